@@ -1,0 +1,54 @@
+#ifndef TTUTILS_STOCK_TYPE_CENTER_H_
+#define TTUTILS_STOCK_TYPE_CENTER_H_
+
+#include <memory>
+#include <string>
+
+#include "ttutils/singleton.h"
+#include "ttutils/tt_error.h"
+
+namespace ttservice {
+
+// The stock-type registry: which instrument codes of a market belong to a
+// registry type. Reached through CSingletonT<StockTypeCenter>::instance().
+//
+// A rule names a registry type, a market and a pattern. A pattern is an exact
+// code, or holds '*' for any run of characters ("60*", "*-C-*"). Stock rules
+// and option rules are two separate tables.
+//
+// Filling the registry (add, addOption, clear, load) belongs to start-up;
+// after that any number of threads may ask at once.
+class StockTypeCenter {
+ public:
+  StockTypeCenter();
+  ~StockTypeCenter();
+  StockTypeCenter(const StockTypeCenter&) = delete;
+  StockTypeCenter& operator=(const StockTypeCenter&) = delete;
+
+  // True when `code` of `market` belongs to the stock registry type.
+  bool isTypedStock(int registryType, const std::string& market, const std::string& code) const;
+
+  // True when `code` of `market` belongs to the option registry type.
+  bool isTypedOptionStock(int registryType, const std::string& market, const std::string& code) const;
+
+  // Adds a stock rule or an option rule.
+  void add(int registryType, const std::string& market, const std::string& pattern);
+  void addOption(int registryType, const std::string& market, const std::string& pattern);
+
+  // Forgets every rule.
+  void clear();
+
+  // Replaces the rules with those of a text file, one rule a line:
+  //   kind,type,market,pattern      kind is "stock" or "option"; '#' starts a comment
+  // A malformed line refuses the whole file: the error's message names the
+  // file, the line number and the reason, and the registry keeps what it had.
+  TTError load(const std::string& path);
+
+ private:
+  struct Tables;
+  std::unique_ptr<Tables> tables_;
+};
+
+}  // namespace ttservice
+
+#endif  // TTUTILS_STOCK_TYPE_CENTER_H_
