@@ -1,0 +1,7 @@
+#ifndef TTSERVICE_TTSERVICE_H_
+#define TTSERVICE_TTSERVICE_H_
+
+// Umbrella header: the whole public interface of the trader base library.
+#include "ttservice/export.h"
+
+#endif  // TTSERVICE_TTSERVICE_H_

@@ -1,0 +1,1 @@
+ttbase_add_part(rules_classification placeholder_classification.cpp)

@@ -1,0 +1,1 @@
+ttbase_add_part(rules_institution placeholder_institution.cpp)

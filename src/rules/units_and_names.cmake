@@ -1,0 +1,1 @@
+ttbase_add_part(rules_units_and_names placeholder_units_and_names.cpp)
