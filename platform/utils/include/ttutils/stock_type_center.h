@@ -1,6 +1,7 @@
 #ifndef TTUTILS_STOCK_TYPE_CENTER_H_
 #define TTUTILS_STOCK_TYPE_CENTER_H_
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,9 +18,15 @@ namespace ttservice {
 // and option rules are two separate tables.
 //
 // Filling the registry (add, addOption, clear, load) belongs to start-up;
-// after that any number of threads may ask at once.
+// after that any number of threads may ask at once. A query allocates
+// nothing: exact codes are found by hashing views of the arguments, and the
+// patterns of a (type, market) are only tried when no exact code matches.
 class StockTypeCenter {
  public:
+  // Error identifiers of load().
+  static constexpr int kFileUnreadable = 1;
+  static constexpr int kFileMalformed = 2;
+
   StockTypeCenter();
   ~StockTypeCenter();
   StockTypeCenter(const StockTypeCenter&) = delete;
@@ -38,8 +45,17 @@ class StockTypeCenter {
   // Forgets every rule.
   void clear();
 
+  // Sees every question the registry is asked, in order, with its answer:
+  // lets tests and tools trace which registry types a rule consults. Set it
+  // at start-up like the rules; an empty function removes it.
+  using QueryObserver = std::function<void(bool isOption, int registryType, const std::string& market,
+                                           const std::string& code, bool answer)>;
+  void setQueryObserver(QueryObserver observer);
+
   // Replaces the rules with those of a text file, one rule a line:
   //   kind,type,market,pattern      kind is "stock" or "option"; '#' starts a comment
+  // Blanks around a field are dropped; blanks, '&', '(' and '+' inside a
+  // pattern are part of it. A pattern has no ',' or '#'.
   // A malformed line refuses the whole file: the error's message names the
   // file, the line number and the reason, and the registry keeps what it had.
   TTError load(const std::string& path);
@@ -47,6 +63,7 @@ class StockTypeCenter {
  private:
   struct Tables;
   std::unique_ptr<Tables> tables_;
+  QueryObserver observer_;
 };
 
 }  // namespace ttservice
