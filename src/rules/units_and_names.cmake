@@ -1,1 +1,1 @@
-ttbase_add_part(rules_units_and_names placeholder_units_and_names.cpp)
+ttbase_add_part(rules_units_and_names operation_name.cpp trading_unit.cpp)

@@ -1,0 +1,1 @@
+// Trading units: filled in with the unit rules.
