@@ -1,0 +1,125 @@
+// The trade calendar file loader, and the sample calendar it reads.
+#include <fstream>
+#include <string>
+
+#include <boost/date_time/gregorian/gregorian.hpp>
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+#include "tttradedate/trade_calendar_loader.h"
+
+namespace ttservice {
+namespace {
+
+class TradeCalendarLoaderTest : public ::testing::Test {
+ protected:
+  std::string writeFile(const std::string& content) {
+    const std::string path = ::testing::TempDir() + "trade_calendar_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+  }
+
+  // A map that already holds a date, to see that a refused file adds nothing.
+  static MarketTradeDateMap mapWithOneDate() {
+    MarketTradeDateMap map;
+    map[tradeCalendarKey("SZ", "2020-01-02")] = boost::make_shared<CMarketTradeDateInfo>("SZ", "2020-01-02");
+    return map;
+  }
+};
+
+TEST_F(TradeCalendarLoaderTest, ReadsDatesCommentsAndBlankLines) {
+  const std::string path = writeFile(
+      "# Shanghai, January 2024\n"
+      "\n"
+      "2024-01-02\r\n"
+      "  2024-01-03\t# inline comment\n"
+      "   \n"
+      "2024-01-04");  // no final newline
+  MarketTradeDateMap map = mapWithOneDate();
+  const TTError error = loadTradeCalendar(path, "SH", map);
+  ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
+  ASSERT_EQ(map.size(), 4u);
+  for (const char* date : {"2024-01-02", "2024-01-03", "2024-01-04"}) {
+    const auto found = map.find(tradeCalendarKey("SH", date));
+    ASSERT_NE(found, map.end()) << date;
+    EXPECT_EQ(found->second->getMarket(), "SH");
+    EXPECT_EQ(found->second->getTradeDate(), date);
+    EXPECT_TRUE(found->second->isTradeDateSet());
+  }
+}
+
+TEST_F(TradeCalendarLoaderTest, BadLineRefusesTheWholeFile) {
+  const struct {
+    const char* content;
+    int line;
+    const char* reason;
+  } cases[] = {
+      {"2024-01-02\n2024-02-30\n", 2, "not a real date"},
+      {"2024-01-02\n2023-02-29\n", 2, "not a real date"},
+      {"2024-13-01\n", 1, "not a real date"},
+      {"0000-01-01\n", 1, "not a real date"},
+      {"# header\n\n2024-1-02\n", 3, "YYYY-MM-DD"},
+      {"20240102\n", 1, "YYYY-MM-DD"},
+      {"2024/01/02\n", 1, "YYYY-MM-DD"},
+      {"2024-01-02 2024-01-03\n", 1, "YYYY-MM-DD"},
+      {"+024-01-02\n", 1, "YYYY-MM-DD"},
+      {"2024-01-02\n2024-01-03\n2024-01-02\n", 3, "already listed on line 1"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = writeFile(c.content);
+    MarketTradeDateMap map = mapWithOneDate();
+    const TTError error = loadTradeCalendar(path, "SH", map);
+    EXPECT_EQ(error.errorID(), TRADE_CALENDAR_BAD_LINE) << c.content;
+    EXPECT_NE(error.errorMsg().find(path + ":" + std::to_string(c.line) + ":"), std::string::npos)
+        << error.errorMsg();
+    EXPECT_NE(error.errorMsg().find(c.reason), std::string::npos) << error.errorMsg();
+    EXPECT_EQ(map.size(), 1u) << c.content;
+  }
+}
+
+TEST_F(TradeCalendarLoaderTest, UnreadableFileOrMissingMarketIsRefused) {
+  MarketTradeDateMap map = mapWithOneDate();
+  const std::string missing = ::testing::TempDir() + "no_such_trade_calendar.txt";
+  TTError error = loadTradeCalendar(missing, "SH", map);
+  EXPECT_EQ(error.errorID(), TRADE_CALENDAR_UNREADABLE);
+  EXPECT_NE(error.errorMsg().find(missing), std::string::npos);
+
+  error = loadTradeCalendar(::testing::TempDir(), "SH", map);  // a directory
+  EXPECT_EQ(error.errorID(), TRADE_CALENDAR_UNREADABLE) << error.errorMsg();
+
+  error = loadTradeCalendar(writeFile("2024-01-02\n"), "", map);
+  EXPECT_EQ(error.errorID(), TRADE_CALENDAR_BAD_MARKET);
+  EXPECT_EQ(map.size(), 1u);
+}
+
+// The bundled Shanghai calendar: loads, covers 2023 to 2026, never lists a
+// weekend (make-up working days are closed) nor a known closure.
+TEST_F(TradeCalendarLoaderTest, SampleCalendarIsSound) {
+  MarketTradeDateMap map;
+  const TTError error = loadTradeCalendar(TTSERVICE_SAMPLE_CALENDAR, "SH", map);
+  ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
+  int perYear[4] = {0, 0, 0, 0};
+  for (const auto& entry : map) {
+    const boost::gregorian::date day = boost::gregorian::from_simple_string(entry.second->getTradeDate());
+    EXPECT_LT(day.day_of_week().as_number(), 6) << entry.first;
+    EXPECT_GT(day.day_of_week().as_number(), 0) << entry.first;
+    ASSERT_GE(day.year(), 2023) << entry.first;
+    ASSERT_LE(day.year(), 2026) << entry.first;
+    ++perYear[day.year() - 2023];
+  }
+  for (int days : perYear) {
+    EXPECT_GE(days, 240);
+    EXPECT_LE(days, 245);
+  }
+  for (const char* closed : {"2023-01-02", "2023-01-27", "2023-09-29", "2024-02-09", "2024-10-07", "2025-02-04",
+                             "2025-05-05", "2025-10-08", "2026-02-23", "2026-10-07"}) {
+    EXPECT_EQ(map.count(tradeCalendarKey("SH", closed)), 0u) << closed;
+  }
+  for (const char* open : {"2023-01-20", "2024-02-08", "2024-02-19", "2024-10-08", "2025-10-09", "2026-02-24"}) {
+    EXPECT_EQ(map.count(tradeCalendarKey("SH", open)), 1u) << open;
+  }
+}
+
+}  // namespace
+}  // namespace ttservice
