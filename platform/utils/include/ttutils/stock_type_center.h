@@ -21,7 +21,11 @@ namespace ttservice {
 // after that any number of threads may ask at once. A query allocates
 // nothing: exact codes are found by hashing views of the arguments, and the
 // patterns of a (type, market) are only tried when no exact code matches.
-class StockTypeCenter {
+//
+// The class keeps default visibility even where it is included by a library
+// built with hidden visibility: otherwise that library would instantiate a
+// private CSingletonT<StockTypeCenter>::s_pInstance and ask an empty registry.
+class __attribute__((visibility("default"))) StockTypeCenter {
  public:
   // Error identifiers of load().
   static constexpr int kFileUnreadable = 1;
