@@ -1,1 +1,1 @@
-ttbase_add_part(rules_institution placeholder_institution.cpp)
+ttbase_add_part(rules_institution institution_id.cpp)

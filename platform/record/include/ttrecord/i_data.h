@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include <boost/enable_shared_from_this.hpp>
 #include <boost/shared_ptr.hpp>
 
 #include "ttbson/bson_obj.h"
@@ -38,8 +39,13 @@ typedef std::vector<IDataPtr> IDataVec;
 // - every other pairing (a record read as a number, a list read as a scalar,
 //   a scalar read as a list) yields the zero value.
 //
+// Records live in shared pointers. A record knows its own shared owner
+// (enable_shared_from_this), so code that is handed a plain pointer, such as
+// the Lua binding, can join the existing ownership instead of starting a
+// second one.
+//
 // A record is not thread-safe; callers that share one across threads lock.
-class IData {
+class IData : public boost::enable_shared_from_this<IData> {
  public:
   // A record of no structure (StructDes::none()).
   IData();

@@ -1,0 +1,18 @@
+#ifndef TTSERVICE_SRC_LUA_LUA_BINDINGS_H_
+#define TTSERVICE_SRC_LUA_LUA_BINDINGS_H_
+
+struct lua_State;
+
+namespace ttservice {
+
+// Registers the record block (FieldDes, StructDes, IData, IDataVec) into the
+// globals, then the market trade status constants. luabind must be open on
+// the state. Always returns true.
+bool init_BaseTypes(lua_State* L);
+
+// Registers the error block (TTError, TTErrorVec) into the globals.
+void init_ErrorTypes(lua_State* L);
+
+}  // namespace ttservice
+
+#endif  // TTSERVICE_SRC_LUA_LUA_BINDINGS_H_
