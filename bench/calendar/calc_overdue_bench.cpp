@@ -1,0 +1,76 @@
+// Capital-occupation days over the loaded Shanghai sample calendar, on one
+// thread and on several at once (each working-day lookup takes the shared lock).
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "ttservice/calc_overdue.h"
+#include "tttradedate/trade_calendar_loader.h"
+#include "ttutils/stock_type_center.h"
+
+namespace {
+
+using ttservice::CSingletonT;
+using ttservice::SCalcOverdue;
+
+// Loads the calendar and the repo registry types once, before any thread asks.
+SCalcOverdue& loadedCalculator() {
+  static SCalcOverdue* calc = [] {
+    ttservice::MarketTradeDateMap calendar;
+    const ttservice::TTError error = ttservice::loadTradeCalendar(TTSERVICE_SAMPLE_CALENDAR, "SH", calendar);
+    if (!error.isSuccess()) {
+      std::fprintf(stderr, "%s\n", error.errorMsg().c_str());
+      std::abort();
+    }
+    ttservice::StockTypeCenter* registry = CSingletonT<ttservice::StockTypeCenter>::instance();
+    registry->add(100040, "SH", "204001");
+    registry->add(100044, "SH", "204007");
+    SCalcOverdue* loaded = CSingletonT<SCalcOverdue>::instance();
+    loaded->initDateInfo(calendar);
+    return loaded;
+  }();
+  return *calc;
+}
+
+// Every calendar day of 2024 as YYYYMMDD, holidays and weekends included.
+const std::vector<std::string>& tradeDates2024() {
+  static const std::vector<std::string> dates = [] {
+    std::vector<std::string> all;
+    const int monthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    char text[9];
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= monthDays[month - 1]; ++day) {
+        std::snprintf(text, sizeof text, "2024%02d%02d", month, day);
+        all.push_back(text);
+      }
+    }
+    return all;
+  }();
+  return dates;
+}
+
+void capOccupationDays(benchmark::State& state, const char* code) {
+  SCalcOverdue& calc = loadedCalculator();
+  const std::vector<std::string>& dates = tradeDates2024();
+  std::size_t next = static_cast<std::size_t>(state.thread_index()) * 37 % dates.size();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(calc.getCapOccupationDaysBycode("SH", code, dates[next]));
+    if (++next == dates.size()) next = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+void BM_CapOccupationDays_1Day(benchmark::State& state) { capOccupationDays(state, "204001"); }
+void BM_CapOccupationDays_7Day(benchmark::State& state) { capOccupationDays(state, "204007"); }
+void BM_CapOccupationDays_182Day(benchmark::State& state) { capOccupationDays(state, "204182"); }
+void BM_CapOccupationDays_NotARepo(benchmark::State& state) { capOccupationDays(state, "600000"); }
+
+BENCHMARK(BM_CapOccupationDays_1Day)->ThreadRange(1, 8)->UseRealTime();
+BENCHMARK(BM_CapOccupationDays_7Day)->ThreadRange(1, 8)->UseRealTime();
+BENCHMARK(BM_CapOccupationDays_182Day)->ThreadRange(1, 8)->UseRealTime();
+BENCHMARK(BM_CapOccupationDays_NotARepo)->Threads(1)->Threads(8)->UseRealTime();
+
+}  // namespace
