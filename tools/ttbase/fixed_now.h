@@ -1,0 +1,23 @@
+#ifndef TTBASE_TOOL_FIXED_NOW_H_
+#define TTBASE_TOOL_FIXED_NOW_H_
+
+#include <optional>
+#include <string>
+
+namespace ttbase_tool {
+
+// A moment of local time given on the command line, to replay a chosen day.
+struct FixedNow {
+  double seconds = 0;  // seconds since the epoch
+  int date = 0;        // yyyymmdd
+  int time = 0;        // hhmmss
+};
+
+// Reads YYYYMMDD (midnight) or YYYYMMDDHHMMSS as a local time of the years
+// 1970 to 9999. Gives nothing for any other text, for a day that does not
+// exist (20240230) or a time that the local clock skips.
+std::optional<FixedNow> parseFixedNow(const std::string& text);
+
+}  // namespace ttbase_tool
+
+#endif  // TTBASE_TOOL_FIXED_NOW_H_

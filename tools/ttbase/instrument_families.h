@@ -1,0 +1,18 @@
+#ifndef TTBASE_TOOL_INSTRUMENT_FAMILIES_H_
+#define TTBASE_TOOL_INSTRUMENT_FAMILIES_H_
+
+#include <string>
+#include <vector>
+
+namespace ttbase_tool {
+
+// The names of the market-family and contract tests that hold for the
+// instrument, in the order of the library's header (isStockMarket, ...).
+std::vector<std::string> instrumentFamilies(const std::string& market, const std::string& code);
+
+// The names of the stock-group tests that hold (isCDRCode, ...).
+std::vector<std::string> instrumentGroups(const std::string& market, const std::string& code);
+
+}  // namespace ttbase_tool
+
+#endif  // TTBASE_TOOL_INSTRUMENT_FAMILIES_H_

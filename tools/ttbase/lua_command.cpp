@@ -1,0 +1,38 @@
+// ttbase lua [-e CHUNK]... [SCRIPT [ARGS...]]: runs Lua in a ready state.
+
+#include <memory>
+
+#include "commands.h"
+#include "lua_runner.h"
+#include "tool_error.h"
+
+namespace ttbase_tool {
+
+Command addLuaCommand(CLI::App& app, ToolContext& context) {
+  auto run = std::make_shared<LuaRun>();
+  CLI::App* sub = app.add_subcommand(
+      "lua", "Run a Lua script (or -e chunks) in a state prepared by the library: records, errors, log levels");
+  sub->footer(
+      "Usage: ttbase lua [-e CHUNK]... [SCRIPT [ARGS...]]\n"
+      "The script gets its arguments as ... and in the global arg (arg[0] is SCRIPT); SCRIPT '-' reads\n"
+      "standard input. A Lua error prints its message and a traceback and exits with status 1.");
+  sub->add_option("-e", run->chunks, "Run CHUNK before the script; may be given more than once")
+      ->type_name("CHUNK")
+      ->allow_extra_args(false);
+  // Everything from the script name on belongs to the script, options too.
+  sub->prefix_command();
+  CLI::App* parser = sub;
+  return Command{sub, false, [run, parser] {
+                   std::vector<std::string> rest = parser->remaining();
+                   if (!rest.empty()) {
+                     run->script = rest.front();
+                     run->args.assign(rest.begin() + 1, rest.end());
+                   }
+                   if (run->script.empty() && run->chunks.empty()) {
+                     throw usageError("lua: give a SCRIPT or -e CHUNK (see ttbase lua --help)");
+                   }
+                   runLua(*run);
+                 }};
+}
+
+}  // namespace ttbase_tool

@@ -1,0 +1,34 @@
+#include "output.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "gbk_text.h"
+#include "tool_error.h"
+
+namespace ttbase_tool {
+
+Output::Output(bool json, bool rawGbk) : json_(json), rawGbk_(rawGbk) {
+  if (json && rawGbk) throw usageError("--gbk cannot be combined with --json: JSON text is always UTF-8");
+}
+
+std::string Output::display(const std::string& gbk) const { return rawGbk_ ? gbk : gbkToUtf8(gbk); }
+
+nlohmann::json Output::jsonText(const std::string& gbk) { return gbkToUtf8(gbk); }
+
+void Output::line(const std::string& text) { std::cout << text << '\n'; }
+
+void Output::fields(const std::vector<Field>& rows) {
+  std::size_t width = 0;
+  for (const Field& row : rows) width = std::max(width, row.first.size());
+  for (const Field& row : rows) {
+    std::cout << row.first << std::string(width - row.first.size() + 2, ' ') << row.second << '\n';
+  }
+}
+
+void Output::object(const nlohmann::json& value) {
+  // Texts typed by the user may be any bytes: replace what is not UTF-8 rather than fail.
+  std::cout << value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
+}  // namespace ttbase_tool

@@ -1,0 +1,47 @@
+#ifndef TTBASE_TOOL_OUTPUT_H_
+#define TTBASE_TOOL_OUTPUT_H_
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace ttbase_tool {
+
+// A labelled line of text output.
+typedef std::pair<std::string, std::string> Field;
+
+// How one command prints its answer: lines of text, or one JSON object with
+// --json. The library's display texts are GBK; they are printed as UTF-8,
+// or as the raw bytes with --gbk. JSON is always UTF-8.
+class Output {
+ public:
+  // Throws a usage error for --json together with --gbk.
+  Output(bool json, bool rawGbk);
+
+  bool json() const { return json_; }
+
+  // A GBK text of the library as text output shows it.
+  std::string display(const std::string& gbk) const;
+
+  // A GBK text of the library as a JSON string value.
+  static nlohmann::json jsonText(const std::string& gbk);
+
+  // One line.
+  static void line(const std::string& text);
+
+  // Label and value on one line each, the values aligned in one column.
+  static void fields(const std::vector<Field>& rows);
+
+  // One JSON object.
+  static void object(const nlohmann::json& value);
+
+ private:
+  bool json_;
+  bool rawGbk_;
+};
+
+}  // namespace ttbase_tool
+
+#endif  // TTBASE_TOOL_OUTPUT_H_
