@@ -1,0 +1,34 @@
+#ifndef TTSERVICE_CODE_TESTS_H_
+#define TTSERVICE_CODE_TESTS_H_
+
+// Small tests on instrument codes and values that the client's modules call
+// directly. All are pure, allocate nothing and never fail.
+
+#include <string>
+
+#include "ttservice/export.h"
+
+namespace ttservice {
+
+struct CValueRange;
+
+// True when `text` is a class code (exactly eight characters, first "1",
+// leading number below 19700000, so never a date of 1970 on) whose character
+// at `position` (0 to 7) is `character`.
+TTSERVICE_EXPORT bool isSpecifiedValue(const std::string& text, int position, char character);
+
+// True when `value` lies in `range`: the lower bound by its kind (4 equal,
+// 3 inclusive, -1 none, else exclusive), then the upper bound by its kind,
+// each within a tolerance of 0.00001. A null range gives false.
+TTSERVICE_EXPORT bool isValueInRange(double value, const CValueRange* range);
+
+// True when a futures code names an option on one of the listed products
+// ("CF", "SR", "m", "cu", "au", "IO", "HO" followed by a "C" or "P"), or,
+// failing that, when the part after its first '&' (from the third character
+// on) does. Each leg is looked at in turn, so a long combination needs no
+// deep call chain.
+TTSERVICE_EXPORT bool isFtOptionInstrument(const std::string& code);
+
+}  // namespace ttservice
+
+#endif  // TTSERVICE_CODE_TESTS_H_

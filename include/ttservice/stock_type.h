@@ -1,0 +1,29 @@
+#ifndef TTSERVICE_STOCK_TYPE_H_
+#define TTSERVICE_STOCK_TYPE_H_
+
+// The public stock-type classification: is this instrument of stock type T?
+
+#include <string>
+#include <vector>
+
+#include "ttservice/export.h"
+
+namespace ttservice {
+
+// True when the instrument (market code, instrument code, display name) is of
+// the public stock type `type`. Every call fetches the instrument's detail
+// from the registered data centre and takes today's date from the registered
+// primitive (or the local clock), then evaluates the type's rule over the
+// stock-type registry, the detail, the name and the date. Undefined types
+// answer false. Without a data centre the detail counts as absent. The
+// library's side allocates nothing.
+TTSERVICE_EXPORT bool isTypedStock(int type, const std::string& market, const std::string& code,
+                                   const std::string& name);
+
+// Every defined public stock type, in ascending order: the types that
+// isTypedStock has a rule for.
+TTSERVICE_EXPORT const std::vector<int>& definedStockTypes();
+
+}  // namespace ttservice
+
+#endif  // TTSERVICE_STOCK_TYPE_H_

@@ -1,0 +1,76 @@
+#ifndef TTDATACENTER_MEMORY_DATA_CENTER_H_
+#define TTDATACENTER_MEMORY_DATA_CENTER_H_
+
+#include <map>
+#include <shared_mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "ttdatacenter/instrument_detail.h"
+#include "ttservices/null_data_center.h"
+#include "ttutils/tt_error.h"
+
+namespace ttservice {
+
+// A data centre that keeps instrument details and the current trade date in
+// memory, filled by calls or from a CSV file. Every other operation keeps the
+// do-nothing answers of NullDataCenter. Any number of threads may read while
+// another fills it.
+class __attribute__((visibility("default"))) MemoryDataCenter : public NullDataCenter {
+ public:
+  // Error identifiers of load().
+  static constexpr int kFileUnreadable = 1;
+  static constexpr int kFileMalformed = 2;
+
+  MemoryDataCenter() = default;
+
+  // The detail of (market, code), or empty when none is held.
+  boost::shared_ptr<InstrumentDetail> getInstrumentDetail(std::string market, std::string code) override;
+  // Stores the detail of (market, code); an empty pointer removes it.
+  void setInstrumentDetail(std::string market, std::string code,
+                           boost::shared_ptr<InstrumentDetail> detail) override;
+  // The current trade date text, empty until one is set.
+  std::string getCurrentTradeDate() override;
+  void setCurrentTradeDate(std::string date) override;
+
+  // Stores a detail under its own market and code.
+  void addInstrumentDetail(const InstrumentDetail& detail);
+  // Every detail held, ordered by market, then code.
+  std::vector<boost::shared_ptr<InstrumentDetail>> instrumentDetails() const;
+  // Forgets every detail.
+  void clearInstrumentDetails();
+
+  // Replaces the details with those of a CSV file. The first line that is not
+  // blank or a '#' comment names the columns: market and code are required;
+  // name, tradeUnit, stateCode, stateDate, eventDate, expireDate, markCount,
+  // deliveryDate, futureCategory and futureGroup may be left out and take
+  // their defaults. Fields may be double-quoted ("" for a quote). An unknown
+  // or repeated column, a row of the wrong width, a number that is not a
+  // 32-bit integer or a repeated instrument refuses the whole file: the
+  // error names the file, the line and the reason, and nothing is loaded.
+  TTError load(const std::string& csvPath);
+
+ private:
+  struct KeyLess {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+      return std::string_view(a.first) < std::string_view(b.first) ||
+             (std::string_view(a.first) == std::string_view(b.first) &&
+              std::string_view(a.second) < std::string_view(b.second));
+    }
+  };
+  using Key = std::pair<std::string, std::string>;
+  using DetailMap = std::map<Key, boost::shared_ptr<InstrumentDetail>, KeyLess>;
+
+  mutable std::shared_mutex mutex_;
+  DetailMap details_;
+  std::string currentTradeDate_;
+};
+
+}  // namespace ttservice
+
+#endif  // TTDATACENTER_MEMORY_DATA_CENTER_H_

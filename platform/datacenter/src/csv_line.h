@@ -1,0 +1,16 @@
+#ifndef TTDATACENTER_SRC_CSV_LINE_H_
+#define TTDATACENTER_SRC_CSV_LINE_H_
+
+#include <string>
+#include <vector>
+
+namespace ttservice {
+
+// Splits one CSV line into fields. A field may be double-quoted, with ""
+// standing for one quote; blanks are kept as they are. Answers the empty
+// text on success, otherwise the reason the line is refused.
+std::string splitCsvLine(const std::string& line, std::vector<std::string>& fields);
+
+}  // namespace ttservice
+
+#endif  // TTDATACENTER_SRC_CSV_LINE_H_

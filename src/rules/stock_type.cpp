@@ -1,0 +1,38 @@
+#include "ttservice/stock_type.h"
+
+#include <cstdint>
+
+#include "rules/stock_type_table.h"
+#include "ttservice/i_data_center.h"
+#include "ttservice/i_primitive.h"
+#include "ttservice/trader_center.h"
+#include "ttutils/clock.h"
+
+namespace ttservice {
+namespace {
+
+// Step 2 of the frame: today's date yyyymmdd, from the registered primitive's
+// clock or, with none registered, the local clock.
+int fetchToday(const boost::shared_ptr<TraderCenter>& center) {
+  const boost::shared_ptr<IPrimitive> primitive = center->getPrimitive();
+  const std::int64_t seconds =
+      primitive != nullptr ? primitive->getCurrentTime() : static_cast<std::int64_t>(utils::getTime());
+  int date = 0;
+  int time = 0;
+  utils::d8_secondToDateTime(seconds, date, time);
+  return date;
+}
+
+}  // namespace
+
+bool isTypedStock(int type, const std::string& market, const std::string& code, const std::string& name) {
+  // Steps 1 and 2 run for every call, whatever the type: the detail (absent
+  // when no data centre is registered) and today's date.
+  const boost::shared_ptr<TraderCenter> center = TraderCenter::instance();
+  StockTypeQuery query{market, code, name, center->getDataCenter(), nullptr, 0};
+  if (query.dataCenter != nullptr) query.detail = query.dataCenter->getInstrumentDetail(market, code);
+  query.today = fetchToday(center);
+  return evaluateStockTypeRule(type, query);
+}
+
+}  // namespace ttservice

@@ -1,0 +1,67 @@
+#include "rules/stock_type_query.h"
+
+#include <cstdio>
+
+#include "rules/empty_name.h"
+#include "ttservice/i_data_center.h"
+#include "ttservice/stock_type.h"
+#include "ttutils/clock.h"
+#include "ttutils/singleton.h"
+#include "ttutils/stock_type_center.h"
+
+namespace ttservice {
+namespace {
+
+// "%d" of a yyyymmdd date, in a buffer on the caller's stack.
+struct DateText {
+  explicit DateText(int date) { std::snprintf(text, sizeof text, "%d", date); }
+  std::string_view view() const { return text; }
+  char text[16];
+};
+
+// The same day one year on; 29 February gives a day that need not exist,
+// compared as text all the same.
+int oneYearAhead(int today) { return today + 10000; }
+
+// The same day one month on; December goes to January of the next year.
+int oneMonthAhead(int today) { return (today / 100) % 100 == 12 ? today + 8900 : today + 100; }
+
+const std::string& fixedMarketText(FixedMarket market) {
+  static const std::string sh("SH");
+  static const std::string sz("SZ");
+  return market == FixedMarket::SH ? sh : sz;
+}
+
+}  // namespace
+
+bool StockTypeQuery::registry(int registryType) const {
+  return CSingletonT<StockTypeCenter>::instance()->isTypedStock(registryType, market, code);
+}
+
+bool StockTypeQuery::registryUnder(int registryType, FixedMarket fixedMarket) const {
+  return CSingletonT<StockTypeCenter>::instance()->isTypedStock(registryType, fixedMarketText(fixedMarket), code);
+}
+
+bool StockTypeQuery::nestedCall(int type) const { return isTypedStock(type, market, code, emptyName()); }
+
+bool StockTypeQuery::stateDateIsToday() const { return hasDetail() && utils::isToday(detail->stateDate); }
+
+bool StockTypeQuery::eventDateIsCurrentTradeDate() const {
+  return hasDetail() && dataCenter != nullptr && detail->eventDate == dataCenter->getCurrentTradeDate();
+}
+
+bool StockTypeQuery::expireDateBeforeOneYearAhead() const {
+  return hasDetail() && std::string_view(detail->expireDate) < DateText(oneYearAhead(today)).view();
+}
+
+bool StockTypeQuery::deliveryDateBeforeOneMonthAhead() const {
+  return hasDetail() && !detail->deliveryDate.empty() &&
+         std::string_view(detail->deliveryDate) < DateText(oneMonthAhead(today)).view();
+}
+
+bool StockTypeQuery::deliveryDateInSameMonthAsToday() const {
+  if (!hasDetail() || detail->deliveryDate.empty()) return false;
+  return std::string_view(detail->deliveryDate).substr(0, 6) == DateText(today).view().substr(0, 6);
+}
+
+}  // namespace ttservice

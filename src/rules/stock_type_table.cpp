@@ -1,0 +1,320 @@
+// The rules of the public stock types: one row per type, in type order.
+// Each row reads like its line of the rule table: the terms are those of
+// StockTypeQuery, evaluated left to right with short-circuit.
+
+#include "rules/stock_type_table.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace ttservice {
+namespace {
+
+using Q = StockTypeQuery;
+constexpr FixedMarket SH = FixedMarket::SH;
+constexpr FixedMarket SZ = FixedMarket::SZ;
+
+struct StockTypeRow {
+  int type;
+  bool (*holds)(const Q& q);
+};
+
+#define ROW(type, condition) \
+  { type, [](const Q& q) -> bool { return condition; } }
+
+constexpr StockTypeRow kRows[] = {
+    // Securities.
+    ROW(1, true),
+    ROW(1001, q.isMarket("SH") || q.isMarket("SZ")),
+    ROW(1002, q.registry(100001) && !q.rule(1096)),
+    ROW(1003, q.registry(101)),
+    ROW(1004, q.registry(10001) && !q.rule(1096)),
+    ROW(1005, q.registry(10004) && !q.rule(1096)),
+    ROW(1006, q.registry(10005) && !q.rule(1096)),
+    ROW(1007, q.registry(10006) && !q.rule(1096)),
+    ROW(1008, q.registry(100002) && !q.rule(1096)),
+    ROW(1009, q.registry(102)),
+    ROW(1010, q.registry(10002) && !q.rule(1096)),
+    ROW(1011, q.registry(100003) && q.isSTName()),
+    ROW(1012, q.registry(100003) && q.isStarSTName()),
+    ROW(1013, q.registry(100003) && q.isSName()),
+    ROW(1014, q.registry(100003) && q.isSSTName()),
+    ROW(1015, q.registry(100003) && q.isSStarSTName()),
+    ROW(1016, q.registry(127) || (q.registry(10011) && !q.rule(1097))),
+    ROW(1017, q.registry(127)),
+    ROW(1018, q.registry(10011) && !q.rule(1097)),
+    ROW(1019, q.registry(129) || (q.registry(10012) && !q.rule(1097))),
+    ROW(1020, q.registry(129)),
+    ROW(1021, q.registry(10012) && !q.rule(1097)),
+    ROW(1022, q.registry(100018)),
+    ROW(1023, q.registry(139)),
+    ROW(1024, q.registry(10020)),
+    ROW(1025, q.registry(136) || (q.registry(10018) && !q.rule(1097))),
+    ROW(1026, q.registry(136)),
+    ROW(1027, q.registry(10018) && !q.rule(1097)),
+    ROW(1028, q.registry(134) || (q.registry(10014) && !q.rule(1097))),
+    ROW(1029, q.registry(134)),
+    ROW(1030, q.registry(10014) && !q.rule(1097)),
+    ROW(1031, q.registry(115) || (q.registry(10013) && !q.rule(1097))),
+    ROW(1032, q.registry(115)),
+    ROW(1033, q.registry(10013) && !q.rule(1097)),
+    ROW(1034, q.registry(10016) || (q.registry(151) && !q.rule(1097))),
+    ROW(1035, q.registry(135) || (q.registry(10019) && !q.rule(1097))),
+    ROW(1036, q.registry(135)),
+    ROW(1037, q.registry(10019) && !q.rule(1097)),
+    ROW(1038, q.registry(149) || (q.registry(10015) && !q.rule(1097))),
+    ROW(1039, q.registry(149)),
+    ROW(1040, q.registry(10015) && !q.rule(1097)),
+    ROW(1041, q.registryUnder(126, SH) || q.registryUnder(100017, SZ)),
+    ROW(1042, q.registryUnder(126, SH)),
+    ROW(1043, q.registryUnder(100017, SZ)),
+    ROW(1044, q.expireDateBeforeOneYearAhead() && (q.registry(137) || q.registry(100010)) && !q.rule(1097)),
+    ROW(1045, q.expireDateBeforeOneYearAhead() && q.registry(137)),
+    ROW(1046, q.expireDateBeforeOneYearAhead() && q.registry(100010) && !q.rule(1097)),
+    ROW(1047, q.registry(140) || q.registry(10021)),
+    ROW(1048, q.registry(140)),
+    ROW(1049, q.registry(10021)),
+    ROW(1050, q.registry(105) || q.registry(10008)),
+    ROW(1051, q.registry(105)),
+    ROW(1052, q.registry(10008)),
+    ROW(1053, q.registry(100037)),
+    ROW(1054, q.registry(100036)),
+    ROW(1055, (q.isMarket("SH") || q.isMarket("SZ")) && q.registry(100035)),
+    ROW(1056, (q.isMarket("SH") || q.isMarket("SZ")) && !q.rule(1055) && !q.registryUnder(142, SH)),
+    ROW(1057, q.registry(100024)),
+    ROW(1058, (q.registry(100001) || q.registry(100002)) && q.isNName()),
+    ROW(1059, q.rule(1060) || q.rule(1061)),
+    ROW(1060, q.registry(105) || (q.isMarket("SH") && q.registry(100024)) || q.registry(169) || q.registry(170)),
+    ROW(1061, q.registry(10008) || (q.isMarket("SZ") && q.registry(100024)) || q.registry(10022) ||
+                  q.registry(10023)),
+    ROW(1062, (q.registry(159) || q.registry(160) || (q.isMarket("SZ") && q.registry(100003))) &&
+                  q.stateCodeIs(-1)),
+    ROW(1063, q.registry(157)),
+    ROW(1064, q.registry(158)),
+    ROW(1065, q.registry(100004) || q.isMarket("OF") || q.registry(100014) || q.registry(100013) ||
+                  q.registry(10022) || q.registry(10023) || q.registry(100024)),
+    ROW(1066, q.registry(100016) && !q.rule(1097)),
+    ROW(1067, q.registry(100016) && q.hasDetail() && q.eventDateIsCurrentTradeDate()),
+    ROW(1068, q.registry(160) || (q.isMarket("SZ") && q.registry(100016) && q.stateCodeIs(-1))),
+    ROW(1069, q.registry(100015)),
+    ROW(1070, q.registry(106)),
+    ROW(1071, q.registry(10009)),
+    ROW(1072, q.registryUnder(141, SH) || (q.registryUnder(10051, SZ) && !q.rule(1097))),
+    ROW(1073, q.registryUnder(141, SH)),
+    ROW(1074, q.registryUnder(10051, SZ) && !q.rule(1097)),
+    ROW(1075, q.registry(100016) && q.isSTName()),
+    ROW(1076, q.registry(100026)),
+    ROW(1077, q.registry(152)),
+    ROW(1078, q.registry(10029)),
+    ROW(1079, q.registry(100027)),
+    ROW(1080, q.registry(153)),
+    ROW(1081, q.registry(10030)),
+    ROW(1082, q.registry(108)),
+    ROW(1083, q.registry(108)),
+    ROW(1084, false),
+    ROW(1085, q.registry(101) || (q.registry(10004) && !q.rule(1097))),
+    ROW(1086, q.registry(167)),
+    ROW(1087, q.registry(168)),
+    ROW(1088, q.registry(162)),
+    ROW(1089, q.registry(163)),
+    ROW(1090, q.registry(164)),
+    ROW(1091, q.registry(165)),
+    ROW(1092, q.registry(166)),
+    ROW(1093, q.registry(100031)),
+    ROW(1094, q.registry(165)),
+    ROW(1095, q.registry(166)),
+    ROW(1096, q.isMarket("SZ") && (q.registry(100001) || q.registry(100002)) && q.stateCodeIs(-1)),
+    ROW(1097, q.registry(100011) && q.stateCodeIs(-1)),
+    ROW(1098, q.registry(185) || q.registry(10028)),
+    ROW(1099, q.registry(185)),
+    ROW(1100, q.registry(10028)),
+    ROW(1101, q.registry(100003)),
+    ROW(1102, q.hasDetail() && q.registry(100003) && q.markCountAtLeast(1)),
+    ROW(1103, q.registryUnder(171, SH)),
+    ROW(1104, q.registryUnder(10038, SZ)),
+    ROW(1105, q.registryUnder(171, SH) || q.registryUnder(10038, SZ)),
+    ROW(1106, q.registry(100022)),
+    ROW(1107, q.registry(100038)),
+    ROW(1108, q.registry(100040)),
+    ROW(1109, q.registry(100041)),
+    ROW(1110, q.registry(100042)),
+    ROW(1111, q.registry(100043)),
+    ROW(1112, q.registry(100044)),
+    ROW(1113, q.registry(100045)),
+    ROW(1114, q.registry(100046)),
+    ROW(1115, q.registry(100047)),
+    ROW(1116, q.registry(10050)),
+    ROW(1117, (q.registry(187) || q.isMarket("SZ")) && q.stateCodeIs(-2)),
+    ROW(1118, q.registry(10040)),
+    ROW(1119, q.registry(10052)),
+    ROW(1120, q.registry(10053)),
+    ROW(1121, q.registry(10055) || q.registry(191)),
+    ROW(1122, q.registry(10055)),
+    ROW(1123, q.registry(191)),
+    ROW(1124, q.registry(192) || q.rule(1125)),
+    ROW(1125, q.isMarket("SZ") && q.classDigit('1') && q.stateCodeIsNot(-1)),
+    ROW(1126, q.registry(192)),
+    ROW(1127, q.registry(193) || q.rule(1128)),
+    ROW(1128, q.isMarket("SZ") && q.classDigit('1') && q.stateCodeIs(-1) && q.stateDateIsNotToday()),
+    ROW(1129, q.registry(193)),
+    ROW(1130, q.registry(194) || q.rule(1131)),
+    ROW(1131, q.isMarket("SZ") && q.classDigit('1') && q.stateCodeIs(-1) && q.stateDateIsToday()),
+    ROW(1132, q.registry(194)),
+    ROW(1133, q.registry(195) || q.rule(1134)),
+    ROW(1134, q.isMarket("SZ") && q.classDigit('1') && q.stateCodeIs(-3)),
+    ROW(1135, q.registry(195)),
+    ROW(1136, q.registry(196) || q.rule(1137) || q.rule(1150)),
+    ROW(1137, q.isMarket("SZ") && q.classDigit('0') && q.stateCodeIsNot(-1)),
+    ROW(1138, q.registry(196) || q.rule(1150)),
+    ROW(1139, q.registry(197) || q.rule(1140)),
+    ROW(1140, q.isMarket("SZ") && q.classDigit('0') && q.stateCodeIs(-1) && q.stateDateIsNotToday()),
+    ROW(1141, q.registry(197) || q.stateCodeIs(-4)),
+    ROW(1142, q.registry(198) || q.rule(1143)),
+    ROW(1143, q.isMarket("SZ") && q.classDigit('0') && q.stateCodeIs(-1) && q.stateDateIsToday()),
+    ROW(1144, q.registry(198) || ((q.registry(159) || q.registry(160)) && q.classDigit('2'))),
+    ROW(1145, q.registry(199) || q.rule(1146)),
+    ROW(1146, q.isMarket("SZ") && q.classDigit('0') && q.stateCodeIs(-3)),
+    ROW(1147, q.registry(199) || (q.registry(167) && q.classDigit('2'))),
+    ROW(1148, q.isMarket("SH")),
+    ROW(1149, q.isMarket("SZ")),
+    ROW(1150, q.classDigit('2')),
+    ROW(1151, q.stateCodeIs(-4) && q.classDigit('2')),
+    ROW(1152, q.isMarket("SH") && q.nestedCall(1062) && q.classDigit('2')),
+    ROW(1153, q.registry(167) && q.classDigit('2')),
+    ROW(1154, q.registry(101) && q.classDigit('2')),
+    ROW(1155, q.isMarket("SH") && q.nestedCall(1068) && q.classDigit('2')),
+    ROW(1169, q.registry(100080)),
+    ROW(1170, q.registry(100016) && !q.registry(100080)),
+    ROW(1171, q.registry(100021)),
+    ROW(1172, q.registry(277)),
+    ROW(1173, q.registry(278) && q.stateCodeIs(-1)),
+    ROW(1174, q.registry(100003) && q.isStarName()),
+    ROW(1179, q.registry(288)),
+    ROW(1180, q.registry(290)),
+    ROW(1181, q.registry(289)),
+    ROW(1182, q.registry(291)),
+
+    // Whole markets and the gold exchange.
+    ROW(1501, q.isMarket("SHO")),
+    ROW(1601, q.isMarket("NEEQ")),
+    ROW(1701, q.isMarket("HGT")),
+    ROW(1801, isGoldSpotContract(q.market, q.code)),
+    ROW(1802, q.codeContains("Au") && isGoldSpotContract(q.market, q.code)),
+    ROW(1803, q.codeContains("Ag") && isGoldSpotContract(q.market, q.code)),
+    ROW(1804, q.codeContains("Pt") && isGoldSpotContract(q.market, q.code)),
+    ROW(1805, isGoldDeferredContract(q.market, q.code)),
+    ROW(1806, q.codeContains("Au") && isGoldDeferredContract(q.market, q.code)),
+    ROW(1807, q.codeContains("Ag") && isGoldDeferredContract(q.market, q.code)),
+    ROW(1901, q.isMarket("SGT")),
+    ROW(1990, isBankMarket(q.market)),
+    ROW(1991, q.isMarket("OTC")),
+
+    // Domestic futures, long exchange spellings only.
+    ROW(2001, q.isFutureContract()),
+    ROW(2002, q.isMarket("CFFEX") && (q.codeStartsWith("IF") || q.codeStartsWith("IC") || q.codeStartsWith("IH"))),
+    ROW(2003, q.isMarket("CFFEX") && q.codeStartsWith("T")),
+    ROW(2004, (q.isMarket("SHFE") || q.isMarket("DCE") || q.isMarket("CZCE") || q.isMarket("INE")) &&
+                  !q.isFutureOptionCode()),
+    ROW(2005, q.isMarket("CFFEX") && !q.isFutureOptionCode()),
+    ROW(2006, q.isMarket("SHFE") && !q.isFutureOptionCode()),
+    ROW(2007, q.isMarket("DCE") && !q.isFutureOptionCode()),
+    ROW(2008, q.isMarket("CZCE") && !q.isFutureOptionCode()),
+    ROW(2009, q.futureCategoryIs(1) && q.isFutureContract()),
+    ROW(2010, q.futureCategoryIs(2) && q.isFutureContract()),
+    ROW(2011, q.futureCategoryIs(3) && q.isFutureContract()),
+    ROW(2012, q.futureCategoryIs(4) && q.isFutureContract()),
+    ROW(2013, q.futureCategoryIs(5) && q.isFutureContract()),
+    ROW(2014, q.deliveryDateBeforeOneMonthAhead() && isCommodityFutureExchange(q.market)),
+    ROW(2015, q.deliveryDateInSameMonthAsToday() && isCommodityFutureExchange(q.market)),
+    ROW(2016, q.deliveryDateInSameMonthAsToday() && q.isMarket("CFFEX") && q.codeStartsWith("T")),
+    ROW(2017, q.isMarket("INE") && !q.isFutureOptionCode()),
+    ROW(2018, q.futureGroupIs(1) && q.isFutureContract()),
+    ROW(2019, q.futureGroupIs(2) && q.isFutureContract()),
+    ROW(2020, q.futureGroupIs(3) && q.isFutureContract()),
+    ROW(2021, q.futureGroupIs(4) && q.isFutureContract()),
+    ROW(2022, q.futureGroupIs(5) && q.isFutureContract()),
+
+    // Futures combinations.
+    ROW(2301, isDCESPCombination(q.market, q.code) && !q.isFutureOptionCode()),
+    ROW(2302, isDCESPCCombination(q.market, q.code) && !q.isFutureOptionCode()),
+    ROW(2303, isCZCESPDCombination(q.market, q.code) && !q.isFutureOptionCode()),
+
+    // Options.
+    ROW(4001, q.isFutureOptionCode() && isFutureExchange(q.market)),
+    ROW(4002, q.isMarket("CFFEX") && q.isFutureOptionCode()),
+    ROW(4003, (q.isMarket("SHFE") || q.isMarket("DCE") || q.isMarket("CZCE") || q.isMarket("INE")) &&
+                  q.isFutureOptionCode()),
+    ROW(4004, q.isMarket("CFFEX") && q.isFutureOptionCode()),
+    ROW(4005, q.isMarket("SHFE") && q.isFutureOptionCode()),
+    ROW(4006, q.isMarket("DCE") && q.isFutureOptionCode()),
+    ROW(4007, q.isMarket("CZCE") && q.isFutureOptionCode()),
+    ROW(4008, q.isMarket("INE") && q.isFutureOptionCode()),
+    ROW(5000, q.isMarket("SHO") || (q.isFutureOptionCode() && isFutureExchange(q.market))),
+
+    // The one securities type numbered in the 10000s.
+    ROW(10001, (q.registry(100001) || q.registry(100002)) && (q.stateCodeAtMost(10) || q.isNName())),
+
+    // Foreign futures; only some exchanges have a type of their own.
+    ROW(80001, isForeignFutureMarket(q.market)),
+    ROW(80002, q.isMarket("HKIF")),
+    ROW(80003, q.isMarket("LME")),
+    ROW(80004, q.isMarket("NYMEX")),
+    ROW(80005, q.isMarket("CBOT")),
+    ROW(80006, q.isMarket("NYBOT")),
+    ROW(80007, q.isMarket("TOCOM")),
+    ROW(80008, q.isMarket("MYX")),
+    ROW(80009, q.isMarket("CME")),
+    ROW(80010, q.isMarket("IPE")),
+    ROW(80012, q.isMarket("DGCX")),
+    ROW(80013, q.isMarket("EUREX")),
+    ROW(80014, q.isMarket("LIFFE")),
+    ROW(80015, q.isMarket("MGEX")),
+    ROW(80016, q.isMarket("MX")),
+    ROW(80017, q.isMarket("OSE")),
+    ROW(80018, q.isMarket("SGX-A")),
+    ROW(80019, q.isMarket("SGX-B")),
+    ROW(80020, q.isMarket("TSE")),
+    ROW(80021, q.isMarket("WCE")),
+    ROW(80601, q.isMarket("ASX")),
+
+    // Overseas markets.
+    ROW(90001, isOverseasMarket(q.market)),
+    ROW(90002, q.isMarket("SGX")),
+    ROW(90003, q.isMarket("GLOBEX")),
+};
+
+#undef ROW
+
+constexpr bool rowsAscend() {
+  for (std::size_t i = 1; i < std::size(kRows); ++i) {
+    if (kRows[i - 1].type >= kRows[i].type) return false;
+  }
+  return true;
+}
+static_assert(rowsAscend(), "stock-type rows must be in ascending type order for the binary search");
+
+const StockTypeRow* findRow(int type) {
+  const auto row = std::lower_bound(std::begin(kRows), std::end(kRows), type,
+                                    [](const StockTypeRow& r, int wanted) { return r.type < wanted; });
+  return row != std::end(kRows) && row->type == type ? row : nullptr;
+}
+
+}  // namespace
+
+bool evaluateStockTypeRule(int type, const StockTypeQuery& query) {
+  const StockTypeRow* row = findRow(type);
+  return row != nullptr && row->holds(query);
+}
+
+bool StockTypeQuery::rule(int type) const { return evaluateStockTypeRule(type, *this); }
+
+const std::vector<int>& definedStockTypes() {
+  static const std::vector<int> types = [] {
+    std::vector<int> all;
+    for (const StockTypeRow& row : kRows) all.push_back(row.type);
+    return all;
+  }();
+  return types;
+}
+
+}  // namespace ttservice
