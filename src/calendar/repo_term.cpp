@@ -1,13 +1,7 @@
 #include "calendar/repo_term.h"
 
-// The registry belongs to the utility library. Its class must keep default
-// visibility here too, or this hidden-visibility library would instantiate a
-// private CSingletonT<StockTypeCenter>::s_pInstance of its own and ask an
-// empty registry instead of the process-wide one.
-#pragma GCC visibility push(default)
 #include "ttutils/singleton.h"
 #include "ttutils/stock_type_center.h"
-#pragma GCC visibility pop
 
 namespace ttservice {
 namespace {
