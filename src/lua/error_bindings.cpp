@@ -1,5 +1,6 @@
 // The error block: TTError and TTErrorVec.
 #include <luabind/luabind.hpp>
+#include <luabind/shared_ptr_converter.hpp>
 
 #include "lua/lua_bindings.h"
 #include "lua/pointer_list_binding.h"

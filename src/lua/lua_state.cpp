@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 #include <luabind/luabind.hpp>
+#include <luabind/shared_ptr_converter.hpp>
 
 #include "lua/lua_bindings.h"
 #include "ttluawrapper/lua_wrapper.h"

@@ -8,6 +8,7 @@
 
 #include <boost/shared_ptr.hpp>
 #include <luabind/luabind.hpp>
+#include <luabind/shared_ptr_converter.hpp>
 
 namespace ttservice {
 

@@ -1,6 +1,7 @@
 // The record block: FieldDes, StructDes, IData, IDataVec and the market trade
 // status constants.
 #include <luabind/luabind.hpp>
+#include <luabind/shared_ptr_converter.hpp>
 
 #include "lua/lua_bindings.h"
 #include "lua/pointer_list_binding.h"

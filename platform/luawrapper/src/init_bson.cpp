@@ -1,4 +1,5 @@
 #include <luabind/luabind.hpp>
+#include <luabind/shared_ptr_converter.hpp>
 #include <luabind/operator.hpp>
 
 #include "ttbson/bson_obj.h"

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include <luabind/luabind.hpp>
+#include <luabind/shared_ptr_converter.hpp>
 
 #include "ttluawrapper/lua_wrapper.h"
 #include "ttrecord/lua_init_probe.h"

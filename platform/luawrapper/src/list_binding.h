@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <luabind/luabind.hpp>
+#include <luabind/shared_ptr_converter.hpp>
 
 namespace luawrapper {
 

@@ -1,4 +1,5 @@
 #include <luabind/luabind.hpp>
+#include <luabind/shared_ptr_converter.hpp>
 
 #include "ttrecord/lua_init_probe.h"
 #include "ttstructs/account_info.h"
@@ -9,8 +10,16 @@
 namespace ttservice {
 namespace {
 
-int institutionId(const CInstitutionRecord& record) { return record.m_nInstitutionId; }
-void setInstitutionId(CInstitutionRecord& record, int id) { record.m_nInstitutionId = id; }
+// Accessors per concrete class: Lua knows no CInstitutionRecord to convert to.
+template <class Record>
+int institutionId(const Record& record) {
+  return record.m_nInstitutionId;
+}
+
+template <class Record>
+void setInstitutionId(Record& record, int id) {
+  record.m_nInstitutionId = id;
+}
 
 // A record class with IData as its base, held by shared pointer like every record.
 template <class Record>
@@ -22,7 +31,7 @@ luabind::class_<Record, luabind::bases<IData>, boost::shared_ptr<Record>> record
 // A management record class: a record class with its institution identifier.
 template <class Record>
 luabind::class_<Record, luabind::bases<IData>, boost::shared_ptr<Record>> managementClass(const char* name) {
-  return recordClass<Record>(name).property("m_nInstitutionId", &institutionId, &setInstitutionId);
+  return recordClass<Record>(name).property("m_nInstitutionId", &institutionId<Record>, &setInstitutionId<Record>);
 }
 
 }  // namespace
