@@ -3,6 +3,18 @@
 
 // Umbrella header: the whole public interface of the trader base library.
 #include "ttservice/export.h"
+#include "ttservice/constants.h"
+#include "ttservice/trader_center.h"
+#include "ttservice/i_primitive.h"
+#include "ttservice/quote_request.h"
+#include "ttservice/i_data_center.h"
+#include "ttservice/i_creator_center.h"
+#include "ttservice/i_task_center.h"
+#include "ttservice/i_calculator.h"
+#include "ttservice/i_position_calculator.h"
+#include "ttservice/i_account_stat_calculator.h"
+#include "ttservice/i_non_standard_calculator.h"
+#include "ttservice/terminal_info.h"
 #include "ttservice/market_family.h"
 #include "ttservice/code_tests.h"
 #include "ttservice/stock_type.h"

@@ -1,0 +1,74 @@
+#ifndef TTSERVICE_TRADER_CENTER_H_
+#define TTSERVICE_TRADER_CENTER_H_
+
+#include <boost/shared_ptr.hpp>
+
+#include "ttservice/export.h"
+
+namespace ttservice {
+
+class IDataCenter;
+class ICreatorCenter;
+class ITaskCenter;
+class IPrimitive;
+class ICalculator;
+class IAccountStatCalculator;
+
+// The process-wide registry through which the client's modules find each
+// other's services: one shared pointer per service kind, a getter and a
+// setter each. Services are registered at single-threaded start-up and only
+// read afterwards, so the registry takes no lock.
+//
+// The interfaces have no virtual destructor: hand a service over in a shared
+// pointer created from the concrete object, so that the right destructor
+// runs when the last owner lets go.
+class TTSERVICE_EXPORT TraderCenter {
+ public:
+  // The shared registry, created on the first call. If creating it throws,
+  // the next call tries again. It is released at process exit, destroying
+  // the services it was the last owner of; a call after that answers a
+  // fresh, empty registry.
+  static boost::shared_ptr<TraderCenter> instance();
+
+  // A copy holds the same services but is a separate registry: setting a
+  // service on it does not reach the shared one.
+  TraderCenter(const TraderCenter& other);
+  // Replaces the six services in member order, data centre first.
+  TraderCenter& operator=(const TraderCenter& other);
+  // Releases the services in reverse member order: account-statistics
+  // calculator, calculator, primitive, task centre, creator centre, data centre.
+  ~TraderCenter();
+
+  // Each getter answers the registered service, or an empty pointer.
+  boost::shared_ptr<IDataCenter> getDataCenter() const;
+  boost::shared_ptr<ICreatorCenter> getCreatorCenter() const;
+  boost::shared_ptr<ITaskCenter> getTaskCenter() const;
+  boost::shared_ptr<IPrimitive> getPrimitive() const;
+  boost::shared_ptr<ICalculator> getCalculator() const;
+  boost::shared_ptr<IAccountStatCalculator> getAccountStatCalc() const;
+
+  // Each setter replaces the service; the old one loses the registry's
+  // reference (and is destroyed now if that was its last). An empty pointer
+  // clears the entry; setting the held pointer again changes nothing.
+  void setDataCenter(boost::shared_ptr<IDataCenter> dataCenter);
+  void setCreatorCenter(boost::shared_ptr<ICreatorCenter> creatorCenter);
+  void setTaskCenter(boost::shared_ptr<ITaskCenter> taskCenter);
+  void setPrimitive(boost::shared_ptr<IPrimitive> primitive);
+  void setCalculator(boost::shared_ptr<ICalculator> calculator);
+  void setAccountStatCalc(boost::shared_ptr<IAccountStatCalculator> accountStatCalc);
+
+ private:
+  TraderCenter();
+
+  // Declaration order is release order, reversed.
+  boost::shared_ptr<IDataCenter> dataCenter;
+  boost::shared_ptr<ICreatorCenter> creatorCenter;
+  boost::shared_ptr<ITaskCenter> taskCenter;
+  boost::shared_ptr<IPrimitive> primitive;
+  boost::shared_ptr<ICalculator> calculator;
+  boost::shared_ptr<IAccountStatCalculator> accountStatCalc;
+};
+
+}  // namespace ttservice
+
+#endif  // TTSERVICE_TRADER_CENTER_H_

@@ -1,0 +1,17 @@
+#ifndef TTSERVICES_NULL_CREATOR_CENTER_H_
+#define TTSERVICES_NULL_CREATOR_CENTER_H_
+
+#include "ttservice/i_creator_center.h"
+
+namespace ttservice {
+
+// A record factory that creates nothing: every operation answers an empty pointer.
+class NullCreatorCenter : public ICreatorCenter {
+ public:
+  boost::shared_ptr<IData> createData(int structId) override;
+  boost::shared_ptr<CAccountInfo> createAccount(int accountType) override;
+};
+
+}  // namespace ttservice
+
+#endif  // TTSERVICES_NULL_CREATOR_CENTER_H_
