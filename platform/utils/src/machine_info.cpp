@@ -1,5 +1,7 @@
 #include "ttutils/machine_info.h"
 
+#include "route_table.h"
+
 #include <arpa/inet.h>
 #include <dirent.h>
 #include <ifaddrs.h>
@@ -110,12 +112,15 @@ struct Route {
   long metric = 0;
 };
 
-std::vector<Route> readRoutes() {
+// The usable routes of a table in the format of /proc/net/route.
+std::vector<Route> parseRoutes(const std::string& table) {
   constexpr unsigned kRouteUp = 0x1;
   std::vector<Route> routes;
-  const std::vector<std::string> lines = readLines("/proc/net/route");
-  for (std::size_t i = 1; i < lines.size(); ++i) {  // line 0 is the heading
-    std::istringstream fields(lines[i]);
+  std::istringstream lines(table);
+  std::string line;
+  std::getline(lines, line);  // the heading
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
     std::string name, destination, gateway, flags, refCount, use, metric, mask;
     if (!(fields >> name >> destination >> gateway >> flags >> refCount >> use >> metric >> mask)) continue;
     try {
@@ -127,7 +132,7 @@ std::vector<Route> readRoutes() {
       route.metric = std::stol(metric);
       routes.push_back(route);
     } catch (const std::exception&) {
-      // A line the kernel would never write; skip it.
+      // Not a line the kernel writes; skip it.
     }
   }
   return routes;
@@ -135,11 +140,10 @@ std::vector<Route> readRoutes() {
 
 int prefixLength(std::uint32_t mask) { return __builtin_popcount(mask); }
 
-// The interface of the most specific route toward `target` (network byte
-// order); `defaultOnly` considers the default route alone.
-std::string routeInterface(std::uint32_t target, bool defaultOnly) {
+// Longest prefix wins, then the lower metric; `defaultOnly` considers the
+// default route alone.
+const Route* bestRoute(const std::vector<Route>& routes, std::uint32_t target, bool defaultOnly) {
   const Route* best = nullptr;
-  const std::vector<Route> routes = readRoutes();
   for (const Route& route : routes) {
     if (defaultOnly ? route.mask != 0 : (target & route.mask) != route.destination) continue;
     const bool longer = best == nullptr || prefixLength(route.mask) > prefixLength(best->mask);
@@ -147,7 +151,14 @@ std::string routeInterface(std::uint32_t target, bool defaultOnly) {
                          route.metric < best->metric;
     if (longer || cheaper) best = &route;
   }
-  return best ? best->interfaceName : std::string();
+  return best;
+}
+
+std::string readWholeFile(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return in ? text.str() : std::string();
 }
 
 // First IPv4 address of an interface, dotted.
@@ -240,6 +251,18 @@ std::string cpuVendorAndBrand() {
 
 }  // namespace
 
+namespace detail {
+
+std::string routeInterfaceToward(const std::string& routeTable, const std::string& destination) {
+  in_addr target {};
+  const bool parsed = !destination.empty() && ::inet_pton(AF_INET, destination.c_str(), &target) == 1;
+  const std::vector<Route> routes = parseRoutes(routeTable);
+  const Route* route = bestRoute(routes, target.s_addr, !parsed);
+  return route ? route->interfaceName : std::string();
+}
+
+}  // namespace detail
+
 std::string getSystemVersion() {
   utsname names {};
   std::string kernel;
@@ -257,9 +280,7 @@ std::string getSystemVersion() {
 }
 
 std::string getLocalIpTool(const std::string& destination) {
-  in_addr target {};
-  const bool parsed = !destination.empty() && ::inet_pton(AF_INET, destination.c_str(), &target) == 1;
-  return interfaceIpv4(routeInterface(target.s_addr, !parsed));
+  return interfaceIpv4(detail::routeInterfaceToward(readWholeFile("/proc/net/route"), destination));
 }
 
 std::string getDiskInfo() {
