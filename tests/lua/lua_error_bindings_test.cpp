@@ -33,6 +33,7 @@ const LuaCase kErrors[] = {
      "local v, e = TTErrorVec(), TTError(1) assert(v:size() == 0) v:push_back(e) "
      "v:at(0):setErrorId(9) assert(e:errorID() == 9)",
      nullptr},
+    {"ErrorListEmptyPointerIsNil", "local v = TTErrorVec() v:push_back(nil) assert(v:at(0) == nil)", nullptr},
     {"ErrorListAtRaises", "local v = TTErrorVec() return v:at(0)", "out of range"},
 };
 INSTANTIATE_TEST_SUITE_P(Errors, ErrorBindings, ::testing::ValuesIn(kErrors),

@@ -141,6 +141,8 @@ const LuaCase kRecordLists[] = {
      "local back = p:getVIData(30) assert(back:size() == 1) back:at(0):setData(1, 'acc') "
      "assert(v:at(0):getString(1) == 'acc')",
      nullptr},
+    {"EmptyPointerElementIsNil", "local v = IDataVec() v:push_back(nil) assert(v:size() == 1 and v:at(0) == nil)",
+     nullptr},
     {"ValueListAtRaises", "local v = StringVec() return v:at(0)", "out of range"},
 };
 INSTANTIATE_TEST_SUITE_P(RecordLists, RecordBindings, ::testing::ValuesIn(kRecordLists),
