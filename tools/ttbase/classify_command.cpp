@@ -76,7 +76,7 @@ void printText(const ClassifyArgs& args, const Classification& c, const Output& 
 }
 
 void printJson(const ClassifyArgs& args, const Classification& c) {
-  nlohmann::json object = {
+  nlohmann::ordered_json object = {
       {"market", args.market}, {"code", args.code},     {"name", c.name},
       {"families", c.families}, {"groups", c.groups}, {"stockTypes", c.types},
       {"units", c.units.toJson()},

@@ -21,6 +21,7 @@ Command addLuaCommand(CLI::App& app, ToolContext& context) {
       ->allow_extra_args(false);
   // Everything from the script name on belongs to the script, options too.
   sub->prefix_command();
+  sub->fallthrough(false);
   CLI::App* parser = sub;
   return Command{sub, false, [run, parser] {
                    std::vector<std::string> rest = parser->remaining();

@@ -30,7 +30,7 @@ std::vector<int> namedValues() {
 
 void print(const std::vector<int>& values, const Output& out) {
   if (out.json()) {
-    nlohmann::json operations = nlohmann::json::array();
+    nlohmann::ordered_json operations = nlohmann::ordered_json::array();
     for (int value : values) {
       operations.push_back({{"value", value}, {"name", Output::jsonText(ttservice::operationValueToString(value))}});
     }

@@ -14,7 +14,7 @@ Output::Output(bool json, bool rawGbk) : json_(json), rawGbk_(rawGbk) {
 
 std::string Output::display(const std::string& gbk) const { return rawGbk_ ? gbk : gbkToUtf8(gbk); }
 
-nlohmann::json Output::jsonText(const std::string& gbk) { return gbkToUtf8(gbk); }
+nlohmann::ordered_json Output::jsonText(const std::string& gbk) { return gbkToUtf8(gbk); }
 
 void Output::line(const std::string& text) { std::cout << text << '\n'; }
 
@@ -26,9 +26,9 @@ void Output::fields(const std::vector<Field>& rows) {
   }
 }
 
-void Output::object(const nlohmann::json& value) {
+void Output::object(const nlohmann::ordered_json& value) {
   // Texts typed by the user may be any bytes: replace what is not UTF-8 rather than fail.
-  std::cout << value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  std::cout << value.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
 
 }  // namespace ttbase_tool

@@ -26,7 +26,7 @@ class Output {
   std::string display(const std::string& gbk) const;
 
   // A GBK text of the library as a JSON string value.
-  static nlohmann::json jsonText(const std::string& gbk);
+  static nlohmann::ordered_json jsonText(const std::string& gbk);
 
   // One line.
   static void line(const std::string& text);
@@ -35,7 +35,7 @@ class Output {
   static void fields(const std::vector<Field>& rows);
 
   // One JSON object.
-  static void object(const nlohmann::json& value);
+  static void object(const nlohmann::ordered_json& value);
 
  private:
   bool json_;

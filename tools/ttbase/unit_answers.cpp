@@ -14,7 +14,7 @@ std::vector<Field> UnitAnswers::fields(const Output& out) const {
   };
 }
 
-nlohmann::json UnitAnswers::toJson() const {
+nlohmann::ordered_json UnitAnswers::toJson() const {
   return {
       {"tradeMinUnit", tradeMinUnit},
       {"uiMinUnit", uiMinUnit},

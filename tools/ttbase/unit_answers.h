@@ -21,7 +21,7 @@ struct UnitAnswers {
   // Text lines, labelled.
   std::vector<Field> fields(const Output& out) const;
   // JSON members.
-  nlohmann::json toJson() const;
+  nlohmann::ordered_json toJson() const;
 };
 
 // The operation order entry asks with when none is given: an ordinary buy.

@@ -35,7 +35,7 @@ Command addUnitsCommand(CLI::App& app, ToolContext& context) {
                    const UnitAnswers answers =
                        askUnits(args->market, args->code, operationFromValue(args->operation), !args->noLot);
                    if (out.json()) {
-                     nlohmann::json object = {{"market", args->market}, {"code", args->code},
+                     nlohmann::ordered_json object = {{"market", args->market}, {"code", args->code},
                                               {"operation", args->operation}, {"lot", !args->noLot}};
                      object.update(answers.toJson());
                      Output::object(object);

@@ -1,0 +1,107 @@
+// Bad usage exits with 2, bad files with 1; each with one line on standard error.
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "tool_fixture.h"
+
+namespace {
+
+int lineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+TEST_F(ToolTest, BadUsageExitsWithTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"nonsense"},
+      {"is", "1001", "SH"},
+      {"is", "one", "SH", "600000"},
+      {"is", "99999999999999999999", "SH", "600000"},
+      {"units", "SH", "600000", "--op", "54"},  // no such operation
+      {"units", "SH", "600000", "--op", "-2147483648"},
+      {"units", "SH", "600000", "--json", "--gbk"},
+      {"overdue", "SH", "204001", "2024-09-27"},  // would silently mean today
+      {"overdue", "SH", "204001", ""},
+      {"--now", "20240230", "opname"},
+      {"--now", "2024", "opname"},
+      {"--now", "20240101250000", "opname"},
+      {"opname", "x"},
+      {"lua"},
+      {"terminal", "a", "b", "c", "d"},
+  };
+  for (const std::vector<std::string>& args : cases) {
+    const ToolResult result = run(args);
+    const std::string shown = args.empty() ? "(none)" : args[0] + " ...";
+    EXPECT_EQ(result.status, 2) << shown << ": " << result.err;
+    EXPECT_EQ(result.out, "") << shown;
+    EXPECT_EQ(result.err.rfind("ttbase: ", 0), 0u) << result.err;
+    EXPECT_EQ(lineCount(result.err), 1) << result.err;
+  }
+}
+
+TEST_F(ToolTest, OddArgumentsDoNotCrash) {
+  const std::string longCode(100000, '9');
+  const std::string bytes = "\xFF\xFE\x01\x80";
+  EXPECT_EQ(output({"is", "1001", "SH", longCode}), "true\n");
+  const nlohmann::json units = nlohmann::json::parse(output({"units", bytes, bytes, "--json"}));
+  EXPECT_EQ(units["tradeMinUnit"], 1);
+  EXPECT_EQ(run({"classify", bytes, longCode, bytes, "--json"}).status, 0);
+  EXPECT_EQ(output({"overdue", "SH", longCode, "20240927"}), "0\n");
+}
+
+TEST_F(ToolTest, HelpDescribesEveryCommand) {
+  const std::string help = output({"--help"});
+  for (const char* word : {"is", "classify", "units", "overdue", "opname", "terminal", "lua", "--now", "--data",
+                           "--registry", "--details", "--calendar", "--gbk"}) {
+    EXPECT_NE(help.find(word), std::string::npos) << word;
+  }
+  const std::string units = output({"units", "--help"});
+  for (const char* word : {"MARKET", "CODE", "--op", "--no-lot", "--json"}) {
+    EXPECT_NE(units.find(word), std::string::npos) << word;
+  }
+}
+
+// Each file, broken on its third line, is refused with its name and the line.
+TEST_F(ToolTest, MalformedFileExitsWithOneNamingFileAndLine) {
+  struct Case {
+    const char* file;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"stocktypes.csv", "stock,100040,SH,204001\nstock,137,SH,019*\nstock,notanumber,SH,600*\n"},
+      {"instruments.csv", "market,code,name\nSH,600000,PF Bank\nSH,600001\n"},
+      {"calendar.txt", "2024-09-26\n2024-09-27\n2024-02-30\n"},
+  };
+  for (const Case& c : cases) {
+    SampleFiles broken;
+    const std::string path = broken.write(c.file, c.text);
+    const ToolResult result = runTool({"--data", broken.dir(), "is", "1001", "SH", "600000"});
+    EXPECT_EQ(result.status, 1) << c.file;
+    EXPECT_EQ(result.out, "") << c.file;
+    const bool namesLine = result.err.find(path + ":3:") != std::string::npos ||
+                           result.err.find(path + ": line 3:") != std::string::npos;
+    EXPECT_TRUE(namesLine) << result.err;
+    EXPECT_EQ(lineCount(result.err), 1) << result.err;
+  }
+}
+
+TEST_F(ToolTest, FileOptionsReplaceSingleFiles) {
+  const std::string missing = files.path("missing.csv");
+  for (const char* option : {"--registry", "--details", "--calendar"}) {
+    const ToolResult result = run({option, missing, "is", "1001", "SH", "600000"});
+    EXPECT_EQ(result.status, 1) << option;
+    EXPECT_NE(result.err.find(missing), std::string::npos) << result.err;
+  }
+  // A registry of its own: 600000 becomes an ST share of registry type 100003.
+  const std::string registry = files.write("other.csv", "stock,100003,SH,600000\n");
+  EXPECT_EQ(output({"--registry", registry, "is", "1011", "SH", "600000", "ST"}), "true\n");
+  EXPECT_EQ(output({"is", "1011", "SH", "600000", "ST"}), "false\n");
+}
+
+TEST_F(ToolTest, CommandsWithoutDataIgnoreBrokenFiles) {
+  files.write("stocktypes.csv", "garbage\n");
+  EXPECT_NE(output({"opname", "30"}), "");
+  EXPECT_EQ(run({"is", "1", "SH", "600000"}).status, 1);
+}
+
+}  // namespace
