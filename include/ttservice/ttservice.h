@@ -21,6 +21,7 @@
 #include "ttservice/stock_groups.h"
 #include "ttservice/calc_overdue.h"
 #include "ttservice/operation_type.h"
+#include "ttservice/trading_unit.h"
 #include "ttservice/institution_id.h"
 #include "ttservice/lua_state.h"
 
