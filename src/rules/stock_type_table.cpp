@@ -3,6 +3,7 @@
 // StockTypeQuery, evaluated left to right with short-circuit.
 
 #include "rules/stock_type_table.h"
+#include "ttservice/stock_type.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,0 +1,133 @@
+#include "ttservice/stock_type.h"
+
+#include <atomic>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "stock_type_fixture.h"
+
+namespace ttservice {
+namespace {
+
+using testing_rules::StockTypeFixture;
+
+// A gateway clock that counts how often it is read.
+class CountingClock : public FixedClockPrimitive {
+ public:
+  std::int64_t getCurrentTime() const override {
+    ++reads;
+    return FixedClockPrimitive::getCurrentTime();
+  }
+  mutable std::atomic<int> reads{0};
+};
+
+std::vector<int> range(int first, int last) {
+  std::vector<int> all;
+  for (int t = first; t <= last; ++t) all.push_back(t);
+  return all;
+}
+
+// The defined types, written out from the ranges of the rule tables.
+std::vector<int> expectedDefinedTypes() {
+  std::vector<int> all = {1};
+  for (const auto& r : std::vector<std::pair<int, int>>{{1001, 1155}, {1169, 1174}, {1179, 1182}, {1501, 1501},
+                                                        {1601, 1601}, {1701, 1701}, {1801, 1807}, {1901, 1901},
+                                                        {1990, 1991}, {2001, 2022}, {2301, 2303}, {4001, 4008},
+                                                        {5000, 5000}, {10001, 10001}, {80001, 80010}, {80012, 80021},
+                                                        {80601, 80601}, {90001, 90003}}) {
+    const std::vector<int> part = range(r.first, r.second);
+    all.insert(all.end(), part.begin(), part.end());
+  }
+  return all;
+}
+
+TEST(DefinedStockTypesTest, ListsEveryDefinedTypeAscending) { EXPECT_EQ(definedStockTypes(), expectedDefinedTypes()); }
+
+class StockTypeFrameTest : public StockTypeFixture {};
+
+TEST_F(StockTypeFrameTest, EveryCallFetchesTheDetailAndTheTimeOnce) {
+  auto countingClock = boost::make_shared<CountingClock>();
+  TraderCenter::instance()->setPrimitive(countingClock);
+  for (const int type : {1, 1084, 1001, 2001, 0, 2, 1156, 1175, 80011, -5}) {
+    SCOPED_TRACE(type);
+    dataCenter->lookups.clear();
+    countingClock->reads = 0;
+    isTypedStock(type, "SZ", "000001", "name");
+    EXPECT_EQ(dataCenter->lookups, (std::vector<std::pair<std::string, std::string>>{{"SZ", "000001"}}));
+    EXPECT_EQ(countingClock->reads, 1);
+  }
+}
+
+TEST_F(StockTypeFrameTest, NestedTypesRepeatTheFrame) {
+  auto detail = addDetail("SH", "600001");
+  detail->stateCode = -1;
+  detail->expireDate = "10000002";
+  registry().add(159, "SH", "600001");
+  registry().add(160, "SH", "600001");
+  for (const int type : {1152, 1155}) {
+    SCOPED_TRACE(type);
+    dataCenter->lookups.clear();
+    EXPECT_TRUE(isTypedStock(type, "SH", "600001", "any"));
+    EXPECT_EQ(dataCenter->lookups.size(), 2u);
+    dataCenter->lookups.clear();
+    EXPECT_FALSE(isTypedStock(type, "SZ", "600001", "any"));
+    EXPECT_EQ(dataCenter->lookups.size(), 1u) << "a market other than SH stops before the nested call";
+  }
+}
+
+TEST_F(StockTypeFrameTest, TypeOneHoldsAnd1084FailsForAnyInput) {
+  registry().add(108, "", "");
+  for (const char* market : {"", "SH", "??"}) {
+    EXPECT_TRUE(isTypedStock(1, market, "", ""));
+    EXPECT_FALSE(isTypedStock(1084, market, "", ""));
+  }
+}
+
+TEST_F(StockTypeFrameTest, UndefinedTypesAnswerFalseWhateverTheSources) {
+  registry().add(1, "SH", "*");
+  registry().add(1156, "SH", "*");
+  auto detail = addDetail("SH", "600001");
+  detail->stateCode = -1;
+  detail->expireDate = "10000002";
+  std::vector<int> undefined = {0, 2, -1, 1000, 1183, 1500, 1502, 2000, 2023, 2304, 4009, 4999, 5001,
+                                10000, 10002, 80000, 80011, 80022, 80600, 80602, 90000, 90004};
+  for (const int t : range(1156, 1168)) undefined.push_back(t);
+  for (const int t : range(1175, 1178)) undefined.push_back(t);
+  for (const int type : undefined) EXPECT_FALSE(isTypedStock(type, "SH", "600001", "N")) << type;
+}
+
+TEST_F(StockTypeFrameTest, WithoutDataCentreTheDetailCountsAsAbsent) {
+  TraderCenter::instance()->setDataCenter(nullptr);
+  registry().add(100001, "SZ", "000001");
+  registry().add(159, "SZ", "000001");
+  EXPECT_TRUE(isTypedStock(1, "SZ", "000001", ""));
+  EXPECT_TRUE(isTypedStock(1002, "SZ", "000001", ""));   // the exclusion needs a detail
+  EXPECT_FALSE(isTypedStock(1062, "SZ", "000001", ""));  // needs D.stateCode
+  EXPECT_FALSE(isTypedStock(1067, "SZ", "000001", ""));
+  EXPECT_FALSE(isTypedStock(1150, "SZ", "000001", ""));
+  EXPECT_TRUE(isTypedStock(10001, "SZ", "000001", "N1"));
+}
+
+TEST_F(StockTypeFrameTest, WithoutPrimitiveTheLocalClockGivesToday) {
+  TraderCenter::instance()->setPrimitive(nullptr);
+  registry().add(137, "SH", "019547");
+  auto detail = addDetail("SH", "019547");
+  detail->expireDate = "20250614";
+  setToday(20240615);  // the utility clock is what is left
+  EXPECT_TRUE(isTypedStock(1045, "SH", "019547", ""));
+  setToday(20240614);
+  EXPECT_FALSE(isTypedStock(1045, "SH", "019547", ""));
+}
+
+TEST_F(StockTypeFrameTest, TodayComesFromThePrimitiveBeforeTheLocalClock) {
+  registry().add(137, "SH", "019547");
+  auto detail = addDetail("SH", "019547");
+  detail->expireDate = "20250614";
+  clock->setFixedTime(testing_rules::localNoon(20240614));
+  utils::setFixedTime(static_cast<double>(testing_rules::localNoon(20240615)));
+  EXPECT_FALSE(isTypedStock(1045, "SH", "019547", ""));
+}
+
+}  // namespace
+}  // namespace ttservice
