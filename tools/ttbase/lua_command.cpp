@@ -13,9 +13,10 @@ Command addLuaCommand(CLI::App& app, ToolContext& context) {
   CLI::App* sub = app.add_subcommand(
       "lua", "Run a Lua script (or -e chunks) in a state prepared by the library: records, errors, log levels");
   sub->footer(
-      "Usage: ttbase lua [-e CHUNK]... [SCRIPT [ARGS...]]\n"
-      "The script gets its arguments as ... and in the global arg (arg[0] is SCRIPT); SCRIPT '-' reads\n"
-      "standard input. A Lua error prints its message and a traceback and exits with status 1.");
+      "Form: ttbase lua [-e CHUNK]... [SCRIPT [ARGS...]]\n"
+      "Everything from SCRIPT on belongs to the script, options too. The script gets its arguments as ...\n"
+      "and in the global arg (arg[0] is SCRIPT); SCRIPT '-' reads standard input. A Lua error prints its\n"
+      "message and a traceback and exits with status 1.\n");
   sub->add_option("-e", run->chunks, "Run CHUNK before the script; may be given more than once")
       ->type_name("CHUNK")
       ->allow_extra_args(false);
@@ -24,7 +25,7 @@ Command addLuaCommand(CLI::App& app, ToolContext& context) {
   sub->fallthrough(false);
   CLI::App* parser = sub;
   return Command{sub, false, [run, parser] {
-                   std::vector<std::string> rest = parser->remaining();
+                   const std::vector<std::string> rest = parser->remaining();
                    if (!rest.empty()) {
                      run->script = rest.front();
                      run->args.assign(rest.begin() + 1, rest.end());
