@@ -1,0 +1,129 @@
+#include "ttdatacenter/memory_data_center.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+namespace ttservice {
+namespace {
+
+class MemoryDataCenterTest : public ::testing::Test {
+ protected:
+  std::string write(const std::string& text) {
+    std::ofstream(path_) << text;
+    return path_;
+  }
+  void TearDown() override { std::remove(path_.c_str()); }
+
+  const std::string path_ = ::testing::TempDir() + "memory_data_center_test.csv";
+  MemoryDataCenter center;
+};
+
+TEST_F(MemoryDataCenterTest, DetailsByMarketAndCodeAndTheTradeDate) {
+  EXPECT_EQ(center.getInstrumentDetail("SH", "600000"), nullptr);
+  InstrumentDetail detail;
+  detail.market = "SH";
+  detail.code = "600000";
+  detail.stateCode = -1;
+  center.addInstrumentDetail(detail);
+  ASSERT_NE(center.getInstrumentDetail("SH", "600000"), nullptr);
+  EXPECT_EQ(center.getInstrumentDetail("SH", "600000")->stateCode, -1);
+  EXPECT_EQ(center.getInstrumentDetail("SZ", "600000"), nullptr);
+  EXPECT_EQ(center.getInstrumentDetail("SH6", "00000"), nullptr) << "market and code stay apart";
+  center.setInstrumentDetail("SH", "600000", nullptr);
+  EXPECT_EQ(center.getInstrumentDetail("SH", "600000"), nullptr);
+
+  EXPECT_EQ(center.getCurrentTradeDate(), "");
+  center.setCurrentTradeDate("20240614");
+  EXPECT_EQ(center.getCurrentTradeDate(), "20240614");
+}
+
+TEST_F(MemoryDataCenterTest, LoadsNamedColumnsInAnyOrderWithDefaults) {
+  center.addInstrumentDetail(InstrumentDetail{"OLD", "1"});
+  const TTError error = center.load(write(
+      "# sample\n"
+      "code,market,stateCode,name,expireDate\r\n"
+      "600000,SH,-1,Pudong Sample Bank,10000002\n"
+      "\n"
+      "\"SP m2405&m2409\",DCE,,\"Spread, \"\"quoted\"\"\",\n"
+      "Au(T+D),SHGE,0,Gold deferred,\n"));
+  ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
+  const auto bank = center.getInstrumentDetail("SH", "600000");
+  ASSERT_NE(bank, nullptr);
+  EXPECT_EQ(bank->stateCode, -1);
+  EXPECT_EQ(bank->name, "Pudong Sample Bank");
+  EXPECT_EQ(bank->expireDate, "10000002");
+  EXPECT_EQ(bank->tradeUnit, 1) << "a column left out takes its default";
+  EXPECT_EQ(bank->markCount, 0);
+  const auto spread = center.getInstrumentDetail("DCE", "SP m2405&m2409");
+  ASSERT_NE(spread, nullptr);
+  EXPECT_EQ(spread->name, "Spread, \"quoted\"");
+  EXPECT_EQ(spread->stateCode, 0) << "an empty number cell takes its default";
+  EXPECT_NE(center.getInstrumentDetail("SHGE", "Au(T+D)"), nullptr);
+  EXPECT_EQ(center.getInstrumentDetail("OLD", "1"), nullptr) << "a load replaces the details";
+  EXPECT_EQ(center.instrumentDetails().size(), 3u);
+}
+
+TEST_F(MemoryDataCenterTest, BadFileIsRefusedWithLineAndReasonAndNothingLoaded) {
+  struct Case {
+    const char* text;
+    const char* where;  // the line part of the message
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"market,code,colour\nSH,1,red\n", "line 1: ", "unknown column 'colour'"},
+      {"market,code,code\n", "line 1: ", "named twice"},
+      {"market,name\nSH,x\n", "line 1: ", "must name market and code"},
+      {"market,code\nSH,1\nSH,2,3\n", "line 3: ", "expected 2 fields but found 3"},
+      {"market,code,stateCode\nSH,1,x\n", "line 2: ", "stateCode: 'x' is not a 32-bit integer"},
+      {"market,code,tradeUnit\nSH,1,4294967296\n", "line 2: ", "not a 32-bit integer"},
+      {"market,code,markCount\nSH,1,1.5\n", "line 2: ", "not a 32-bit integer"},
+      {"market,code\n# c\nSH,1\nSH,1\n", "line 4: ", "listed twice"},
+      {"market,code\n,1\n", "line 2: ", "empty market or code"},
+      {"market,code\nSH,\"1\n", "line 2: ", "unterminated quoted field"},
+      {"market,code\nSH,\"1\"x\n", "line 2: ", "text after a closing quote"},
+      {"# only a comment\n", ": no header line", "no header line"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    MemoryDataCenter fresh;
+    fresh.addInstrumentDetail(InstrumentDetail{"SZ", "000001"});
+    const TTError error = fresh.load(write(c.text));
+    EXPECT_EQ(error.errorID(), MemoryDataCenter::kFileMalformed);
+    const std::string& message = error.errorMsg();
+    EXPECT_EQ(message.rfind(path_, 0), 0u) << message;
+    EXPECT_NE(message.find(c.where), std::string::npos) << message;
+    EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+    EXPECT_NE(fresh.getInstrumentDetail("SZ", "000001"), nullptr) << "the previous details stay";
+    EXPECT_EQ(fresh.getInstrumentDetail("SH", "1"), nullptr);
+  }
+  EXPECT_EQ(center.load(path_ + ".missing").errorID(), MemoryDataCenter::kFileUnreadable);
+}
+
+TEST_F(MemoryDataCenterTest, ReadersRunBesideAWriter) {
+  center.addInstrumentDetail(InstrumentDetail{"SH", "600000"});
+  std::vector<std::thread> readers;
+  std::vector<int> missing(4, 0);
+  for (int t = 0; t < 4; ++t) {
+    readers.emplace_back([this, &missing, t] {
+      for (int i = 0; i < 20000; ++i) {
+        if (center.getInstrumentDetail("SH", "600000") == nullptr) ++missing[t];
+        center.getCurrentTradeDate();
+      }
+    });
+  }
+  for (int i = 0; i < 2000; ++i) {
+    center.addInstrumentDetail(InstrumentDetail{"SZ", std::to_string(i)});
+    center.setCurrentTradeDate(std::to_string(20240000 + i));
+  }
+  for (std::thread& reader : readers) reader.join();
+  for (int t = 0; t < 4; ++t) EXPECT_EQ(missing[t], 0);
+}
+
+}  // namespace
+}  // namespace ttservice
