@@ -1,0 +1,104 @@
+// Cost of the rules that every module asks many times a second, with the
+// heap allocations per call counted by a global operator new.
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <boost/make_shared.hpp>
+
+#include "ttdatacenter/fixed_clock_primitive.h"
+#include "ttdatacenter/memory_data_center.h"
+#include "ttservice/market_family.h"
+#include "ttservice/stock_type.h"
+#include "ttservice/trader_center.h"
+#include "ttutils/singleton.h"
+#include "ttutils/stock_type_center.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace ttservice {
+namespace {
+
+// Sample registry, details and a fixed clock, registered once.
+void setUpServices() {
+  static const bool ready = [] {
+    StockTypeCenter* registry = CSingletonT<StockTypeCenter>::instance();
+    registry->load(TTSERVICE_DATA_DIR "/stocktypes.csv");
+    auto dataCenter = boost::make_shared<MemoryDataCenter>();
+    dataCenter->load(TTSERVICE_DATA_DIR "/instruments.csv");
+    dataCenter->setCurrentTradeDate("20240614");
+    auto clock = boost::make_shared<FixedClockPrimitive>();
+    clock->setFixedTime(1718445600);  // 2024-06-15
+    TraderCenter::instance()->setDataCenter(dataCenter);
+    TraderCenter::instance()->setPrimitive(clock);
+    return true;
+  }();
+  (void)ready;
+}
+
+// Runs `call` and reports heap allocations per call as a counter.
+template <typename Call>
+void measure(benchmark::State& state, Call call) {
+  setUpServices();
+  call();  // first-use statics out of the way
+  const long before = g_allocations.load();
+  for (auto _ : state) benchmark::DoNotOptimize(call());
+  state.counters["allocs/call"] =
+      benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+}
+
+const std::string kSH = "SH";
+const std::string kSZ = "SZ";
+const std::string kSHFE = "SHFE";
+const std::string kYSWP = "YSWP";
+const std::string kShare = "600000";
+const std::string kShenzhenShare = "000009";
+const std::string kReceipt = "601998";
+const std::string kFuture = "cu2403";
+const std::string kEmpty;
+
+void BM_IsTypedStock(benchmark::State& state) {
+  const int type = static_cast<int>(state.range(0));
+  const std::string& market = type == 2001 ? kSHFE : type == 1062 ? kSZ : kSH;
+  const std::string& code = type == 2001 ? kFuture : type == 1062 ? kShenzhenShare : type == 1152 ? kReceipt : kShare;
+  measure(state, [&] { return isTypedStock(type, market, code, kEmpty); });
+}
+// 1: frame only; 1002: registry and an exclusion; 1062: Shenzhen state rule;
+// 1152: nested call; 2001: five option questions; 1156: undefined.
+BENCHMARK(BM_IsTypedStock)->Arg(1)->Arg(1002)->Arg(1062)->Arg(1152)->Arg(2001)->Arg(1156);
+
+void BM_IsForeignFutureMarket_LastOfList(benchmark::State& state) {
+  measure(state, [] { return isForeignFutureMarket(kYSWP); });
+}
+BENCHMARK(BM_IsForeignFutureMarket_LastOfList);
+
+void BM_IsFutureOptionCode(benchmark::State& state) {
+  measure(state, [] { return isFutureOptionCode(kFuture); });
+}
+BENCHMARK(BM_IsFutureOptionCode);
+
+void BM_RegistryExactCode(benchmark::State& state) {
+  measure(state, [] { return CSingletonT<StockTypeCenter>::instance()->isTypedStock(100040, kSH, "204001"); });
+}
+BENCHMARK(BM_RegistryExactCode);
+
+void BM_GetCurrentTimeThroughRegistry(benchmark::State& state) {
+  measure(state, [] { return TraderCenter::instance()->getPrimitive()->getCurrentTime(); });
+}
+BENCHMARK(BM_GetCurrentTimeThroughRegistry);
+
+}  // namespace
+}  // namespace ttservice
