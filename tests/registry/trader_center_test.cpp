@@ -31,7 +31,11 @@ void registerAllLogged(TraderCenter& registry, Log& log) {
 const Log kMemberOrder = {"dataCenter", "creatorCenter", "taskCenter", "primitive", "calculator", "accountStatCalc"};
 const Log kReverseMemberOrder(kMemberOrder.rbegin(), kMemberOrder.rend());
 
-using RegistryOwnershipTest = RegistryTest;
+// The log outlives TearDown, which drops what the shared registry still holds.
+class RegistryOwnershipTest : public RegistryTest {
+ protected:
+  Log log;
+};
 
 TEST_F(RegistryOwnershipTest, InstanceIsOneRegistryWhoseGettersStartEmpty) {
   boost::shared_ptr<TraderCenter> first = TraderCenter::instance();
@@ -46,7 +50,6 @@ TEST_F(RegistryOwnershipTest, InstanceIsOneRegistryWhoseGettersStartEmpty) {
 }
 
 TEST_F(RegistryOwnershipTest, ReplacingASoleOwnedServiceDestroysItDuringTheSetter) {
-  Log log;
   boost::shared_ptr<TraderCenter> registry = TraderCenter::instance();
   registry->setDataCenter(boost::make_shared<Logged<NullDataCenter>>(log, "old"));
   auto replacement = boost::make_shared<Logged<NullDataCenter>>(log, "new");
@@ -61,7 +64,6 @@ TEST_F(RegistryOwnershipTest, ReplacingASoleOwnedServiceDestroysItDuringTheSette
 }
 
 TEST_F(RegistryOwnershipTest, SettingTheHeldPointerAgainChangesNothing) {
-  Log log;
   boost::shared_ptr<TraderCenter> registry = TraderCenter::instance();
   auto gateway = boost::make_shared<Logged<IPrimitive>>(log, "gateway");
   registry->setPrimitive(gateway);
@@ -76,7 +78,6 @@ TEST_F(RegistryOwnershipTest, SettingTheHeldPointerAgainChangesNothing) {
 }
 
 TEST_F(RegistryOwnershipTest, ServiceOutlivesRegistryEntryWhileAnotherOwnerHoldsIt) {
-  Log log;
   boost::shared_ptr<TraderCenter> registry = TraderCenter::instance();
   registry->setCalculator(boost::make_shared<Logged<NullCalculator>>(log, "calculator"));
   boost::shared_ptr<ICalculator> kept = registry->getCalculator();
@@ -88,7 +89,6 @@ TEST_F(RegistryOwnershipTest, ServiceOutlivesRegistryEntryWhileAnotherOwnerHolds
 }
 
 TEST_F(RegistryOwnershipTest, CopySharesTheServicesButIsASeparateRegistry) {
-  Log log;
   boost::shared_ptr<TraderCenter> shared = TraderCenter::instance();
   registerAllLogged(*shared, log);
 
@@ -109,7 +109,6 @@ TEST_F(RegistryOwnershipTest, CopySharesTheServicesButIsASeparateRegistry) {
 }
 
 TEST_F(RegistryOwnershipTest, DestroyingTheLastOwnerReleasesInReverseMemberOrder) {
-  Log log;
   {
     TraderCenter registry(*TraderCenter::instance());
     registerAllLogged(registry, log);
@@ -119,7 +118,6 @@ TEST_F(RegistryOwnershipTest, DestroyingTheLastOwnerReleasesInReverseMemberOrder
 }
 
 TEST_F(RegistryOwnershipTest, AssignmentReplacesInMemberOrder) {
-  Log log;
   TraderCenter target(*TraderCenter::instance());
   registerAllLogged(target, log);
   const TraderCenter emptySource(*TraderCenter::instance());
@@ -131,7 +129,6 @@ TEST_F(RegistryOwnershipTest, AssignmentReplacesInMemberOrder) {
 }
 
 TEST_F(RegistryOwnershipTest, SelfAssignmentKeepsEveryService) {
-  Log log;
   TraderCenter registry(*TraderCenter::instance());
   registerAllLogged(registry, log);
   TraderCenter& alias = registry;
