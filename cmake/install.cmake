@@ -17,6 +17,12 @@ foreach(target IN LISTS ttservice_installed_targets)
   endif()
 endforeach()
 
+# The installed tool finds the libraries in the prefix's library folder.
+if(TARGET ttbase_tool)
+  file(RELATIVE_PATH bin_to_lib /ttservice-root/${CMAKE_INSTALL_BINDIR} /ttservice-root/${CMAKE_INSTALL_LIBDIR})
+  set_target_properties(ttbase_tool PROPERTIES INSTALL_RPATH "$ORIGIN/${bin_to_lib}")
+endif()
+
 install(TARGETS ${ttservice_installed_targets}
   EXPORT ttserviceTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
