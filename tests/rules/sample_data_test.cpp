@@ -2,6 +2,8 @@
 // are there to show.
 
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,37 @@ TEST_F(SampleDataTest, InstrumentsReachTheirTypes) {
   }
   ASSERT_NE(dataCenter->getInstrumentDetail("HGT", "00981"), nullptr);
   EXPECT_EQ(dataCenter->getInstrumentDetail("HGT", "00981")->tradeUnit, 500);
+}
+
+TEST_F(SampleDataTest, ManyThreadsGetTheSameAnswers) {
+  // The recording fixture is for one thread: ask the plain stand-ins here.
+  registry().setQueryObserver(nullptr);
+  auto plain = boost::make_shared<MemoryDataCenter>();
+  ASSERT_TRUE(plain->load(TTSERVICE_DATA_DIR "/instruments.csv").isSuccess());
+  TraderCenter::instance()->setDataCenter(plain);
+  const std::vector<int>& types = definedStockTypes();
+  const std::vector<std::pair<std::string, std::string>> instruments = {
+      {"SZ", "000009"}, {"SH", "601998"}, {"SHFE", "cu2403C70000"}, {"SHGE", "Au(T+D)"}, {"SZ", "300750"}};
+  std::vector<bool> expected;
+  for (const auto& i : instruments) {
+    for (const int type : types) expected.push_back(isTypedStock(type, i.first, i.second, ""));
+  }
+  std::vector<int> differences(6, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 6; ++t) {
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 3; ++round) {
+        std::size_t k = 0;
+        for (const auto& i : instruments) {
+          for (const int type : types) {
+            if (isTypedStock(type, i.first, i.second, "") != expected[k++]) ++differences[t];
+          }
+        }
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int t = 0; t < 6; ++t) EXPECT_EQ(differences[t], 0) << "thread " << t;
 }
 
 }  // namespace
