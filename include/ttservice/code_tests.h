@@ -22,11 +22,12 @@ TTSERVICE_EXPORT bool isSpecifiedValue(const std::string& text, int position, ch
 // each within a tolerance of 0.00001. A null range gives false.
 TTSERVICE_EXPORT bool isValueInRange(double value, const CValueRange* range);
 
-// True when a futures code names an option on one of the listed products
-// ("CF", "SR", "m", "cu", "au", "IO", "HO" followed by a "C" or "P"), or,
-// failing that, when the part after its first '&' (from the third character
-// on) does. Each leg is looked at in turn, so a long combination needs no
-// deep call chain.
+// True when a futures code names an option on one of the listed products:
+// it begins with "CF", "SR", "m", "cu", "au", "IO" or "HO" and holds a "C"
+// or a "P" from its third character on. Otherwise the part after its first
+// '&' from the third character on is tested the same way, and so on; only
+// the last leg reached decides. Legs are walked in a loop, so a long
+// combination needs no deep call chain.
 TTSERVICE_EXPORT bool isFtOptionInstrument(const std::string& code);
 
 }  // namespace ttservice
