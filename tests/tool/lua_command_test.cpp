@@ -27,7 +27,7 @@ TEST_F(ToolTest, LuaChunksRunBeforeTheScriptAndStdinIsAScript) {
 TEST_F(ToolTest, LuaErrorExitsWithOneAndATraceback) {
   struct Case {
     std::vector<std::string> args;
-    std::string message;  // the first line of standard error
+    std::string message;  // how standard error starts
     bool traceback;
   };
   const std::string failing = files.write("fail.lua", "local function f() error('boom') end\nf()\n");
@@ -35,15 +35,14 @@ TEST_F(ToolTest, LuaErrorExitsWithOneAndATraceback) {
   const Case cases[] = {
       {{"lua", failing}, "ttbase: " + failing + ":1: boom\n", true},
       {{"lua", "-e", "error({})"}, "ttbase: (error object is a table value)\n", true},
-      {{"lua", "-e", "local p = CProduct() p:getInt('5')"}, "", true},  // a no-match error of the bindings
+      {{"lua", "-e", "local p = CProduct() p:getInt('5')"}, "ttbase: No matching overload found", true},
       {{"lua", broken}, "ttbase: " + broken + ":2: unexpected symbol near <eof>\n", false},
-      {{"lua", files.path("missing.lua")}, "ttbase: cannot open " + files.path("missing.lua") + ": No such file or directory\n", false},
+      {{"lua", files.path("missing.lua")}, "ttbase: cannot open " + files.path("missing.lua"), false},
   };
   for (const Case& c : cases) {
     const ToolResult result = run(c.args);
     EXPECT_EQ(result.status, 1) << c.args.back();
-    EXPECT_EQ(result.err.rfind("ttbase: ", 0), 0u) << result.err;
-    if (!c.message.empty()) EXPECT_EQ(result.err.substr(0, result.err.find('\n') + 1), c.message);
+    EXPECT_EQ(result.err.substr(0, c.message.size()), c.message);
     EXPECT_EQ(result.err.find("stack traceback:") != std::string::npos, c.traceback) << result.err;
   }
 }
