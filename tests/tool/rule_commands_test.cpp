@@ -35,11 +35,32 @@ TEST_F(ToolTest, IsAnswersTrueOrFalse) {
   }
 }
 
+// --now reaches the three clocks the rules read: the gateway's time (1045,
+// expiry within a year), the utility clock's isToday (1128 and 1131, state
+// set today or not) and the data centre's trade date (1067, event today).
 TEST_F(ToolTest, NowChangesTheDateDependentTypes) {
-  // Type 1045: a bond of registry 137 expiring within a year of today.
-  EXPECT_EQ(output({"--now", "20240615", "is", "1045", "SH", "019001"}), "false\n");  // same day next year
-  EXPECT_EQ(output({"--now", "20240616", "is", "1045", "SH", "019001"}), "true\n");
-  EXPECT_EQ(output({"is", "1045", "SH", "019001", "--now", "20240616120000"}), "true\n");  // option after the command
+  struct Case {
+    const char* now;
+    const char* type;
+    const char* market;
+    const char* code;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"20240615", "1045", "SH", "019001", "false\n"},  // expires the same day next year
+      {"20240616", "1045", "SH", "019001", "true\n"},
+      {"20240616120000", "1045", "SH", "019001", "true\n"},
+      {"20240927", "1131", "SZ", "300001", "true\n"},
+      {"20240927", "1128", "SZ", "300001", "false\n"},
+      {"20240928", "1131", "SZ", "300001", "false\n"},
+      {"20240928", "1128", "SZ", "300001", "true\n"},
+      {"20240927", "1067", "SZ", "123001", "true\n"},
+      {"20240926", "1067", "SZ", "123001", "false\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(output({"--now", c.now, "is", c.type, c.market, c.code}), c.answer) << c.now << " " << c.type;
+  }
+  EXPECT_EQ(output({"is", "1045", "SH", "019001", "--now", "20240616"}), "true\n");  // option after the command
 }
 
 TEST_F(ToolTest, UnitsPrintsFourLabelledLines) {

@@ -19,13 +19,14 @@ const char kRegistry[] =
     "stock,159,SH,110*\n";
 
 const char kDetails[] =
-    "market,code,name,stateCode,expireDate\n"
-    "SH,600000,PF Bank,0,\n"
-    "SH,600001,ST Demo,0,\n"
-    "SH,019001,Treasury 2025,0,20250615\n"
-    "SH,110001,Convertible,-1,\n"
-    "SZ,123001,SZ Convertible,0,\n"
-    "SH,204001,GC001,0,\n";
+    "market,code,name,stateCode,stateDate,eventDate,expireDate\n"
+    "SH,600000,PF Bank,0,,,\n"
+    "SH,600001,ST Demo,0,,,\n"
+    "SH,019001,Treasury 2025,0,,,20250615\n"
+    "SH,110001,Convertible,-1,,,\n"
+    "SZ,123001,SZ Convertible,0,,20240927,\n"
+    "SZ,300001,Class One,-1,20240927,,10000001\n"
+    "SH,204001,GC001,0,,,\n";
 
 // Trade dates around the National Day closure of 2024; after the last one
 // the weekday rule holds.
