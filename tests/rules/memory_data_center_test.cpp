@@ -12,6 +12,13 @@
 namespace ttservice {
 namespace {
 
+InstrumentDetail detailOf(const std::string& market, const std::string& code) {
+  InstrumentDetail detail;
+  detail.market = market;
+  detail.code = code;
+  return detail;
+}
+
 class MemoryDataCenterTest : public ::testing::Test {
  protected:
   std::string write(const std::string& text) {
@@ -44,7 +51,7 @@ TEST_F(MemoryDataCenterTest, DetailsByMarketAndCodeAndTheTradeDate) {
 }
 
 TEST_F(MemoryDataCenterTest, LoadsNamedColumnsInAnyOrderWithDefaults) {
-  center.addInstrumentDetail(InstrumentDetail{"OLD", "1"});
+  center.addInstrumentDetail(detailOf("OLD", "1"));
   const TTError error = center.load(write(
       "# sample\n"
       "code,market,stateCode,name,expireDate\r\n"
@@ -92,7 +99,7 @@ TEST_F(MemoryDataCenterTest, BadFileIsRefusedWithLineAndReasonAndNothingLoaded) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     MemoryDataCenter fresh;
-    fresh.addInstrumentDetail(InstrumentDetail{"SZ", "000001"});
+    fresh.addInstrumentDetail(detailOf("SZ", "000001"));
     const TTError error = fresh.load(write(c.text));
     EXPECT_EQ(error.errorID(), MemoryDataCenter::kFileMalformed);
     const std::string& message = error.errorMsg();
@@ -106,7 +113,7 @@ TEST_F(MemoryDataCenterTest, BadFileIsRefusedWithLineAndReasonAndNothingLoaded) 
 }
 
 TEST_F(MemoryDataCenterTest, ReadersRunBesideAWriter) {
-  center.addInstrumentDetail(InstrumentDetail{"SH", "600000"});
+  center.addInstrumentDetail(detailOf("SH", "600000"));
   std::vector<std::thread> readers;
   std::vector<int> missing(4, 0);
   for (int t = 0; t < 4; ++t) {
@@ -118,7 +125,7 @@ TEST_F(MemoryDataCenterTest, ReadersRunBesideAWriter) {
     });
   }
   for (int i = 0; i < 2000; ++i) {
-    center.addInstrumentDetail(InstrumentDetail{"SZ", std::to_string(i)});
+    center.addInstrumentDetail(detailOf("SZ", std::to_string(i)));
     center.setCurrentTradeDate(std::to_string(20240000 + i));
   }
   for (std::thread& reader : readers) reader.join();

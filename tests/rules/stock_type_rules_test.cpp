@@ -169,7 +169,9 @@ TEST_F(StockTypeRulesTest, ExcludedByRule1097) {
     EXPECT_TRUE(ask(c.type, at("SH").reg({c.excludable}).state(-1)));
     EXPECT_FALSE(ask(c.type, at("SH").reg({c.excludable, 100011}).state(-1)));
     EXPECT_FALSE(ask(c.type, at("SH").reg({c.excludable - 1, c.excludable + 1})));
-    if (c.plain != 0) EXPECT_TRUE(ask(c.type, at("SH").reg({c.plain, 100011}).state(-1)));
+    if (c.plain != 0) {
+      EXPECT_TRUE(ask(c.type, at("SH").reg({c.plain, 100011}).state(-1)));
+    }
   }
 }
 
