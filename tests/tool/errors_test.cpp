@@ -1,5 +1,7 @@
 // Bad usage exits with 2, bad files with 1; each with one line on standard error.
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -47,6 +49,13 @@ TEST_F(ToolTest, OddArgumentsDoNotCrash) {
   EXPECT_EQ(units["tradeMinUnit"], 1);
   EXPECT_EQ(run({"classify", bytes, longCode, bytes, "--json"}).status, 0);
   EXPECT_EQ(output({"overdue", "SH", longCode, "20240927"}), "0\n");
+}
+
+TEST_F(ToolTest, UnwritableOutputIsAFailure) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+  const ToolResult result = runTool({"opname"}, "", "/dev/full");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "ttbase: cannot write to standard output\n");
 }
 
 TEST_F(ToolTest, HelpDescribesEveryCommand) {

@@ -65,7 +65,7 @@ void exchange(Pipe& in, Pipe& out, Pipe& err, const std::string& input, ToolResu
 
 }  // namespace
 
-ToolResult runTool(const std::vector<std::string>& args, const std::string& input) {
+ToolResult runTool(const std::vector<std::string>& args, const std::string& input, const char* stdoutFile) {
   std::vector<std::string> words = {TTBASE_TOOL_PATH};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -76,7 +76,11 @@ ToolResult runTool(const std::vector<std::string>& args, const std::string& inpu
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in.read, 0);
-  posix_spawn_file_actions_adddup2(&actions, out.write, 1);
+  if (stdoutFile != nullptr) {
+    posix_spawn_file_actions_addopen(&actions, 1, stdoutFile, O_WRONLY, 0);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, out.write, 1);
+  }
   posix_spawn_file_actions_adddup2(&actions, err.write, 2);
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);

@@ -12,7 +12,9 @@ struct ToolResult {
 };
 
 // Runs the tool with `args` (without the program name) as a child process,
-// feeding `input` to its standard input.
-ToolResult runTool(const std::vector<std::string>& args, const std::string& input = std::string());
+// feeding `input` to its standard input. With `stdoutFile`, standard output
+// goes to that file instead of into the result.
+ToolResult runTool(const std::vector<std::string>& args, const std::string& input = std::string(),
+                   const char* stdoutFile = nullptr);
 
 #endif  // TTBASE_TESTS_TOOL_TOOL_PROCESS_H_

@@ -1,6 +1,7 @@
 // ttbase: the trader base library's rules, calendar, terminal information
 // and Lua state at the command line.
 
+#include <cstdio>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -87,10 +88,18 @@ int run(int argc, char** argv) {
 int main(int argc, char** argv) {
   using namespace ttbase_tool;
   try {
-    return run(argc, argv);
+    const int status = run(argc, argv);
+    // An answer that could not be written (a full disk) is no success.
+    std::cout.flush();
+    if (status == kExitOk && (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout))) {
+      return fail(kExitRuntime, "cannot write to standard output");
+    }
+    return status;
   } catch (const ToolError& error) {
     return fail(error.status(), error.what(), error.detail());
   } catch (const std::exception& error) {
     return fail(kExitRuntime, error.what());
+  } catch (...) {
+    return fail(kExitRuntime, "unexpected failure");
   }
 }
