@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <unistd.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,7 +28,10 @@ class MemoryDataCenterTest : public ::testing::Test {
   }
   void TearDown() override { std::remove(path_.c_str()); }
 
-  const std::string path_ = ::testing::TempDir() + "memory_data_center_test.csv";
+  // Each test gets its own file: CTest runs the tests of a suite in parallel.
+  const std::string path_ = ::testing::TempDir() + "memory_data_center_test_" +
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                            std::to_string(::getpid()) + ".csv";
   MemoryDataCenter center;
 };
 
