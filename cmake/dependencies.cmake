@@ -13,6 +13,10 @@ if(NOT TARGET ttservice_luabind)
   target_include_directories(ttservice_luabind SYSTEM INTERFACE ${LUABIND_INCLUDE_DIR})
   target_link_libraries(ttservice_luabind INTERFACE ${LUABIND_LIBRARY} PkgConfig::LUA)
   target_compile_definitions(ttservice_luabind INTERFACE LUABIND_USE_CXX11 BOOST_BIND_GLOBAL_PLACEHOLDERS)
+  # Lua 5.2 aligns userdata to 8 bytes while luabind's holders ask for 16; the
+  # sanitizer's alignment check would flag every bound object, so code that
+  # instantiates luabind's templates is built without that one check.
+  target_compile_options(ttservice_luabind INTERFACE -fno-sanitize=alignment)
 endif()
 
 if(TTSERVICE_BUILD_TESTS)
