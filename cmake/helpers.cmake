@@ -12,3 +12,18 @@ function(ttservice_add_test name)
   include(GoogleTest)
   gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
+
+# ttservice_add_platform_library(NAME source...)
+# One platform stand-in: a versioned shared library whose public headers live in
+# the folder's include/, installed and exported as ttservice::NAME.
+function(ttservice_add_platform_library name)
+  add_library(${name} SHARED ${ARGN})
+  add_library(ttservice::${name} ALIAS ${name})
+  target_include_directories(${name} PUBLIC
+    $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  target_link_libraries(${name} PRIVATE ttservice_warnings)
+  set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+  install(DIRECTORY include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  set_property(GLOBAL APPEND PROPERTY TTSERVICE_INSTALL_TARGETS ${name})
+endfunction()
