@@ -1,5 +1,6 @@
 // Capital-occupation days over the loaded Shanghai sample calendar, on one
 // thread and on several at once (each working-day lookup takes the shared lock).
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "allocation_counter.h"
 #include "ttservice/calc_overdue.h"
 #include "tttradedate/trade_calendar_loader.h"
 #include "ttutils/stock_type_center.h"
@@ -40,7 +42,7 @@ const std::vector<std::string>& tradeDates2024() {
   static const std::vector<std::string> dates = [] {
     std::vector<std::string> all;
     const int monthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    char text[9];
+    char text[32];
     for (int month = 1; month <= 12; ++month) {
       for (int day = 1; day <= monthDays[month - 1]; ++day) {
         std::snprintf(text, sizeof text, "2024%02d%02d", month, day);
@@ -56,10 +58,13 @@ void capOccupationDays(benchmark::State& state, const char* code) {
   SCalcOverdue& calc = loadedCalculator();
   const std::vector<std::string>& dates = tradeDates2024();
   std::size_t next = static_cast<std::size_t>(state.thread_index()) * 37 % dates.size();
+  const std::uint64_t before = allocationCount();
   for (auto _ : state) {
     benchmark::DoNotOptimize(calc.getCapOccupationDaysBycode("SH", code, dates[next]));
     if (++next == dates.size()) next = 0;
   }
+  // The allocation count is process-wide, so it is per call only on one thread.
+  if (state.threads() == 1) reportAllocationsPerCall(state, before);
   state.SetItemsProcessed(state.iterations());
 }
 

@@ -1,14 +1,13 @@
 // Cost of the rules that every module asks many times a second, with the
 // heap allocations per call counted by a global operator new.
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 #include <string>
 
 #include <benchmark/benchmark.h>
 #include <boost/make_shared.hpp>
 
+#include "allocation_counter.h"
 #include "ttdatacenter/fixed_clock_primitive.h"
 #include "ttdatacenter/memory_data_center.h"
 #include "ttservice/market_family.h"
@@ -16,18 +15,6 @@
 #include "ttservice/trader_center.h"
 #include "ttutils/singleton.h"
 #include "ttutils/stock_type_center.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace ttservice {
 namespace {
@@ -54,10 +41,9 @@ template <typename Call>
 void measure(benchmark::State& state, Call call) {
   setUpServices();
   call();  // first-use statics out of the way
-  const long before = g_allocations.load();
+  const std::uint64_t before = allocationCount();
   for (auto _ : state) benchmark::DoNotOptimize(call());
-  state.counters["allocs/call"] =
-      benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+  reportAllocationsPerCall(state, before);
 }
 
 const std::string kSH = "SH";

@@ -45,8 +45,7 @@ void measure(benchmark::State& state, Call call) {
   const std::string code = state.range(0) == 0 ? "600000" : "00700";
   const std::uint64_t before = allocationCount();
   for (auto _ : state) benchmark::DoNotOptimize(call(market, code));
-  state.counters["allocs/call"] =
-      benchmark::Counter(static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations()));
+  reportAllocationsPerCall(state, before);
 }
 
 // Argument 0: an ordinary "SH" share (every rule up to the board lot);
@@ -70,8 +69,7 @@ void BM_operationValueToString(benchmark::State& state) {
   const int value = static_cast<int>(state.range(0));
   const std::uint64_t before = allocationCount();
   for (auto _ : state) benchmark::DoNotOptimize(operationValueToString(value));
-  state.counters["allocs/call"] =
-      benchmark::Counter(static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations()));
+  reportAllocationsPerCall(state, before);
 }
 
 BENCHMARK(BM_operationValueToString)->Arg(0)->Arg(1013);

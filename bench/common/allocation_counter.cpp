@@ -1,5 +1,6 @@
 #include "allocation_counter.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
@@ -8,6 +9,11 @@ std::atomic<std::uint64_t> g_allocations{0};
 }  // namespace
 
 std::uint64_t allocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+
+void reportAllocationsPerCall(benchmark::State& state, std::uint64_t before) {
+  const double perCall = static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs/call"] = benchmark::Counter(perCall);
+}
 
 void* operator new(std::size_t size) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
