@@ -5,17 +5,9 @@ namespace ttservice {
 namespace testing {
 namespace {
 
-class ErrorBindings : public LuaStateTest, public ::testing::WithParamInterface<LuaCase> {};
+class ErrorBindings : public LuaCaseTest {};
 
-TEST_P(ErrorBindings, Chunk) {
-  const LuaCase& c = GetParam();
-  const std::string error = run(c.chunk);
-  if (c.error == nullptr) {
-    EXPECT_EQ(error, "");
-  } else {
-    EXPECT_NE(error.find(c.error), std::string::npos) << "error was: " << error;
-  }
-}
+TEST_P(ErrorBindings, Chunk) { runCase(); }
 
 const LuaCase kErrors[] = {
     {"ConstructorsByArgumentCount",

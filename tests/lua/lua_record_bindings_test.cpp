@@ -5,17 +5,9 @@ namespace ttservice {
 namespace testing {
 namespace {
 
-class RecordBindings : public LuaStateTest, public ::testing::WithParamInterface<LuaCase> {};
+class RecordBindings : public LuaCaseTest {};
 
-TEST_P(RecordBindings, Chunk) {
-  const LuaCase& c = GetParam();
-  const std::string error = run(c.chunk);
-  if (c.error == nullptr) {
-    EXPECT_EQ(error, "");
-  } else {
-    EXPECT_NE(error.find(c.error), std::string::npos) << "error was: " << error;
-  }
-}
+TEST_P(RecordBindings, Chunk) { runCase(); }
 
 const LuaCase kWriting[] = {
     {"SetDataBoolean", "local p = CProduct() p:setData(7, true) assert(p:getBool(7) == true)", nullptr},

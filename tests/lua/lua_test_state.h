@@ -49,6 +49,20 @@ struct LuaCase {
 
 inline void PrintTo(const LuaCase& c, std::ostream* os) { *os << c.name; }
 
+// A table of LuaCase rows, each run in a fresh state.
+class LuaCaseTest : public LuaStateTest, public ::testing::WithParamInterface<LuaCase> {
+ protected:
+  void runCase() {
+    const LuaCase& c = GetParam();
+    const std::string error = run(c.chunk);
+    if (c.error == nullptr) {
+      EXPECT_EQ(error, "");
+    } else {
+      EXPECT_NE(error.find(c.error), std::string::npos) << "error was: " << error;
+    }
+  }
+};
+
 }  // namespace testing
 }  // namespace ttservice
 
