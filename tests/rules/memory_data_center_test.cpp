@@ -87,17 +87,17 @@ TEST_F(MemoryDataCenterTest, BadFileIsRefusedWithLineAndReasonAndNothingLoaded) 
     const char* reason;
   };
   const Case cases[] = {
-      {"market,code,colour\nSH,1,red\n", "line 1: ", "unknown column 'colour'"},
-      {"market,code,code\n", "line 1: ", "named twice"},
-      {"market,name\nSH,x\n", "line 1: ", "must name market and code"},
-      {"market,code\nSH,1\nSH,2,3\n", "line 3: ", "expected 2 fields but found 3"},
-      {"market,code,stateCode\nSH,1,x\n", "line 2: ", "stateCode: 'x' is not a 32-bit integer"},
-      {"market,code,tradeUnit\nSH,1,4294967296\n", "line 2: ", "not a 32-bit integer"},
-      {"market,code,markCount\nSH,1,1.5\n", "line 2: ", "not a 32-bit integer"},
-      {"market,code\n# c\nSH,1\nSH,1\n", "line 4: ", "listed twice"},
-      {"market,code\n,1\n", "line 2: ", "empty market or code"},
-      {"market,code\nSH,\"1\n", "line 2: ", "unterminated quoted field"},
-      {"market,code\nSH,\"1\"x\n", "line 2: ", "text after a closing quote"},
+      {"market,code,colour\nSH,1,red\n", ":1: ", "unknown column 'colour'"},
+      {"market,code,code\n", ":1: ", "named twice"},
+      {"market,name\nSH,x\n", ":1: ", "must name market and code"},
+      {"market,code\nSH,1\nSH,2,3\n", ":3: ", "expected 2 fields but found 3"},
+      {"market,code,stateCode\nSH,1,x\n", ":2: ", "stateCode: 'x' is not a 32-bit integer"},
+      {"market,code,tradeUnit\nSH,1,4294967296\n", ":2: ", "not a 32-bit integer"},
+      {"market,code,markCount\nSH,1,1.5\n", ":2: ", "not a 32-bit integer"},
+      {"market,code\n# c\nSH,1\nSH,1\n", ":4: ", "listed twice"},
+      {"market,code\n,1\n", ":2: ", "empty market or code"},
+      {"market,code\nSH,\"1\n", ":2: ", "unterminated quoted field"},
+      {"market,code\nSH,\"1\"x\n", ":2: ", "text after a closing quote"},
       {"# only a comment\n", ": no header line", "no header line"},
   };
   for (const Case& c : cases) {

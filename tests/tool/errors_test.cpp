@@ -87,9 +87,7 @@ TEST_F(ToolTest, MalformedFileExitsWithOneNamingFileAndLine) {
     const ToolResult result = runTool({"--data", broken.dir(), "is", "1001", "SH", "600000"});
     EXPECT_EQ(result.status, 1) << c.file;
     EXPECT_EQ(result.out, "") << c.file;
-    const bool namesLine = result.err.find(path + ":3:") != std::string::npos ||
-                           result.err.find(path + ": line 3:") != std::string::npos;
-    EXPECT_TRUE(namesLine) << result.err;
+    EXPECT_NE(result.err.find(path + ":3: "), std::string::npos) << result.err;
     EXPECT_EQ(lineCount(result.err), 1) << result.err;
   }
 }

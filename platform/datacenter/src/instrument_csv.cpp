@@ -59,7 +59,6 @@ bool isSkipped(const std::string& line) {
   return first == std::string::npos || line[first] == '#';
 }
 
-std::string atLine(int lineNo, const std::string& reason) { return "line " + std::to_string(lineNo) + ": " + reason; }
 
 // The header: which column each field position fills.
 std::string readHeader(const std::vector<std::string>& names, std::vector<const Column*>& layout) {
@@ -76,7 +75,10 @@ std::string readHeader(const std::vector<std::string>& names, std::vector<const 
 
 }  // namespace
 
-std::string readInstrumentCsv(std::istream& in, std::vector<InstrumentDetail>& details) {
+std::string readInstrumentCsv(std::istream& in, const std::string& source, std::vector<InstrumentDetail>& details) {
+  const auto atLine = [&source](int lineNo, const std::string& reason) {
+    return source + ":" + std::to_string(lineNo) + ": " + reason;
+  };
   std::vector<const Column*> layout;
   std::set<std::pair<std::string, std::string>> keys;
   std::vector<std::string> fields;
@@ -106,7 +108,7 @@ std::string readInstrumentCsv(std::istream& in, std::vector<InstrumentDetail>& d
     }
     details.push_back(std::move(detail));
   }
-  if (layout.empty()) return "no header line";
+  if (layout.empty()) return source + ": no header line";
   return std::string();
 }
 

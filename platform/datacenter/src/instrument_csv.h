@@ -10,9 +10,9 @@
 namespace ttservice {
 
 // Reads instrument details from CSV text whose first line (after blank and
-// '#' comment lines) names the columns. On failure answers "line N: reason"
-// and leaves `details` unspecified; on success answers the empty text.
-std::string readInstrumentCsv(std::istream& in, std::vector<InstrumentDetail>& details);
+// '#' comment lines) names the columns. On failure answers "source:N: reason"
+// (N the line) and leaves `details` unspecified; on success the empty text.
+std::string readInstrumentCsv(std::istream& in, const std::string& source, std::vector<InstrumentDetail>& details);
 
 }  // namespace ttservice
 

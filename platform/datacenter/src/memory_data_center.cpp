@@ -58,8 +58,8 @@ TTError MemoryDataCenter::load(const std::string& csvPath) {
   std::ifstream in(csvPath);
   if (!in) return TTError(kFileUnreadable, csvPath + ": cannot open the file");
   std::vector<InstrumentDetail> read;
-  const std::string reason = readInstrumentCsv(in, read);
-  if (!reason.empty()) return TTError(kFileMalformed, csvPath + ": " + reason);
+  const std::string reason = readInstrumentCsv(in, csvPath, read);
+  if (!reason.empty()) return TTError(kFileMalformed, reason);
   if (in.bad()) return TTError(kFileUnreadable, csvPath + ": read error");
   DetailMap fresh;
   for (InstrumentDetail& detail : read) {
