@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <boost/make_shared.hpp>
+
 #include "registry/registry_slot.h"
 #include "ttservice/i_primitive.h"
 
@@ -10,8 +12,9 @@ namespace ttservice {
 boost::shared_ptr<CQuoteRequest> IPrimitive::subQuote(int selector, std::string firstKey, std::string secondKey,
                                                       const QuoteCallback& callback) {
   std::int64_t id = subscribeQuote(selector, firstKey, secondKey, callback);
-  return boost::shared_ptr<CQuoteRequest>(
-      new CQuoteRequest(id, selector, std::move(firstKey), std::move(secondKey)));
+  // One allocation for the request and its count: if it fails, no request
+  // exists whose destruction would cancel the subscription just made.
+  return boost::make_shared<CQuoteRequest>(id, selector, std::move(firstKey), std::move(secondKey));
 }
 
 CQuoteRequest::CQuoteRequest(std::int64_t subscriptionId, int selector, std::string firstKey, std::string secondKey)

@@ -46,11 +46,62 @@ TEST(Constants, RiskControlNamesComeInFiveScopesOfThreeForms) {
   }
 }
 
-TEST(Constants, ServiceAndModuleNamesThatAreEasyToMistype) {
-  EXPECT_EQ(SERVICE_TT_LOGIN, "tt_login");
-  EXPECT_EQ(SERVICE_MANAGERSERVICE, "managerservice");
-  EXPECT_EQ(MODULE_PLATFORM_AND_BROKER, "vy_itsm_platform_and_broker");
-  EXPECT_EQ(MODULE_PORTFOLI, "vy_itsm_portfoli");
+// Every service and module name, written out: a typo in any one fails.
+TEST(Constants, ServiceNames) {
+  const std::vector<std::pair<const std::string*, const char*>> names = {
+      {&SERVICE_TT_LOGIN, "tt_login"},
+      {&SERVICE_TT_LOGOUT, "tt_logout"},
+      {&SERVICE_FUTURE_TRADE, "future_trade"},
+      {&SERVICE_FUTURE_QUOTE, "future_quote"},
+      {&SERVICE_STOCK_TRADE, "stock_trade"},
+      {&SERVICE_STOCK_QUOTE, "stock_quote"},
+      {&SERVICE_PROXY, "proxy"},
+      {&SERVICE_WEBSERVICE, "webservice"},
+      {&SERVICE_MANAGERSERVICE, "managerservice"},
+      {&SERVICE_TRADINGMONITOR, "tradingmonitor"},
+      {&SERVICE_RISKCONTROL, "riskcontrol"},
+      {&SERVICE_INDEXSERVICE, "indexservice"},
+      {&SERVICE_BROKERSERVICE, "brokerservice"},
+  };
+  for (const auto& [constant, value] : names) EXPECT_EQ(*constant, value);
+}
+
+TEST(Constants, ManagementModuleNames) {
+  const std::vector<std::pair<const std::string*, const char*>> names = {
+      {&MODULE_ACCOUNT_GROUP, "vy_itsm_account_group"},
+      {&MODULE_ACCOUNT, "vy_itsm_account"},
+      {&MODULE_ASSET, "vy_itsm_asset"},
+      {&MODULE_AUTH_TEMPLATE, "vy_itsm_auth_template"},
+      {&MODULE_CATEGORY, "vy_itsm_category"},
+      {&MODULE_CREDIT, "vy_itsm_credit"},
+      {&MODULE_DATA_STATISTICS, "vy_itsm_data_statistics"},
+      {&MODULE_DEPARTMENT, "vy_itsm_department"},
+      {&MODULE_GRADEFUND, "vy_itsm_gradefund"},
+      {&MODULE_INSTITUTION, "vy_itsm_institution"},
+      {&MODULE_INSTRUMENT_FEE, "vy_itsm_instrument_fee"},
+      {&MODULE_LOAN_REPURCHASE, "vy_itsm_loan_repurchase"},
+      {&MODULE_LOGIN, "vy_itsm_login"},
+      {&MODULE_PLATFORM_AND_BROKER, "vy_itsm_platform_and_broker"},
+      {&MODULE_PRODUCT_GROUP, "vy_itsm_product_group"},
+      {&MODULE_PRODUCT, "vy_itsm_product"},
+      {&MODULE_QUOTER_SOURCE, "vy_itsm_quoter_source"},
+      {&MODULE_RCAPPROVAL, "vy_itsm_rcapproval"},
+      {&MODULE_RCGLOBAL, "vy_itsm_rcglobal"},
+      {&MODULE_RCTEMPLATE, "vy_itsm_rctemplate"},
+      {&MODULE_ROLE, "vy_itsm_role"},
+      {&MODULE_SYS_LOG, "vy_itsm_sys_log"},
+      {&MODULE_SYS_SETTING, "vy_itsm_sys_setting"},
+      {&MODULE_SYS_STATUS, "vy_itsm_sys_status"},
+      {&MODULE_SYS_TOPOLOGY, "vy_itsm_sys_topology"},
+      {&MODULE_TRADEDATE, "vy_itsm_tradedate"},
+      {&MODULE_USER, "vy_itsm_user"},
+      {&MODULE_UTILS, "vy_itsm_utils"},
+      {&MODULE_WELCOME, "vy_itsm_welcome"},
+      {&MODULE_RCREPORT, "vy_itsm_rcreport"},
+      {&MODULE_DISTRIBUTE, "vy_itsm_distribute"},
+      {&MODULE_PORTFOLI, "vy_itsm_portfoli"},
+  };
+  for (const auto& [constant, value] : names) EXPECT_EQ(*constant, value);
   EXPECT_EQ(MODULE_PORTFOLI.size(), 16u);
 }
 
