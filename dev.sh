@@ -40,6 +40,16 @@ build() {
   cmake --build --preset "$PRESET" -j "$JOBS"
 }
 
+run_tests() {
+  if [ "$PRESET" = tsan ]; then
+    # The thread sanitizer cannot map its shadow memory under the high address
+    # randomisation of some kernels; the suites run with it turned off.
+    setarch "$(uname -m)" -R ctest --preset "$PRESET"
+  else
+    ctest --preset "$PRESET"
+  fi
+}
+
 run_demo() {
   local bin="build/$PRESET/tools/ttbase/ttbase"
   local show
@@ -66,6 +76,6 @@ run_demo() {
 
 case "${1:-}" in
   demo) install_missing; build; run_demo ;;
-  test) install_missing; build; ctest --preset "$PRESET" ;;
+  test) install_missing; build; run_tests ;;
   *) echo "usage: $0 demo|test" >&2; exit 2 ;;
 esac
