@@ -1,7 +1,11 @@
 # Warnings used by every target of the project.
 add_library(ttservice_warnings INTERFACE)
+# The service interfaces have no virtual destructor by contract: a service is
+# always destroyed through the shared pointer made from its concrete type, so
+# clang's warning about deleting such a class is a false alarm here.
 target_compile_options(ttservice_warnings INTERFACE
-  $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -Wpedantic -Wno-unused-parameter>)
+  $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -Wpedantic -Wno-unused-parameter>
+  $<$<CXX_COMPILER_ID:Clang>:-Wno-delete-non-abstract-non-virtual-dtor>)
 
 # ttservice_add_test(NAME source... [LIBS lib...])
 # One GoogleTest executable; every test case becomes a CTest test.

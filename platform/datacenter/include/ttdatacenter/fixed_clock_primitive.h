@@ -15,6 +15,10 @@ namespace ttservice {
 // tools that evaluate the rules as of a given day.
 class __attribute__((visibility("default"))) FixedClockPrimitive : public IPrimitive {
  public:
+  // Unlike the interface, virtual: a module may own its service through a
+  // pointer to this class.
+  virtual ~FixedClockPrimitive() = default;
+
   // Seconds since 1970-01-01 00:00:00 UTC: the fixed time, or the system clock.
   std::int64_t getCurrentTime() const override;
 

@@ -9,6 +9,10 @@ namespace ttservice {
 // checkOrder answers a "not implemented" error rather than passing the order.
 class NullCalculator : public ICalculator {
  public:
+  // Unlike the interface, virtual: a module may own its service through a
+  // pointer to this class.
+  virtual ~NullCalculator() = default;
+
   double getTickSize(std::string market, std::string code) override;
   double roundPrice(std::string market, std::string code, double price) override;
   int getPricePrecision(std::string market, std::string code) override;

@@ -9,6 +9,10 @@ namespace ttservice {
 // every update is dropped. Derive from it to implement only what a module needs.
 class NullDataCenter : public IDataCenter {
  public:
+  // Unlike the interface, virtual: a module may own its service through a
+  // pointer to this class.
+  virtual ~NullDataCenter() = default;
+
   AccountList getAccountList() override;
   boost::shared_ptr<CAccountInfo> getAccount(std::string accountKey) override;
   void addAccount(boost::shared_ptr<CAccountInfo> account) override;

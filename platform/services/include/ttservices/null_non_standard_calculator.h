@@ -9,6 +9,10 @@ namespace ttservice {
 // and lists empty.
 class NullNonStandardCalculator : public INonStandardCalculator {
  public:
+  // Unlike the interface, virtual: a module may own its service through a
+  // pointer to this class.
+  virtual ~NullNonStandardCalculator() = default;
+
   bool isSupported(std::string market, std::string code) override;
   double calcAccruedInterest(std::string market, std::string code, std::string date) override;
   double calcBondFullPrice(std::string market, std::string code, double cleanPrice, std::string date) override;

@@ -9,6 +9,10 @@ namespace ttservice {
 // and freezing answers a "not implemented" error.
 class NullPositionCalculator : public IPositionCalculator {
  public:
+  // Unlike the interface, virtual: a module may own its service through a
+  // pointer to this class.
+  virtual ~NullPositionCalculator() = default;
+
   void initPositions(AccountPtr account, DataList positions) override;
   void onOrder(AccountPtr account, DataPtr order) override;
   void onDeal(AccountPtr account, DataPtr deal) override;

@@ -9,6 +9,10 @@ namespace ttservice {
 // the task operations answer a "not implemented" error and lookups are empty.
 class NullTaskCenter : public ITaskCenter {
  public:
+  // Unlike the interface, virtual: a module may own its service through a
+  // pointer to this class.
+  virtual ~NullTaskCenter() = default;
+
   std::int64_t createTask(boost::shared_ptr<CAccountInfo> account, boost::shared_ptr<IData> params) override;
   TTError startTask(std::int64_t taskId) override;
   TTError pauseTask(std::int64_t taskId) override;
