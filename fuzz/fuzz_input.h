@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -24,9 +25,12 @@ inline std::pair<std::string, std::string> splitAtNul(const std::string& text) {
   return {text.substr(0, nul), text.substr(nul + 1)};
 }
 
-// The loaders read files: the input goes to one file of this process.
+// The loaders read files: the input goes to one file of this process, in
+// $TMPDIR (fuzz/run.sh points it at a folder it removes afterwards).
 inline std::string writeInputFile(const std::string& text, const char* name) {
-  const std::string path = "/tmp/ttservice-fuzz-" + std::to_string(::getpid()) + "-" + name;
+  const char* dir = std::getenv("TMPDIR");
+  const std::string path = std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/ttservice-fuzz-" +
+                           std::to_string(::getpid()) + "-" + name;
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
   return path;
 }

@@ -23,7 +23,7 @@ for target in "${!seeds[@]}"; do
   mkdir -p "$corpus"
   for file in ${seeds[$target]}; do cp "$file" "$corpus/"; done
   echo "fuzzing $target for ${seconds}s"
-  if ! "build/fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 "$corpus" \
+  if ! TMPDIR="$work" "build/fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 "$corpus" \
       >"$work/$target.log" 2>&1; then
     tail -n 40 "$work/$target.log"
     echo "$target failed" >&2
