@@ -31,3 +31,14 @@ function(ttservice_add_platform_library name)
   install(DIRECTORY include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
   set_property(GLOBAL APPEND PROPERTY TTSERVICE_INSTALL_TARGETS ${name})
 endfunction()
+
+# ttservice_add_area_folders(): adds every sub-folder of the current folder
+# that has a CMakeLists.txt (one folder per area of tests or benchmarks).
+function(ttservice_add_area_folders)
+  file(GLOB areas LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(area IN LISTS areas)
+    if(IS_DIRECTORY ${area} AND EXISTS ${area}/CMakeLists.txt)
+      add_subdirectory(${area})
+    endif()
+  endforeach()
+endfunction()

@@ -26,12 +26,6 @@ int oneYearAhead(int today) { return today + 10000; }
 // The same day one month on; December goes to January of the next year.
 int oneMonthAhead(int today) { return (today / 100) % 100 == 12 ? today + 8900 : today + 100; }
 
-const std::string& fixedMarketText(FixedMarket market) {
-  static const std::string sh("SH");
-  static const std::string sz("SZ");
-  return market == FixedMarket::SH ? sh : sz;
-}
-
 }  // namespace
 
 bool StockTypeQuery::registry(int registryType) const {

@@ -12,15 +12,13 @@
 #include <boost/shared_ptr.hpp>
 
 #include "rules/class_digit.h"
+#include "rules/fixed_markets.h"
 #include "ttdatacenter/instrument_detail.h"
 #include "ttservice/market_family.h"
 
 namespace ttservice {
 
 class IDataCenter;
-
-// The fixed markets some rules ask the registry under, instead of the caller's.
-enum class FixedMarket { SH, SZ };
 
 struct StockTypeQuery {
   const std::string& market;

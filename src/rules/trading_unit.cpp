@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "rules/empty_name.h"
+#include "rules/fixed_markets.h"
 #include "ttdatacenter/instrument_detail.h"
 #include "ttservice/i_data_center.h"
 #include "ttservice/market_family.h"
@@ -13,15 +15,8 @@
 namespace ttservice {
 namespace {
 
-// Fixed market codes, made once so that the rules build no temporary text.
-const std::string kSH("SH");
-const std::string kSZ("SZ");
-const std::string kSHO("SHO");
-const std::string kNEEQ("NEEQ");
-const std::string kHGT("HGT");
-const std::string kSGT("SGT");
-const std::string kSHGE("SHGE");
-const std::string kNoName;
+constexpr FixedMarket SH = FixedMarket::SH;
+constexpr FixedMarket SZ = FixedMarket::SZ;
 
 // The questions the unit rules ask about one instrument, each a single call.
 class UnitQuery {
@@ -29,17 +24,18 @@ class UnitQuery {
   UnitQuery(const std::string& market, const std::string& code) : market_(market), code_(code) {}
 
   // The stock-type registry, with the caller's market.
-  bool registry(int registryType) const { return registryUnder(market_, registryType); }
+  bool registry(int registryType) const { return ask(registryType, market_); }
 
   // The stock-type registry, with a fixed market in place of the caller's.
-  bool registryUnder(const std::string& market, int registryType) const {
-    return CSingletonT<StockTypeCenter>::instance()->isTypedStock(registryType, market, code_);
+  bool registryUnder(int registryType, FixedMarket market) const {
+    return ask(registryType, fixedMarketText(market));
   }
 
   // The library's own public stock type, asked without a name.
-  bool stockType(int type) const { return isTypedStock(type, market_, code_, kNoName); }
+  bool stockType(int type) const { return isTypedStock(type, market_, code_, emptyName()); }
 
-  bool marketIs(const std::string& market) const { return market_ == market; }
+  // Compares with a literal: no temporary text.
+  bool marketIs(const char* market) const { return market_ == market; }
 
   const std::string& market() const { return market_; }
 
@@ -52,19 +48,23 @@ class UnitQuery {
   }
 
  private:
+  bool ask(int registryType, const std::string& market) const {
+    return CSingletonT<StockTypeCenter>::instance()->isTypedStock(registryType, market, code_);
+  }
+
   const std::string& market_;
   const std::string& code_;
 };
 
-bool isStockConnect(const UnitQuery& q) { return q.marketIs(kHGT) || q.marketIs(kSGT); }
+bool isStockConnect(const UnitQuery& q) { return q.marketIs("HGT") || q.marketIs("SGT"); }
 
 bool isPledgeOperation(EOperationType op) { return op == OPT_PLEDGE_IN || op == OPT_PLEDGE_OUT; }
 
 // The instruments that are not traded in board lots on the home exchanges,
 // in the order the board-lot rule asks them.
 bool isOutsideBoardLot(const UnitQuery& q) {
-  return q.registry(100016) || q.registryUnder(kSH, 126) || q.registryUnder(kSZ, 100017) ||
-         q.registryUnder(kSH, 142) || q.marketIs(kSHO) || q.registry(100004) || q.registry(100013) ||
+  return q.registry(100016) || q.registryUnder(126, SH) || q.registryUnder(100017, SZ) ||
+         q.registryUnder(142, SH) || q.marketIs("SHO") || q.registry(100004) || q.registry(100013) ||
          q.registry(100024);
 }
 
@@ -73,13 +73,13 @@ bool isCountedInPortions(const UnitQuery& q) {
 }
 
 bool isCountedInPieces(const UnitQuery& q) {
-  return q.registry(100016) || q.registryUnder(kSH, 126) || q.registryUnder(kSZ, 100017) ||
-         q.registryUnder(kSH, 142) || q.marketIs(kSHO) || q.registry(100018);
+  return q.registry(100016) || q.registryUnder(126, SH) || q.registryUnder(100017, SZ) ||
+         q.registryUnder(142, SH) || q.marketIs("SHO") || q.registry(100018);
 }
 
 bool isCountedInLots(const UnitQuery& q) {
   const std::string& m = q.market();
-  return isFutureMarket(m) || q.marketIs(kSHGE) || isSGXGlobexMarket(m) || isForeignFutureMarket(m);
+  return isFutureMarket(m) || q.marketIs("SHGE") || isSGXGlobexMarket(m) || isForeignFutureMarket(m);
 }
 
 }  // namespace
@@ -89,17 +89,17 @@ bool isCountedInLots(const UnitQuery& q) {
 int getTradeMinUnit(std::string market, std::string code, EOperationType op) {
   const UnitQuery q(market, code);
   if (q.registry(124)) return 10000;
-  if (q.registryUnder(kSH, 126)) return 1000;
-  if (q.registryUnder(kSZ, 100017)) return 10;
-  if (q.registry(100016)) return q.marketIs(kSZ) && isPledgeOperation(op) ? 1 : 10;
+  if (q.registryUnder(126, SH)) return 1000;
+  if (q.registryUnder(100017, SZ)) return 10;
+  if (q.registry(100016)) return q.marketIs("SZ") && isPledgeOperation(op) ? 1 : 10;
   if (q.registry(142) || q.stockType(1117)) return 10;  // the interface list does not ask 1117
   if (q.registry(290)) return 500;
-  if (q.marketIs(kSH) && q.stockType(1062)) return 1000;
-  if (q.marketIs(kSZ) && q.stockType(1062)) return 500;
+  if (q.marketIs("SH") && q.stockType(1062)) return 1000;
+  if (q.marketIs("SZ") && q.stockType(1062)) return 500;
   if (q.registry(10040) || q.registry(167)) return 1;
   if (q.stockType(1172)) return 200;  // the interface list steps these by 1
   if (isStockMarket(market) && !q.registry(157)) return 100;
-  if (q.marketIs(kNEEQ)) return 1000;
+  if (q.marketIs("NEEQ")) return 1000;
   if (isStockConnect(q)) return q.detailTradeUnit();  // "SHO" is not read from the detail here
   return 1;
 }
@@ -107,24 +107,24 @@ int getTradeMinUnit(std::string market, std::string code, EOperationType op) {
 int getUiMinUnit(std::string market, std::string code, bool lotFlag) {
   const UnitQuery q(market, code);
   if (q.registry(124)) return 10000;
-  if (q.registryUnder(kSH, 126)) return 1000;
-  if (q.registryUnder(kSZ, 100017)) return 10;
+  if (q.registryUnder(126, SH)) return 1000;
+  if (q.registryUnder(100017, SZ)) return 10;
   if (q.registry(100016) && lotFlag) return 10;
   if (q.registry(142)) return 10;  // unlike the order list, stock type 1117 is not asked
   if (q.registry(290)) return 500;
-  if (q.marketIs(kSH) && q.stockType(1062)) return 1000;
-  if (q.marketIs(kSZ) && q.stockType(1062)) return 500;
+  if (q.marketIs("SH") && q.stockType(1062)) return 1000;
+  if (q.marketIs("SZ") && q.stockType(1062)) return 500;
   if (q.registry(10040) || q.registry(167)) return 1;
   if (q.stockType(1172)) return 1;  // the order list answers 200
   if (isStockMarket(market) && !q.registry(157) && lotFlag) return 100;
-  if (q.marketIs(kNEEQ) && lotFlag) return 1000;
-  if (isStockConnect(q) || q.marketIs(kSHO)) return q.detailTradeUnit();  // only here does "SHO" read it
+  if (q.marketIs("NEEQ") && lotFlag) return 1000;
+  if (isStockConnect(q) || q.marketIs("SHO")) return q.detailTradeUnit();  // only here does "SHO" read it
   return 1;
 }
 
 int getStockTradeUnit(std::string market, std::string code) {
   const UnitQuery q(market, code);
-  const bool homeSecurity = q.marketIs(kSH) || q.marketIs(kSZ) || q.registry(159);
+  const bool homeSecurity = q.marketIs("SH") || q.marketIs("SZ") || q.registry(159);
   if (homeSecurity && !isOutsideBoardLot(q)) return 100;
   if (isStockConnect(q)) return q.detailTradeUnit();
   return 1;
