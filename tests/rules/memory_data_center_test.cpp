@@ -105,9 +105,9 @@ TEST_F(MemoryDataCenterTest, BadFileIsRefusedWithLineAndReasonAndNothingLoaded) 
       {"market,code,Code\n", ":1: ", "column 'code' named twice"},
       {"market,name\nSH,x\n", ":1: ", "must name market and code"},
       {"market,code\nSH,1\nSH,2,3\n", ":3: ", "expected 2 fields but found 3"},
-      {"market,code,stateCode\nSH,1,x\n", ":2: ", "stateCode: 'x' is not a 32-bit decimal integer"},
-      {"market,code,tradeUnit\nSH,1,4294967296\n", ":2: ", "not a 32-bit decimal integer"},
-      {"market,code,markCount\nSH,1,1.5\n", ":2: ", "not a 32-bit decimal integer"},
+      {"market,code,stateCode\nSH,1,x\n", ":2: ", "stateCode: 'x' is not a 32-bit integer"},
+      {"market,code,tradeUnit\nSH,1,4294967296\n", ":2: ", "not a 32-bit integer"},
+      {"market,code,markCount\nSH,1,1.5\n", ":2: ", "not a 32-bit integer"},
       {"market,code\n# c\nSH,1\nSH,1\n", ":4: ", "listed twice"},
       {"market,code\n,1\n", ":2: ", "empty market or code"},
       {"market,code\nSH,\"1\n", ":2: ", "unterminated quoted field"},
@@ -115,10 +115,10 @@ TEST_F(MemoryDataCenterTest, BadFileIsRefusedWithLineAndReasonAndNothingLoaded) 
       {"# only a comment\n", ": no header line", "no header line"},
       // Number fields take exactly an optional '-' and decimal digits.
       {"market,code,tradeUnit\nSH,1,+5\n", ":2: ", "tradeUnit: '+5' is not"},
-      {"market,code,tradeUnit\nSH,1,\v9\n", ":2: ", "is not a 32-bit decimal integer"},
-      {"market,code,tradeUnit\nSH,1,0x10\n", ":2: ", "is not a 32-bit decimal integer"},
+      {"market,code,tradeUnit\nSH,1,\v9\n", ":2: ", "is not a 32-bit integer"},
+      {"market,code,tradeUnit\nSH,1,0x10\n", ":2: ", "is not a 32-bit integer"},
       {"market,code,tradeUnit\nSH,1,\" 5\"\n", ":2: ", "tradeUnit: ' 5' is not"},
-      {"market,code,tradeUnit\nSH,1,5\0x\n"s, ":2: ", "is not a 32-bit decimal integer"},
+      {"market,code,tradeUnit\nSH,1,5\0x\n"s, ":2: ", "is not a 32-bit integer"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -3,7 +3,8 @@
 namespace ttservice {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+// The registry file's blanks, so that both files trim a field alike.
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 void skipBlanks(const std::string& line, std::size_t& i) {
   while (i < line.size() && isBlank(line[i])) ++i;

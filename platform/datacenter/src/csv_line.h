@@ -6,7 +6,7 @@
 
 namespace ttservice {
 
-// Splits one CSV line into fields. Blanks (space, tab) around a field are
+// Splits one CSV line into fields. Blanks (space, tab, CR) around a field are
 // dropped; a field may be double-quoted, with "" standing for one quote, and
 // keeps every byte between its quotes. Answers the empty text on success,
 // otherwise the reason the line is refused.

@@ -14,7 +14,7 @@ using FieldSetter = std::string (*)(InstrumentDetail& detail, const std::string&
 
 std::string parseInt32(const std::string& text, std::int32_t& out) {
   if (text.empty()) return std::string();  // an empty cell keeps the default
-  if (!parseDecimalInt32(text, out)) return "'" + text + "' is not a 32-bit decimal integer";
+  if (!parseDecimalInt32(text, out)) return "'" + text + "' is not a 32-bit integer";
   return std::string();
 }
 

@@ -20,7 +20,7 @@ namespace ttservice {
 //   lower case;
 // - a field may be double-quoted, "" standing for one quote; a quoted field
 //   holds ',' and '#' but no line break;
-// - blanks (space, tab) around a field are dropped, the registry file's rule;
+// - blanks (space, tab, CR) around a field are dropped, the registry file's rule;
 //   blanks inside the quotes of a quoted field are kept.
 // Every record must have as many fields as the header. A fault stops the
 // reading: error() then says "source:N: reason" (N the line), and lines
