@@ -51,7 +51,7 @@ TEST_F(SampleDataTest, InstrumentsReachTheirTypes) {
       {1066, "SZ", "127045", "", true},          {1066, "SZ", "128001", "", true},
       {1002, "SH", "110059", "", false},        {1043, "SH", "110059", "", false},
       {1042, "SZ", "127045", "", false},        {1043, "SZ", "127045", "", false},
-      {1042, "SZ", "131810", "", false},        {1043, "SH", "204001", "", false},         {1011, "SZ", "000001", "Ping An Bank", false},
+      {1042, "SZ", "131810", "", false},        {1043, "SH", "204001", "", false},
       // The invented codes show the states and names the rules read.
       {1011, "SZ", "000X01", "ST invented share", true},
       {1012, "SZ", "000X02", "*ST invented share", true},
@@ -86,6 +86,17 @@ TEST_F(SampleDataTest, InstrumentsReachTheirTypes) {
   }
   ASSERT_NE(dataCenter->getInstrumentDetail("HGT", "00981"), nullptr);
   EXPECT_EQ(dataCenter->getInstrumentDetail("HGT", "00981")->tradeUnit, 500);
+}
+
+TEST_F(SampleDataTest, NoRealCodeTakesAStateOrANameMarkFromTheDetails) {
+  const int stateTypes[] = {1011, 1012, 1013, 1014, 1015, 1058, 1062, 1096, 1097, 1102, 1117, 1124, 1136, 1150, 1174};
+  for (const auto& detail : dataCenter->instrumentDetails()) {
+    if (detail->code.find('X') != std::string::npos) continue;  // the invented codes
+    for (const int type : stateTypes) {
+      EXPECT_FALSE(isTypedStock(type, detail->market, detail->code, detail->name))
+          << type << " " << detail->market << " " << detail->code << " " << detail->name;
+    }
+  }
 }
 
 TEST_F(SampleDataTest, BondsCountInPiecesSharesInSharesFundsInUnits) {
