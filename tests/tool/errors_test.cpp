@@ -45,8 +45,9 @@ TEST_F(ToolTest, OddArgumentsDoNotCrash) {
   const std::string longCode(100000, '9');
   const std::string bytes = "\xFF\xFE\x01\x80";
   EXPECT_EQ(output({"is", "1001", "SH", longCode}), "true\n");
-  const nlohmann::json units = nlohmann::json::parse(output({"units", bytes, bytes, "--json"}));
-  EXPECT_EQ(units["tradeMinUnit"], 1);
+  const ToolResult units = run({"units", bytes, bytes, "--json"});
+  ASSERT_EQ(units.status, 0) << units.err;
+  EXPECT_EQ(nlohmann::json::parse(units.out)["tradeMinUnit"], 1);
   EXPECT_EQ(run({"classify", bytes, longCode, bytes, "--json"}).status, 0);
   EXPECT_EQ(output({"overdue", "SH", longCode, "20240927"}), "0\n");
 }
