@@ -109,7 +109,7 @@ void RecordWriter::addError(std::size_t line, const Json& known, const std::stri
     return;
   }
   Json shown = known;
-  shown[kErrorColumn] = "line " + std::to_string(line) + ": " + message;
+  shown[kErrorColumn] = message;
   emit(cells(shown));
 }
 

@@ -30,7 +30,9 @@ class RecordWriter {
   RecordWriter(RecordFormat format, std::vector<std::string> columns);
 
   void add(const nlohmann::ordered_json& answer);
-  // A record that could not be answered: an error line naming its input line.
+  // A record that could not be answered: an error line naming its input
+  // line, with the fields of the record that are known and `message`
+  // ("file:line: reason") in the error column.
   void addError(std::size_t line, const nlohmann::ordered_json& known, const std::string& message);
   void finish();
 

@@ -71,8 +71,10 @@ int answerInputFile(const RecordOptions& options, const InputColumns& input, con
         try {
           for (const Json& one : answer(record)) writer.add(one);
         } catch (const ToolError& error) {
-          writer.addError(record.line(), knownFields(record), error.what());
-          reportOnStandardError(sourceName(options.input) + ":" + std::to_string(record.line()) + ": " + error.what());
+          const std::string message =
+              sourceName(options.input) + ":" + std::to_string(record.line()) + ": " + error.what();
+          writer.addError(record.line(), knownFields(record), message);
+          reportOnStandardError(message);
           status = kExitRuntime;
         }
       },

@@ -89,7 +89,7 @@ DateStanding ToolContext::checkDate(const std::string& yyyymmdd) {
   if (!standing.inCalendar) {
     warnings.warn(WarningKind::kDateOutsideCalendar,
                   "date " + yyyymmdd + " lies outside the loaded trade calendar " + range +
-                      ": the weekday rule and the calendar's edges decide its working days");
+                      ": before it every day counts as a holiday, after it Monday to Friday count as trade dates");
   } else if (!standing.tradeDate) {
     warnings.warn(WarningKind::kNotATradeDate, "date " + yyyymmdd + " is not a trade date of the loaded calendar");
   }
