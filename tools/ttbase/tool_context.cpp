@@ -10,15 +10,12 @@
 
 #include "instrument_families.h"
 #include "tool_error.h"
+#include "ttdatacenter/data_folder.h"
 #include "ttdatacenter/fixed_clock_primitive.h"
-#include "ttdatacenter/memory_data_center.h"
-#include "ttservice/calc_overdue.h"
 #include "ttservice/stock_type_names.h"
 #include "ttservice/trader_center.h"
 #include "tttradedate/trade_calendar_loader.h"
 #include "ttutils/clock.h"
-#include "ttutils/singleton.h"
-#include "ttutils/stock_type_center.h"
 
 namespace ttbase_tool {
 namespace {
@@ -30,14 +27,12 @@ void check(const ttservice::TTError& result) {
   if (!result.isSuccess()) throw runtimeError(result.errorMsg());
 }
 
-void loadRegistry(const std::string& path) {
-  check(ttservice::CSingletonT<ttservice::StockTypeCenter>::instance()->load(path));
-}
-
-ttservice::MarketTradeDateMap loadCalendar(const std::string& path) {
+// The trade dates of the calendar the loader accepted, read once more: the
+// calculator keeps its own set private, and the warnings need to know which
+// days are trade dates.
+ttservice::MarketTradeDateMap readCalendar(const std::string& path) {
   ttservice::MarketTradeDateMap dates;
   check(ttservice::loadTradeCalendar(path, kCalendarMarket, dates));
-  ttservice::CSingletonT<ttservice::SCalcOverdue>::instance()->initDateInfo(dates);
   return dates;
 }
 
@@ -57,19 +52,14 @@ void ToolContext::applyNow() {
 }
 
 void ToolContext::loadMarketData() {
-  const DataFiles files = resolveDataFiles(data);
-  auto dataCenter = boost::make_shared<ttservice::MemoryDataCenter>();
-  check(dataCenter->load(files.details));
-  dataCenter->setCurrentTradeDate(todayText());
+  const ttservice::DataFolder folder{dataDirectory(data), data.registry, data.details, data.calendar, todayText()};
+  ttservice::LoadedDataFolder loaded;
+  check(ttservice::loadDataFolder(folder, &loaded));
   auto gateway = boost::make_shared<ttservice::FixedClockPrimitive>();
   if (now_) gateway->setFixedTime(static_cast<std::int64_t>(now_->seconds));
-
-  boost::shared_ptr<ttservice::TraderCenter> center = ttservice::TraderCenter::instance();
-  center->setDataCenter(dataCenter);
-  center->setPrimitive(gateway);
-  loadRegistry(files.registry);
-  calendar_ = CalendarView(loadCalendar(files.calendar));
-  loaded_ = files;
+  ttservice::TraderCenter::instance()->setPrimitive(gateway);
+  calendar_ = CalendarView(readCalendar(loaded.calendar));
+  loaded_ = DataFiles{loaded.registry, loaded.details, loaded.calendar};
 }
 
 nlohmann::ordered_json ToolContext::dataFilesJson() const {
