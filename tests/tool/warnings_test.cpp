@@ -36,7 +36,9 @@ TEST_F(ToolTest, AnswersThatRestOnUncoveredDataWarn) {
   for (const Case& c : cases) {
     const ToolResult result = run(c.args);
     EXPECT_EQ(result.status, 0) << c.args[0] << ": " << result.err;
-    if (c.answer != nullptr) EXPECT_EQ(result.out, c.answer) << c.args[0];
+    if (c.answer != nullptr) {
+      EXPECT_EQ(result.out, c.answer) << c.args[0];
+    }
     EXPECT_NE(result.err.find("ttbase: warning: "), std::string::npos) << result.err;
     EXPECT_NE(result.err.find(c.warning), std::string::npos) << result.err;
 

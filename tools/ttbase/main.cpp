@@ -84,10 +84,10 @@ ToolError unknownCommand(const std::string& typed, const std::vector<Command>& c
 
 // ttbase help [COMMAND]: the help of the tool or of one command.
 int printHelp(CLI::App& app, const std::vector<Command>& commands, int argc, char** argv) {
-  std::vector<std::string> words;
-  for (int i = 1; i < argc; ++i) {
-    if (argv[i][0] != '-') words.push_back(argv[i]);
-  }
+  // The words after "help"; global options before it are of no concern.
+  int at = 1;
+  while (at < argc && argv[at] != std::string(kHelpCommand)) ++at;
+  std::vector<std::string> words(argv + at, argv + argc);
   if (words.size() > 2) throw usageError("help takes one COMMAND at most");
   if (words.size() == 1) {
     std::cout << app.help();
@@ -95,7 +95,7 @@ int printHelp(CLI::App& app, const std::vector<Command>& commands, int argc, cha
   }
   for (const Command& command : commands) {
     if (command.parser->get_name() == words[1]) {
-      std::cout << command.parser->help();
+      std::cout << command.parser->help(app.get_name());
       return kExitOk;
     }
   }
