@@ -70,6 +70,18 @@ std::string tsvCell(std::string text) {
   return text;
 }
 
+// Columns a UTF-8 text takes on a terminal: one per character, two for the
+// Chinese characters of the unit words and names (U+3000 to U+D7FF, whose
+// lead bytes are E3 to ED), so that the table stays aligned after them.
+std::size_t displayWidth(const std::string& text) {
+  std::size_t width = 0;
+  for (unsigned char c : text) {
+    if ((c & 0xC0) == 0x80) continue;  // a continuation byte
+    width += c >= 0xE3 && c <= 0xED ? 2 : 1;
+  }
+  return width;
+}
+
 }  // namespace
 
 RecordFormat parseRecordFormat(const std::string& name) {
@@ -130,13 +142,13 @@ void RecordWriter::finish() {
   if (format_ != RecordFormat::kTable) return;
   std::vector<std::size_t> widths(columns_.size(), 0);
   for (const auto& row : table_) {
-    for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
+    for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], displayWidth(row[i]));
   }
   for (const auto& row : table_) {
     std::string line;
     for (std::size_t i = 0; i < row.size(); ++i) {
       line += tsvCell(row[i]);
-      if (i + 1 < row.size()) line += std::string(widths[i] - row[i].size() + 2, ' ');
+      if (i + 1 < row.size()) line += std::string(widths[i] - displayWidth(row[i]) + 2, ' ');
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();
     std::cout << line << '\n';

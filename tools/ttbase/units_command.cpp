@@ -50,7 +50,7 @@ int run(const UnitsArgs& args, ToolContext& context) {
   const bool lot = !args.noLot;
   if (!args.records.input.empty()) {
     if (args.marketOption->count() > 0) throw usageError("units: give MARKET CODE or --input FILE, not both");
-    return answerInputFile(args.records, {{"market", "code"}, {}}, kColumns,
+    return answerInputFile(args.records, {{"market", "code"}, {"name"}}, kColumns,
                            [&](const InputRecord& record) {
                              return std::vector<Json>{
                                  answer(record.get("market"), record.get("code"), operation, lot, context)};
@@ -80,7 +80,7 @@ Command addUnitsCommand(CLI::App& app, ToolContext& context) {
       ->type_name("N");
   sub->add_flag("--no-lot", args->noLot, "Ask the UI min unit without the board-lot rules");
   addRecordOptions(sub, args->records);
-  sub->footer("--input reads the columns market and code.");
+  sub->footer("--input reads the columns market and code (a name column is allowed and not read).");
   return Command{sub, true, [args, &context] { context.exitStatus = run(*args, context); }};
 }
 
