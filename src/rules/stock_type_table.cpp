@@ -100,7 +100,8 @@ constexpr StockTypeRow kRows[] = {
     ROW(1065, "fund", q.registry(100004) || q.isMarket("OF") || q.registry(100014) || q.registry(100013) ||
                   q.registry(10022) || q.registry(10023) || q.registry(100024)),
     ROW(1066, "convertible bond", q.registry(100016) && !q.rule(1097)),
-    ROW(1067, "convertible bond with an event on the current trade date", q.registry(100016) && q.hasDetail() && q.eventDateIsCurrentTradeDate()),
+    ROW(1067, "convertible bond with an event on the current trade date",
+        q.registry(100016) && q.hasDetail() && q.eventDateIsCurrentTradeDate()),
     ROW(1068, "", q.registry(160) || (q.isMarket("SZ") && q.registry(100016) && q.stateCodeIs(-1))),
     ROW(1069, "", q.registry(100015)),
     ROW(1070, "", q.registry(106)),
@@ -217,10 +218,11 @@ constexpr StockTypeRow kRows[] = {
 
     // Domestic futures, long exchange spellings only.
     ROW(2001, "futures contract", q.isFutureContract()),
-    ROW(2002, "stock index futures (IF, IC, IH)", q.isMarket("CFFEX") && (q.codeStartsWith("IF") || q.codeStartsWith("IC") || q.codeStartsWith("IH"))),
+    ROW(2002, "stock index futures (IF, IC, IH)",
+        q.isMarket("CFFEX") && (q.codeStartsWith("IF") || q.codeStartsWith("IC") || q.codeStartsWith("IH"))),
     ROW(2003, "CFFEX treasury futures", q.isMarket("CFFEX") && q.codeStartsWith("T")),
-    ROW(2004, "commodity futures", (q.isMarket("SHFE") || q.isMarket("DCE") || q.isMarket("CZCE") || q.isMarket("INE")) &&
-                  !q.isFutureOptionCode()),
+    ROW(2004, "commodity futures",
+        (q.isMarket("SHFE") || q.isMarket("DCE") || q.isMarket("CZCE") || q.isMarket("INE")) && !q.isFutureOptionCode()),
     ROW(2005, "CFFEX futures", q.isMarket("CFFEX") && !q.isFutureOptionCode()),
     ROW(2006, "SHFE futures", q.isMarket("SHFE") && !q.isFutureOptionCode()),
     ROW(2007, "DCE futures", q.isMarket("DCE") && !q.isFutureOptionCode()),
@@ -230,9 +232,12 @@ constexpr StockTypeRow kRows[] = {
     ROW(2011, "futures of category 3", q.futureCategoryIs(3) && q.isFutureContract()),
     ROW(2012, "futures of category 4", q.futureCategoryIs(4) && q.isFutureContract()),
     ROW(2013, "futures of category 5", q.futureCategoryIs(5) && q.isFutureContract()),
-    ROW(2014, "commodity futures delivering within a month", q.deliveryDateBeforeOneMonthAhead() && isCommodityFutureExchange(q.market)),
-    ROW(2015, "commodity futures delivering this month", q.deliveryDateInSameMonthAsToday() && isCommodityFutureExchange(q.market)),
-    ROW(2016, "CFFEX treasury futures delivering this month", q.deliveryDateInSameMonthAsToday() && q.isMarket("CFFEX") && q.codeStartsWith("T")),
+    ROW(2014, "commodity futures delivering within a month",
+        q.deliveryDateBeforeOneMonthAhead() && isCommodityFutureExchange(q.market)),
+    ROW(2015, "commodity futures delivering this month",
+        q.deliveryDateInSameMonthAsToday() && isCommodityFutureExchange(q.market)),
+    ROW(2016, "CFFEX treasury futures delivering this month",
+        q.deliveryDateInSameMonthAsToday() && q.isMarket("CFFEX") && q.codeStartsWith("T")),
     ROW(2017, "INE futures", q.isMarket("INE") && !q.isFutureOptionCode()),
     ROW(2018, "futures of group 1", q.futureGroupIs(1) && q.isFutureContract()),
     ROW(2019, "futures of group 2", q.futureGroupIs(2) && q.isFutureContract()),
@@ -248,8 +253,8 @@ constexpr StockTypeRow kRows[] = {
     // Options.
     ROW(4001, "futures option", q.isFutureOptionCode() && isFutureExchange(q.market)),
     ROW(4002, "CFFEX option", q.isMarket("CFFEX") && q.isFutureOptionCode()),
-    ROW(4003, "commodity futures option", (q.isMarket("SHFE") || q.isMarket("DCE") || q.isMarket("CZCE") || q.isMarket("INE")) &&
-                  q.isFutureOptionCode()),
+    ROW(4003, "commodity futures option",
+        (q.isMarket("SHFE") || q.isMarket("DCE") || q.isMarket("CZCE") || q.isMarket("INE")) && q.isFutureOptionCode()),
     ROW(4004, "CFFEX option", q.isMarket("CFFEX") && q.isFutureOptionCode()),
     ROW(4005, "SHFE option", q.isMarket("SHFE") && q.isFutureOptionCode()),
     ROW(4006, "DCE option", q.isMarket("DCE") && q.isFutureOptionCode()),

@@ -27,12 +27,6 @@ std::vector<std::string> lines(const std::string& text) {
   return result;
 }
 
-// Drops the member that differs between runs of one answer and of many.
-json withoutDataFiles(json answer) {
-  answer.erase("dataFiles");
-  return answer;
-}
-
 TEST_F(ToolTest, ClassifyInputAnswersAsSingleCallsDo) {
   const std::string input = files.write("sheet.csv", kSpreadsheet);
   const ToolResult batch = run({"--now", "20240927", "classify", "--input", input, "--format", "jsonl"});
@@ -75,7 +69,8 @@ TEST_F(ToolTest, FormatsPrintAHeaderAndOneLinePerRecord) {
     EXPECT_EQ(rows[1], c.first);
   }
   // A text with the separator or a quote is quoted in csv.
-  const ToolResult quoted = run({"is", "1011", "--input", "-", "--format", "csv"}, "market,code,name\nSH,600001,\"ST \"\"a\"\", b\"\n");
+  const ToolResult quoted =
+      run({"is", "1011", "--input", "-", "--format", "csv"}, "market,code,name\nSH,600001,\"ST \"\"a\"\", b\"\n");
   EXPECT_EQ(lines(quoted.out).at(1), "1011,ST share,SH,600001,\"ST \"\"a\"\", b\",true,true,");
 }
 

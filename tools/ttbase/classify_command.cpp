@@ -131,9 +131,10 @@ Json toJson(const Classification& c, const ToolContext& context) {
   return object;
 }
 
-const std::vector<std::string> kColumns = {"market",       "code",      "name",     "detailFound",
-                                           "families",     "groups",    "stockTypes", "tradeMinUnit",
-                                           "uiMinUnit",    "boardLot",  "unitWord", "tradeDate",
+// The members csv, tsv and table show, in order.
+const std::vector<std::string> kColumns = {"market",     "code",          "name",           "detailFound",
+                                           "families",   "groups",        "stockTypes",     "tradeMinUnit",
+                                           "uiMinUnit",  "boardLot",      "unitWord",       "tradeDate",
                                            "occupationDays", "dateInCalendar", "isTradeDate"};
 
 int run(const ClassifyArgs& args, ToolContext& context) {
@@ -149,7 +150,8 @@ int run(const ClassifyArgs& args, ToolContext& context) {
     });
   }
   requireArguments("classify MARKET CODE [NAME], or classify --input FILE", {args.marketOption, args.codeOption});
-  const Classification c = classify(args.market, args.code, args.nameOption->count() > 0 ? &args.name : nullptr, context);
+  const std::string* name = args.nameOption->count() > 0 ? &args.name : nullptr;
+  const Classification c = classify(args.market, args.code, name, context);
   if (const auto format = singleRecordFormat(args.records)) {
     printRecords(*format, kColumns, {toJson(c, context)});
   } else if (args.records.json) {
