@@ -84,10 +84,13 @@ ToolError unknownCommand(const std::string& typed, const std::vector<Command>& c
 
 // ttbase help [COMMAND]: the help of the tool or of one command.
 int printHelp(CLI::App& app, const std::vector<Command>& commands, int argc, char** argv) {
-  // The words after "help"; global options before it are of no concern.
+  // "help" and the words after it; options around it are of no concern.
   int at = 1;
   while (at < argc && argv[at] != std::string(kHelpCommand)) ++at;
-  std::vector<std::string> words(argv + at, argv + argc);
+  std::vector<std::string> words;
+  for (int i = at; i < argc; ++i) {
+    if (argv[i][0] != '-') words.push_back(argv[i]);
+  }
   if (words.size() > 2) throw usageError("help takes one COMMAND at most");
   if (words.size() == 1) {
     std::cout << app.help();
