@@ -105,11 +105,12 @@ int printHelp(CLI::App& app, const std::vector<Command>& commands, int argc, cha
   throw unknownCommand(words[1], commands);
 }
 
-// An option given with an empty value ("--registry ''") would silently mean
-// its default: refuse it.
+// A long option given an empty value ("--registry ''") would silently mean
+// its default: refuse it. (An empty Lua chunk, lua -e '', is a chunk.)
 void refuseEmptyValues(const CLI::App& app) {
   for (const CLI::Option* option : app.get_options()) {
-    if (!option->nonpositional() || option->get_type_size_max() == 0 || option->count() == 0) continue;
+    const bool takesValue = option->get_type_size_max() > 0 && !option->get_lnames().empty();
+    if (!takesValue || option->count() == 0) continue;
     for (const std::string& value : option->results()) {
       if (value.empty()) throw usageError(option->get_name() + " needs a value; it was given an empty one");
     }
