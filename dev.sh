@@ -50,6 +50,13 @@ run_tests() {
   fi
 }
 
+# The demo needs the tool alone (and the libraries it links): not the tests
+# and the benchmarks.
+build_demo() {
+  cmake --preset "$PRESET" >/dev/null
+  cmake --build --preset "$PRESET" -j "$JOBS" --target ttbase_tool
+}
+
 run_demo() {
   local bin="build/$PRESET/tools/ttbase/ttbase"
   local show
@@ -58,6 +65,7 @@ run_demo() {
   # a 1-day repo done that day is repaid only after the holiday, and every
   # date-dependent answer stays the same whenever the demo runs.
   local now=(--now 20240927)
+  show --version
   show terminal
   show "${now[@]}" classify SH 600000           # a Shanghai share
   show "${now[@]}" classify SZ 000X01           # an invented ST share: its name starts with "ST"
@@ -66,16 +74,19 @@ run_demo() {
   show "${now[@]}" classify SHFE cu2403C70000   # a futures option
   show "${now[@]}" classify SHGE 'Au(T+D)'      # a gold deferred contract
   show "${now[@]}" is 1011 SZ 000X01
+  printf '\n$ ttbase types | head -4\n'
+  "$bin" types | sed -n 1,4p
   show "${now[@]}" units SZ 127045 --op 30
   show "${now[@]}" units SH 600000 --json
   show opname 18 19 30 31
-  show overdue SH 204001 20240926
-  show overdue SH 204001 20240927
+  show overdue SH 204001 20240926 20240927 20240928   # the Saturday warns: no trade date
+  printf '\n$ printf "market,code\\nSH,600000\\nSZ,131810\\n" | ttbase --now 20240927 classify --input - --format csv\n'
+  printf 'market,code\nSH,600000\nSZ,131810\n' | "$bin" "${now[@]}" classify --input - --format csv
   show lua examples/record.lua P042
 }
 
 case "${1:-}" in
-  demo) install_missing; build; run_demo ;;
+  demo) install_missing; build_demo; run_demo ;;
   test) install_missing; build; run_tests ;;
   *) echo "usage: $0 demo|test" >&2; exit 2 ;;
 esac

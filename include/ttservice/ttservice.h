@@ -18,6 +18,7 @@
 #include "ttservice/market_family.h"
 #include "ttservice/code_tests.h"
 #include "ttservice/stock_type.h"
+#include "ttservice/stock_type_names.h"
 #include "ttservice/stock_groups.h"
 #include "ttservice/calc_overdue.h"
 #include "ttservice/operation_type.h"

@@ -8,6 +8,11 @@ namespace ttservice {
 // The rule of public stock type `type` over `query`; false for an undefined type.
 bool evaluateStockTypeRule(int type, const StockTypeQuery& query);
 
+// The label and the condition's source text of the row of `type`; false for
+// an undefined type, leaving both untouched. The texts live as long as the
+// program.
+bool stockTypeRowTexts(int type, const char*& label, const char*& condition);
+
 }  // namespace ttservice
 
 #endif  // TTSERVICE_SRC_RULES_STOCK_TYPE_TABLE_H_

@@ -30,6 +30,29 @@ TEST_F(ToolTest, BadUsageExitsWithTwo) {
       {"opname", "x"},
       {"lua"},
       {"terminal", "a", "b", "c", "d"},
+      // An empty option value would silently mean the default.
+      {"units", "SH", "600000", "--op", ""},
+      {"--now", "", "opname"},
+      {"--registry", "", "is", "1001", "SH", "600000"},
+      {"--data", "", "is", "1001", "SH", "600000"},
+      {"classify", "--input", ""},
+      {"classify", "SH", "600000", "--format", ""},
+      // Numbers are plain decimal.
+      {"is", "0x10", "SH", "600000"},
+      {"is", " 1", "SH", "600000"},
+      {"is", "+1", "SH", "600000"},
+      {"is", "1001 ", "SH", "600000"},
+      {"units", "SH", "600000", "--op", "0x12"},
+      {"opname", "030x"},
+      // Mistyped commands, bad formats, batch and positional together.
+      {"clasify", "SH", "600000"},
+      {"help", "nonsense"},
+      {"classify", "SH", "600000", "--format", "xml"},
+      {"classify", "SH", "600000", "--input", "-"},
+      {"is", "1001", "SH", "600000", "--quiet", "--json"},
+      {"overdue", "SH", "204001", "--from", "20240901"},
+      {"overdue", "SH", "204001", "--from", "20240930", "--to", "20240901"},
+      {"overdue", "SH", "204001", "--from", "20240230", "--to", "20240301"},
   };
   for (const std::vector<std::string>& args : cases) {
     const ToolResult result = run(args);
@@ -45,10 +68,54 @@ TEST_F(ToolTest, OddArgumentsDoNotCrash) {
   const std::string longCode(100000, '9');
   const std::string bytes = "\xFF\xFE\x01\x80";
   EXPECT_EQ(output({"is", "1001", "SH", longCode}), "true\n");
-  const nlohmann::json units = nlohmann::json::parse(output({"units", bytes, bytes, "--json"}));
-  EXPECT_EQ(units["tradeMinUnit"], 1);
+  const ToolResult units = run({"units", bytes, bytes, "--json"});
+  ASSERT_EQ(units.status, 0) << units.err;
+  EXPECT_EQ(nlohmann::json::parse(units.out)["tradeMinUnit"], 1);
   EXPECT_EQ(run({"classify", bytes, longCode, bytes, "--json"}).status, 0);
   EXPECT_EQ(output({"overdue", "SH", longCode, "20240927"}), "0\n");
+}
+
+// The local moment one second before the epoch is real; mktime answers -1 for it.
+TEST_F(ToolTest, NowTakesEveryRealLocalMoment) {
+  const char* saved = getenv("TZ");
+  const std::string savedTz = saved != nullptr ? saved : "";
+  setenv("TZ", "Asia/Shanghai", 1);
+  for (const char* now : {"19700101075959", "19700101000000", "19700101080000"}) {
+    const ToolResult result = run({"--now", now, "is", "1", "SH", "600000"});
+    EXPECT_EQ(result.status, 0) << now << ": " << result.err;
+    EXPECT_EQ(result.out, "true\n") << now;
+  }
+  if (saved != nullptr) {
+    setenv("TZ", savedTz.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+}
+
+// A count that steps past the date library's last day is no trade date that
+// does not exist.
+TEST_F(ToolTest, WorkingDaysBeyondTheLastRepresentableDateAreSaidToBeSo) {
+  const std::string lastDayOnly = files.write("last.txt", "9999-12-31\n");
+  const std::vector<std::vector<std::string>> cases = {
+      {"overdue", "SH", "204001", "99991230"},
+      {"--now", "99991231", "classify", "SH", "204001"},
+      {"--calendar", lastDayOnly, "overdue", "SH", "204001", "99991230"},
+  };
+  for (const std::vector<std::string>& args : cases) {
+    const ToolResult result = run(args);
+    EXPECT_EQ(result.status, 1) << args[0];
+    EXPECT_NE(result.err.find("beyond 9999-12-31"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("does not exist"), std::string::npos) << result.err;
+  }
+  EXPECT_NE(run({"overdue", "SH", "204001", "99991301"}).err.find("does not exist"), std::string::npos);
+}
+
+TEST_F(ToolTest, UnreadableDataFilesGetTheLoadersReadError) {
+  for (const char* path : {"/tmp", "/"}) {
+    const ToolResult result = run({"--details", path, "is", "1", "SH", "600000"});
+    EXPECT_EQ(result.status, 1) << path;
+    EXPECT_NE(result.err.find("read error"), std::string::npos) << result.err;
+  }
 }
 
 TEST_F(ToolTest, UnwritableOutputIsAFailure) {

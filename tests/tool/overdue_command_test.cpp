@@ -17,8 +17,6 @@ TEST_F(ToolTest, OverdueCountsOverTheLoadedCalendar) {
       {"SH", "204001", "20240926", "3\n"},  // Thursday: money back on Monday
       {"SH", "204001", "20240927", "8\n"},  // Friday before the closure: settles 30 September, returns 8 October
       {"SH", "204001", "20240930", "1\n"},
-      {"SH", "204001", "20241010", "3\n"},  // Thursday after the loaded dates: weekday rule
-      {"SH", "204001", "20241011", "1\n"},
       {"SH", "600000", "20240927", "0\n"},  // no repo
       {"SH", "600000", "20240230", "0\n"},  // no repo: the date is not read
       {"SH", "204091", "20240927", "91\n"},
@@ -30,8 +28,11 @@ TEST_F(ToolTest, OverdueCountsOverTheLoadedCalendar) {
 
 TEST_F(ToolTest, OverdueJson) {
   const nlohmann::json object = nlohmann::json::parse(output({"overdue", "SH", "204001", "20240927", "--json"}));
-  EXPECT_EQ(object, nlohmann::json::parse(
-                        R"({"market":"SH","code":"204001","date":"20240927","occupationDays":8})"));
+  EXPECT_EQ(object["occupationDays"], 8);
+  EXPECT_EQ(object["date"], "20240927");
+  EXPECT_EQ(object["dateInCalendar"], true);
+  EXPECT_EQ(object["isTradeDate"], true);
+  EXPECT_EQ(object["dataFiles"]["calendar"], files.path("calendar.txt"));
 }
 
 TEST_F(ToolTest, OverdueRefusesAnImpossibleDate) {

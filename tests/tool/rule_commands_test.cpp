@@ -24,11 +24,9 @@ TEST_F(ToolTest, IsAnswersTrueOrFalse) {
   const Case cases[] = {
       {{"is", "1001", "SH", "600000"}, "true\n"},
       {{"is", "1001", "SHFE", "cu2501"}, "false\n"},
-      {{"is", "1156", "SH", "600000"}, "false\n"},           // undefined type
       {{"is", "1011", "SH", "600001"}, "true\n"},            // name from the details file
       {{"is", "1011", "SH", "600001", "Demo"}, "false\n"},   // given name wins
       {{"is", "1062", "SH", "110001"}, "true\n"},
-      {{"is", "1001", "sh", "600000"}, "false\n"},           // market codes are exact
   };
   for (const Case& c : cases) {
     EXPECT_EQ(output(c.args), c.answer) << c.args[1] << " " << c.args[2] << " " << c.args[3];
@@ -89,7 +87,7 @@ TEST_F(ToolTest, UnitsJsonAndOperation) {
       {{"units", "SZ", "123001", "--op", "30", "--json"}, 1, 10, 1, kUtf8Piece},  // pledge
       {{"units", "SZ", "123001", "--op", "30", "--no-lot", "--json"}, 1, 1, 1, kUtf8Piece},
       {{"units", "SH", "110001", "--json"}, 1000, 1000, 100, kUtf8Share},
-      {{"units", "NOWHERE", "x", "--json"}, 1, 1, 1, kUtf8Share},
+      {{"units", "SHFE", "cu2501", "--json"}, 1, 1, 1, "\xE6\x89\x8B"},  // 手
   };
   for (const Case& c : cases) {
     const json object = json::parse(output(c.args));
@@ -117,7 +115,7 @@ TEST_F(ToolTest, OpnameListsValuesAndNames) {
 
   const json object = json::parse(output({"opname", "--json", "30", "54"}));
   EXPECT_EQ(object, json::parse(R"({"operations":[{"value":30,"name":")" + kUtf8Pledge +
-                                R"("},{"value":54,"name":""}]})"));
+                                R"("},{"value":54,"name":""}],"dataFiles":{}})"));
 }
 
 TEST_F(ToolTest, ClassifyReportsFamiliesTypesUnitsAndRepoDays) {
@@ -143,7 +141,7 @@ std::vector<std::pair<std::string, std::string>> labelled(const std::string& tex
   std::size_t start = 0;
   for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
     const std::string line = text.substr(start, end - start);
-    const std::size_t gap = line.find("  ");
+    const std::size_t gap = line.rfind(' ', 0) == 0 ? 0 : line.find("  ");
     const std::size_t value = line.find_first_not_of(' ', gap);
     rows.emplace_back(line.substr(0, gap), value == std::string::npos ? "" : line.substr(value));
   }
@@ -153,16 +151,20 @@ std::vector<std::pair<std::string, std::string>> labelled(const std::string& tex
 TEST_F(ToolTest, ClassifyText) {
   using Rows = std::vector<std::pair<std::string, std::string>>;
   const Rows repo = labelled(output({"--now", "20240926", "classify", "SH", "204001", "GC001"}));
-  ASSERT_EQ(repo.size(), 12u);
-  EXPECT_EQ(Rows(repo.begin(), repo.begin() + 3), Rows({{"market", "SH"}, {"code", "204001"}, {"name", "GC001"}}));
-  EXPECT_EQ(repo[5].first, "stock types");
-  EXPECT_EQ(repo[5].second.rfind("1 1001 ", 0), 0u) << repo[5].second;
+  ASSERT_GE(repo.size(), 14u);
+  EXPECT_EQ(Rows(repo.begin(), repo.begin() + 4),
+            Rows({{"market", "SH"}, {"code", "204001"}, {"name", "GC001"}, {"detail row", "found"}}));
+  // One type a line, each with its label where it has one.
+  EXPECT_EQ(repo[6], Rows::value_type("stock types", "1      any instrument"));
+  EXPECT_EQ(repo[7], Rows::value_type("", "1001   Shanghai or Shenzhen instrument"));
+  EXPECT_NE(std::find(repo.begin(), repo.end(), Rows::value_type("", "1108   1-day repo")), repo.end());
   EXPECT_EQ(Rows(repo.end() - 2, repo.end()), Rows({{"trade date", "20240926"}, {"occupation days", "3"}}));
 
-  const Rows unknown = labelled(output({"classify", "NOWHERE", "x"}));
-  ASSERT_EQ(unknown.size(), 10u);
-  EXPECT_EQ(unknown[3], Rows::value_type("families", "-"));
-  EXPECT_EQ(unknown[5], Rows::value_type("stock types", "1"));
+  const ToolResult unknown = run({"classify", "NOWHERE", "x"});
+  const Rows rows = labelled(unknown.out);
+  ASSERT_EQ(rows.size(), 11u) << unknown.out;
+  EXPECT_EQ(rows[3], Rows::value_type("detail row", "none"));
+  EXPECT_EQ(rows[6], Rows::value_type("stock types", "1      any instrument"));
 }
 
 }  // namespace

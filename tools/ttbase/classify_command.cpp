@@ -1,4 +1,5 @@
-// ttbase classify MARKET CODE [NAME]: everything the rules say of an instrument.
+// ttbase classify MARKET CODE [NAME] | --input FILE: everything the rules say
+// of an instrument.
 
 #include <memory>
 #include <string>
@@ -10,41 +11,61 @@
 #include "instrument_name.h"
 #include "occupation_days.h"
 #include "output.h"
+#include "record_options.h"
+#include "tool_error.h"
 #include "ttservice/stock_type.h"
+#include "ttservice/stock_type_names.h"
 #include "unit_answers.h"
 
 namespace ttbase_tool {
 namespace {
 
+using Json = nlohmann::ordered_json;
+
 struct ClassifyArgs {
   std::string market;
   std::string code;
   std::string name;
-  bool json = false;
+  RecordOptions records;
+  CLI::Option* marketOption = nullptr;
+  CLI::Option* codeOption = nullptr;
+  CLI::Option* nameOption = nullptr;
 };
 
 // What classify reports.
 struct Classification {
+  std::string market;
+  std::string code;
   std::string name;
+  bool detailFound = false;
   std::vector<std::string> families;
   std::vector<std::string> groups;
   std::vector<int> types;
   UnitAnswers units;
   std::string tradeDate;   // today, YYYYMMDD
   int occupationDays = 0;  // 0 unless a repo
+  DateStanding tradeDateStanding;
 };
 
-Classification classify(const ClassifyArgs& args, const std::string& name, const std::string& today) {
+// `name` is the one given, or nothing to take the details file's.
+Classification classify(const std::string& market, const std::string& code, const std::string* name,
+                        ToolContext& context) {
+  context.checkMarket(market);
+  const DetailLookup detail = lookupDetail(market, code);
   Classification result;
-  result.name = name;
-  result.families = instrumentFamilies(args.market, args.code);
-  result.groups = instrumentGroups(args.market, args.code);
+  result.market = market;
+  result.code = code;
+  result.name = name != nullptr ? *name : detail.name;
+  result.detailFound = detail.found;
+  result.families = instrumentFamilies(market, code);
+  result.groups = instrumentGroups(market, code);
   for (int type : ttservice::definedStockTypes()) {
-    if (ttservice::isTypedStock(type, args.market, args.code, name)) result.types.push_back(type);
+    if (ttservice::isTypedStock(type, market, code, result.name)) result.types.push_back(type);
   }
-  result.units = askUnits(args.market, args.code, kDefaultOperation, true);
-  result.tradeDate = today;
-  result.occupationDays = occupationDays(args.market, args.code, today);
+  result.units = askUnits(market, code, kDefaultOperation, true);
+  result.tradeDate = context.todayText();
+  result.occupationDays = occupationDays(market, code, result.tradeDate);
+  if (result.occupationDays > 0) result.tradeDateStanding = context.checkDate(result.tradeDate);
   return result;
 }
 
@@ -62,11 +83,25 @@ std::string joined(const std::vector<T>& items) {
   return text.empty() ? "-" : text;
 }
 
-void printText(const ClassifyArgs& args, const Classification& c, const Output& out) {
+// One row per type: its number, and its label where it has one.
+std::vector<Field> typeRows(const std::vector<int>& types) {
+  std::vector<Field> rows;
+  for (int type : types) {
+    const std::string label = ttservice::stockTypeLabel(type);
+    std::string text = std::to_string(type);
+    if (!label.empty()) text += std::string(7 - std::min<std::size_t>(text.size(), 6), ' ') + label;
+    rows.push_back({rows.empty() ? "stock types" : "", text});
+  }
+  return rows;
+}
+
+void printText(const Classification& c, const Output& out) {
   std::vector<Field> rows = {
-      {"market", args.market},        {"code", args.code},           {"name", c.name},
-      {"families", joined(c.families)}, {"groups", joined(c.groups)}, {"stock types", joined(c.types)},
+      {"market", c.market},           {"code", c.code},
+      {"name", c.name},               {"detail row", c.detailFound ? "found" : "none"},
+      {"families", joined(c.families)}, {"groups", joined(c.groups)},
   };
+  for (const Field& row : typeRows(c.types)) rows.push_back(row);
   for (const Field& row : c.units.fields(out)) rows.push_back(row);
   if (c.occupationDays > 0) {
     rows.push_back({"trade date", c.tradeDate});
@@ -75,17 +110,56 @@ void printText(const ClassifyArgs& args, const Classification& c, const Output& 
   Output::fields(rows);
 }
 
-void printJson(const ClassifyArgs& args, const Classification& c) {
-  nlohmann::ordered_json object = {
-      {"market", args.market}, {"code", args.code},     {"name", c.name},
-      {"families", c.families}, {"groups", c.groups}, {"stockTypes", c.types},
-      {"units", c.units.toJson()},
+Json toJson(const Classification& c, const ToolContext& context) {
+  Json labels = Json::object();
+  for (int type : c.types) {
+    const std::string label = ttservice::stockTypeLabel(type);
+    if (!label.empty()) labels[std::to_string(type)] = label;
+  }
+  Json object = {
+      {"market", c.market},     {"code", c.code},       {"name", c.name},
+      {"detailFound", c.detailFound}, {"families", c.families}, {"groups", c.groups},
+      {"stockTypes", c.types},  {"stockTypeLabels", labels}, {"units", c.units.toJson()},
   };
   if (c.occupationDays > 0) {
     object["tradeDate"] = c.tradeDate;
     object["occupationDays"] = c.occupationDays;
+    object["dateInCalendar"] = c.tradeDateStanding.inCalendar;
+    object["isTradeDate"] = c.tradeDateStanding.tradeDate;
   }
-  Output::object(object);
+  object["dataFiles"] = context.dataFilesJson();
+  return object;
+}
+
+// The members csv, tsv and table show, in order.
+const std::vector<std::string> kColumns = {"market",     "code",          "name",           "detailFound",
+                                           "families",   "groups",        "stockTypes",     "tradeMinUnit",
+                                           "uiMinUnit",  "boardLot",      "unitWord",       "tradeDate",
+                                           "occupationDays", "dateInCalendar", "isTradeDate"};
+
+int run(const ClassifyArgs& args, ToolContext& context) {
+  const Output out(usesJson(args.records), context.rawGbk);
+  if (!args.records.input.empty()) {
+    if (args.marketOption->count() > 0) throw usageError("classify: give MARKET CODE or --input FILE, not both");
+    const InputColumns input{{"market", "code"}, {"name"}};
+    return answerInputFile(args.records, input, kColumns, [&context](const InputRecord& record) {
+      const std::string given = record.get("name");
+      const Classification c =
+          classify(record.get("market"), record.get("code"), record.has("name") ? &given : nullptr, context);
+      return std::vector<Json>{toJson(c, context)};
+    });
+  }
+  requireArguments("classify MARKET CODE [NAME], or classify --input FILE", {args.marketOption, args.codeOption});
+  const std::string* name = args.nameOption->count() > 0 ? &args.name : nullptr;
+  const Classification c = classify(args.market, args.code, name, context);
+  if (const auto format = singleRecordFormat(args.records)) {
+    printRecords(*format, kColumns, {toJson(c, context)});
+  } else if (args.records.json) {
+    Output::object(toJson(c, context));
+  } else {
+    printText(c, out);
+  }
+  return kExitOk;
 }
 
 }  // namespace
@@ -96,20 +170,12 @@ Command addClassifyCommand(CLI::App& app, ToolContext& context) {
       "classify",
       "Print an instrument's market families, every public stock type that holds, its trading units and, "
       "for a repo, today's capital-occupation days");
-  sub->add_option("MARKET", args->market, "Market code, as SH, SZ, SHFE")->required();
-  sub->add_option("CODE", args->code, "Instrument code")->required();
-  CLI::Option* name = sub->add_option("NAME", args->name, "Display name (default: the name in the details file)");
-  sub->add_flag("--json", args->json, "Print one JSON object");
-  return Command{sub, true, [args, name, &context] {
-                   Output out(args->json, context.rawGbk);
-                   const std::string shownName = name->count() > 0 ? args->name : detailName(args->market, args->code);
-                   const Classification c = classify(*args, shownName, context.todayText());
-                   if (out.json()) {
-                     printJson(*args, c);
-                   } else {
-                     printText(*args, c, out);
-                   }
-                 }};
+  args->marketOption = sub->add_option("MARKET", args->market, "Market code, as SH, SZ, SHFE");
+  args->codeOption = sub->add_option("CODE", args->code, "Instrument code");
+  args->nameOption = sub->add_option("NAME", args->name, "Display name (default: the name in the details file)");
+  addRecordOptions(sub, args->records);
+  sub->footer("--input reads the columns market, code and, if present, name.");
+  return Command{sub, true, [args, &context] { context.exitStatus = run(*args, context); }};
 }
 
 }  // namespace ttbase_tool

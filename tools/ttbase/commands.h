@@ -24,6 +24,7 @@ Command addIsCommand(CLI::App& app, ToolContext& context);
 Command addClassifyCommand(CLI::App& app, ToolContext& context);
 Command addUnitsCommand(CLI::App& app, ToolContext& context);
 Command addOverdueCommand(CLI::App& app, ToolContext& context);
+Command addTypesCommand(CLI::App& app, ToolContext& context);
 Command addOpnameCommand(CLI::App& app, ToolContext& context);
 Command addLuaCommand(CLI::App& app, ToolContext& context);
 

@@ -36,8 +36,12 @@ std::string bundledDataDir() {
   return TTBASE_SOURCE_DATA_DIR;
 }
 
+std::string dataDirectory(const DataOptions& options) {
+  return options.dataDir.empty() ? bundledDataDir() : options.dataDir;
+}
+
 DataFiles resolveDataFiles(const DataOptions& options) {
-  const fs::path dir = options.dataDir.empty() ? fs::path(bundledDataDir()) : fs::path(options.dataDir);
+  const fs::path dir = dataDirectory(options);
   DataFiles files;
   files.registry = pick(options.registry, dir, kRegistryFile);
   files.details = pick(options.details, dir, kDetailsFile);

@@ -24,6 +24,10 @@ struct DataOptions {
 // else the data folder of the source tree the tool was built from.
 std::string bundledDataDir();
 
+// The folder the files not named by an option are read from: --data, else
+// the bundled folder.
+std::string dataDirectory(const DataOptions& options);
+
 // The files to load: each file option wins, then the folder of --data, then
 // the bundled folder.
 DataFiles resolveDataFiles(const DataOptions& options);

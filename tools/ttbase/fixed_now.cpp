@@ -31,9 +31,12 @@ std::optional<FixedNow> parseFixedNow(const std::string& text) {
   if (wanted.tm_year < 70) return std::nullopt;
 
   // mktime normalises out-of-range fields (the 30th of February becomes a
-  // day of March); a moment is real only when nothing had to move.
+  // day of March); a moment is real only when nothing had to move. Its
+  // answer -1 is also a real moment (one second before the epoch, a local
+  // time of 1970 east of Greenwich): only a weekday left unset marks failure.
+  fields.tm_wday = -1;
   const std::time_t seconds = std::mktime(&fields);
-  if (seconds == static_cast<std::time_t>(-1)) return std::nullopt;
+  if (fields.tm_wday < 0) return std::nullopt;
   if (fields.tm_year != wanted.tm_year || fields.tm_mon != wanted.tm_mon || fields.tm_mday != wanted.tm_mday ||
       fields.tm_hour != wanted.tm_hour || fields.tm_min != wanted.tm_min || fields.tm_sec != wanted.tm_sec) {
     return std::nullopt;

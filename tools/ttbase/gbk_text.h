@@ -5,9 +5,9 @@
 
 namespace ttbase_tool {
 
-// Converts a GBK text (the library's display texts) to UTF-8. A byte
-// sequence that is not GBK becomes U+FFFD, so the result is always valid
-// UTF-8 and safe to put in JSON.
+// Converts a GBK text of the library (a unit word, an operation name) to
+// UTF-8 for printing. Throws a runtime error, rather than print mojibake,
+// for bytes that are not GBK.
 std::string gbkToUtf8(const std::string& gbk);
 
 }  // namespace ttbase_tool

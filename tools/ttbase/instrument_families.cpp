@@ -12,11 +12,13 @@ using namespace ttservice;
 struct NamedTest {
   const char* name;
   bool (*holds)(const std::string& market, const std::string& code);
+  bool ofMarketOnly;  // a market family: the code is not read
 };
 
-#define TTBASE_MARKET_TEST(fn) {#fn, [](const std::string& market, const std::string&) { return fn(market); }}
-#define TTBASE_CONTRACT_TEST(fn) {#fn, [](const std::string& market, const std::string& code) { return fn(market, code); }}
-#define TTBASE_CODE_TEST(fn) {#fn, [](const std::string&, const std::string& code) { return fn(code); }}
+#define TTBASE_MARKET_TEST(fn) {#fn, [](const std::string& market, const std::string&) { return fn(market); }, true}
+#define TTBASE_CONTRACT_TEST(fn) \
+  {#fn, [](const std::string& market, const std::string& code) { return fn(market, code); }, false}
+#define TTBASE_CODE_TEST(fn) {#fn, [](const std::string&, const std::string& code) { return fn(code); }, false}
 
 const NamedTest kFamilyTests[] = {
     TTBASE_MARKET_TEST(isSHMarket),
@@ -80,6 +82,13 @@ std::vector<std::string> holding(const NamedTest (&tests)[N], const std::string&
 
 std::vector<std::string> instrumentFamilies(const std::string& market, const std::string& code) {
   return holding(kFamilyTests, market, code);
+}
+
+bool isKnownMarket(const std::string& market) {
+  for (const NamedTest& test : kFamilyTests) {
+    if (test.ofMarketOnly && test.holds(market, std::string())) return true;
+  }
+  return false;
 }
 
 std::vector<std::string> instrumentGroups(const std::string& market, const std::string& code) {

@@ -10,6 +10,9 @@ namespace ttbase_tool {
 // instrument, in the order of the library's header (isStockMarket, ...).
 std::vector<std::string> instrumentFamilies(const std::string& market, const std::string& code);
 
+// True when some market family of the rules holds for `market`.
+bool isKnownMarket(const std::string& market);
+
 // The names of the stock-group tests that hold (isCDRCode, ...).
 std::vector<std::string> instrumentGroups(const std::string& market, const std::string& code);
 

@@ -8,11 +8,15 @@
 
 namespace ttbase_tool {
 
-std::string detailName(const std::string& market, const std::string& code) {
+DetailLookup lookupDetail(const std::string& market, const std::string& code) {
+  DetailLookup lookup;
   boost::shared_ptr<ttservice::IDataCenter> dataCenter = ttservice::TraderCenter::instance()->getDataCenter();
-  if (!dataCenter) return std::string();
+  if (!dataCenter) return lookup;
   boost::shared_ptr<ttservice::InstrumentDetail> detail = dataCenter->getInstrumentDetail(market, code);
-  return detail ? detail->name : std::string();
+  if (!detail) return lookup;
+  lookup.found = true;
+  lookup.name = detail->name;
+  return lookup;
 }
 
 }  // namespace ttbase_tool

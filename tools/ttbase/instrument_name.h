@@ -5,9 +5,13 @@
 
 namespace ttbase_tool {
 
-// The display name the registered data centre holds for the instrument, or
-// the empty text when it knows none.
-std::string detailName(const std::string& market, const std::string& code);
+// What the registered data centre holds for an instrument.
+struct DetailLookup {
+  bool found = false;  // a detail row exists
+  std::string name;    // its display name; empty without a row
+};
+
+DetailLookup lookupDetail(const std::string& market, const std::string& code);
 
 }  // namespace ttbase_tool
 

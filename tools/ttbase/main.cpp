@@ -9,9 +9,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include "command_names.h"
 #include "commands.h"
 #include "tool_context.h"
 #include "tool_error.h"
+#include "version_text.h"
 
 namespace ttbase_tool {
 namespace {
@@ -20,9 +22,20 @@ typedef Command (*CommandAdder)(CLI::App&, ToolContext&);
 
 // The subcommands, in the order --help lists them.
 const CommandAdder kCommands[] = {
-    addIsCommand,     addClassifyCommand, addUnitsCommand,    addOverdueCommand,
-    addOpnameCommand, addTerminalCommand, addLuaCommand,
+    addIsCommand,    addClassifyCommand, addUnitsCommand,    addOverdueCommand,
+    addTypesCommand, addOpnameCommand,   addTerminalCommand, addLuaCommand,
 };
+
+const char kHelpCommand[] = "help";
+
+const char kExitStatusFooter[] =
+    "Exit status:\n"
+    "  0  done\n"
+    "  1  a runtime failure: a bad data file (named with its line), an impossible date, a record of --input\n"
+    "     that could not be answered, a warning under --strict, a Lua error\n"
+    "  2  bad usage\n"
+    "  is --quiet answers with its status alone: 0 true, 1 false, 2 bad usage, 3 failure.\n"
+    "Run 'ttbase help COMMAND' or 'ttbase COMMAND --help' for a command's arguments.";
 
 void addGlobalOptions(CLI::App& app, ToolContext& context) {
   app.add_option("--data", context.data.dataDir, "Folder of the data files (default: the bundled sample data)")
@@ -37,6 +50,8 @@ void addGlobalOptions(CLI::App& app, ToolContext& context) {
                  "Fix the current local time for the whole run: the clock, the gateway and the trade date")
       ->type_name("YYYYMMDD[HHMMSS]");
   app.add_flag("--gbk", context.rawGbk, "Print the library's Chinese texts as raw GBK bytes instead of UTF-8");
+  app.add_flag("--strict", context.strict,
+               "Fail (status 1) where a warning would say that an answer rests on what the data does not cover");
 }
 
 // CLI11 messages may span lines; the tool reports every failure on one.
@@ -50,36 +65,104 @@ std::string oneLine(std::string text) {
 
 int fail(int status, const std::string& message, const std::string& detail = std::string()) {
   std::cout.flush();
-  std::cerr << "ttbase: " << oneLine(message) << '\n';
+  if (!message.empty()) std::cerr << "ttbase: " << oneLine(message) << '\n';
   if (!detail.empty()) std::cerr << detail << '\n';
   return status;
+}
+
+std::vector<std::string> commandNames(const std::vector<Command>& commands) {
+  std::vector<std::string> names;
+  for (const Command& command : commands) names.push_back(command.parser->get_name());
+  return names;
+}
+
+ToolError unknownCommand(const std::string& typed, const std::vector<Command>& commands) {
+  const std::string near = closestCommand(typed, commandNames(commands));
+  return usageError("unknown command '" + typed + "'" + (near.empty() ? "" : " (did you mean '" + near + "'?)") +
+                    "; see ttbase --help");
+}
+
+// ttbase help [COMMAND]: the help of the tool or of one command.
+int printHelp(CLI::App& app, const std::vector<Command>& commands, int argc, char** argv) {
+  // "help" and the words after it; options around it are of no concern.
+  int at = 1;
+  while (at < argc && argv[at] != std::string(kHelpCommand)) ++at;
+  std::vector<std::string> words;
+  for (int i = at; i < argc; ++i) {
+    if (argv[i][0] != '-') words.push_back(argv[i]);
+  }
+  if (words.size() > 2) throw usageError("help takes one COMMAND at most");
+  if (words.size() == 1) {
+    std::cout << app.help();
+    return kExitOk;
+  }
+  for (const Command& command : commands) {
+    if (command.parser->get_name() == words[1]) {
+      std::cout << command.parser->help(app.get_name());
+      return kExitOk;
+    }
+  }
+  throw unknownCommand(words[1], commands);
+}
+
+// A long option given an empty value ("--registry ''") would silently mean
+// its default: refuse it. (An empty Lua chunk, lua -e '', is a chunk.)
+void refuseEmptyValues(const CLI::App& app) {
+  for (const CLI::Option* option : app.get_options()) {
+    const bool takesValue = option->get_type_size_max() > 0 && !option->get_lnames().empty();
+    if (!takesValue || option->count() == 0) continue;
+    for (const std::string& value : option->results()) {
+      if (value.empty()) throw usageError(option->get_name() + " needs a value; it was given an empty one");
+    }
+  }
+}
+
+void runCommand(const Command& command, ToolContext& context) {
+  context.applyNow();
+  if (command.needsMarketData) context.loadMarketData();
+  command.run();
 }
 
 int run(int argc, char** argv) {
   CLI::App app("The trader base library's market rules, repo calendar, terminal information and Lua state.",
                "ttbase");
-  app.set_version_flag("--version", TTBASE_VERSION);
+  app.set_version_flag("--version", versionText, "Print the tool's and the library's version and the bundled "
+                                                  "calendar's first and last date");
   app.require_subcommand(1, 1);
   app.fallthrough();  // global options may follow the command
+  app.footer(kExitStatusFooter);
   ToolContext context;
   addGlobalOptions(app, context);
   std::vector<Command> commands;
   for (CommandAdder add : kCommands) commands.push_back(add(app, context));
 
+  const std::string typed = typedCommand(argc, argv);
+  if (typed == kHelpCommand) return printHelp(app, commands, argc, argv);
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& done) {  // --help, --version
     return app.exit(done);
   } catch (const CLI::ParseError& error) {
+    if (!typed.empty() && app.get_subcommands().empty()) throw unknownCommand(typed, commands);
     return fail(kExitUsage, std::string(error.what()) + " (see ttbase --help)");
   }
   for (const Command& command : commands) {
     if (!command.parser->parsed()) continue;
-    context.applyNow();
-    if (command.needsMarketData) context.loadMarketData();
-    command.run();
+    refuseEmptyValues(app);
+    refuseEmptyValues(*command.parser);
+    const CLI::Option* quiet = command.parser->get_option_no_throw("--quiet");
+    context.quietFailures = quiet != nullptr && quiet->count() > 0;
+    try {
+      runCommand(command, context);
+    } catch (const ToolError& error) {
+      if (!context.quietFailures || error.status() != kExitRuntime) throw;
+      throw ToolError(kExitQuietFailure, error.what(), error.detail());
+    } catch (const std::exception& error) {
+      if (!context.quietFailures) throw;
+      throw ToolError(kExitQuietFailure, error.what());
+    }
   }
-  return kExitOk;
+  return context.exitStatus;
 }
 
 }  // namespace
@@ -91,7 +174,7 @@ int main(int argc, char** argv) {
     const int status = run(argc, argv);
     // An answer that could not be written (a full disk) is no success.
     std::cout.flush();
-    if (status == kExitOk && (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout))) {
+    if (status != kExitUsage && (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout))) {
       return fail(kExitRuntime, "cannot write to standard output");
     }
     return status;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "decimal_number.h"
 #include "output.h"
 #include "ttservice/operation_type.h"
 
@@ -16,7 +17,7 @@ namespace {
 constexpr int kOperationValueBound = 10000;
 
 struct OpnameArgs {
-  std::vector<int> values;
+  std::vector<std::string> values;
   bool json = false;
 };
 
@@ -28,13 +29,13 @@ std::vector<int> namedValues() {
   return values;
 }
 
-void print(const std::vector<int>& values, const Output& out) {
+void print(const std::vector<int>& values, const Output& out, const ToolContext& context) {
   if (out.json()) {
     nlohmann::ordered_json operations = nlohmann::ordered_json::array();
     for (int value : values) {
       operations.push_back({{"value", value}, {"name", Output::jsonText(ttservice::operationValueToString(value))}});
     }
-    Output::object({{"operations", operations}});
+    Output::object({{"operations", operations}, {"dataFiles", context.dataFilesJson()}});
     return;
   }
   for (int value : values) {
@@ -52,7 +53,9 @@ Command addOpnameCommand(CLI::App& app, ToolContext& context) {
   sub->add_flag("--json", args->json, "Print one JSON object");
   return Command{sub, false, [args, &context] {
                    Output out(args->json, context.rawGbk);
-                   print(args->values.empty() ? namedValues() : args->values, out);
+                   std::vector<int> values;
+                   for (const std::string& value : args->values) values.push_back(decimalArgument(value, "VALUE"));
+                   print(values.empty() ? namedValues() : values, out, context);
                  }};
 }
 

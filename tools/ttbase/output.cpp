@@ -9,7 +9,9 @@
 namespace ttbase_tool {
 
 Output::Output(bool json, bool rawGbk) : json_(json), rawGbk_(rawGbk) {
-  if (json && rawGbk) throw usageError("--gbk cannot be combined with --json: JSON text is always UTF-8");
+  if (json && rawGbk) {
+    throw usageError("--gbk cannot be combined with --json, --format or --input: only text answers are GBK");
+  }
 }
 
 std::string Output::display(const std::string& gbk) const { return rawGbk_ ? gbk : gbkToUtf8(gbk); }

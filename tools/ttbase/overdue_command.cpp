@@ -1,21 +1,108 @@
-// ttbase overdue MARKET CODE DATE: capital-occupation days of a repo.
+// ttbase overdue MARKET CODE DATE... | --input FILE [DATE...] [--from D --to D]:
+// capital-occupation days of repos.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "commands.h"
+#include "instrument_name.h"
 #include "occupation_days.h"
 #include "output.h"
+#include "record_options.h"
+#include "tool_error.h"
 
 namespace ttbase_tool {
 namespace {
 
+using Json = nlohmann::ordered_json;
+
 struct OverdueArgs {
   std::string market;
   std::string code;
-  std::string date;
-  bool json = false;
+  std::vector<std::string> dates;
+  std::string from;
+  std::string to;
+  RecordOptions records;
+  CLI::Option* marketOption = nullptr;
+  CLI::Option* codeOption = nullptr;
 };
+
+const std::vector<std::string> kColumns = {"market",         "code",        "date",          "detailFound",
+                                           "dateInCalendar", "isTradeDate", "occupationDays"};
+
+Json answer(const std::string& market, const std::string& code, const std::string& date, ToolContext& context) {
+  context.checkMarket(market);
+  checkTradeDateText(date);
+  const int days = occupationDays(market, code, date);
+  // The calendar matters only where a repo's days are counted over it.
+  const DateStanding standing = days > 0 ? context.checkDate(date) : DateStanding();
+  Json object = {{"market", market}, {"code", code}, {"date", date}, {"detailFound", lookupDetail(market, code).found}};
+  if (days > 0) {
+    object["dateInCalendar"] = standing.inCalendar;
+    object["isTradeDate"] = standing.tradeDate;
+  }
+  object["occupationDays"] = days;
+  object["dataFiles"] = context.dataFilesJson();
+  return object;
+}
+
+// The dates of --from and --to, after the dates given one by one.
+std::vector<std::string> rangeDates(const OverdueArgs& args, const ToolContext& context) {
+  if (args.from.empty() && args.to.empty()) return {};
+  if (args.from.empty() || args.to.empty()) throw usageError("--from and --to go together");
+  for (const std::string* date : {&args.from, &args.to}) {
+    checkTradeDateText(*date);
+    if (!isRealDate(*date)) throw usageError("date " + *date + " does not exist");
+  }
+  if (args.to < args.from) throw usageError("--to " + args.to + " lies before --from " + args.from);
+  return context.workingDaysBetween(args.from, args.to);
+}
+
+int run(const OverdueArgs& args, ToolContext& context) {
+  const Output out(usesJson(args.records), context.rawGbk);
+  // Positionals in order; with --input every one of them is a date.
+  std::vector<std::string> words;
+  if (args.marketOption->count() > 0) words.push_back(args.market);
+  if (args.codeOption->count() > 0) words.push_back(args.code);
+  words.insert(words.end(), args.dates.begin(), args.dates.end());
+  const bool fromFile = !args.records.input.empty();
+  std::vector<std::string> dates(fromFile ? words.begin() : words.begin() + std::min<std::size_t>(2, words.size()),
+                                 words.end());
+  for (const std::string& date : rangeDates(args, context)) dates.push_back(date);
+  const bool rangeGiven = !args.from.empty();
+
+  if (fromFile) {
+    const InputColumns input{dates.empty() && !rangeGiven ? std::vector<std::string>{"market", "code", "date"}
+                                                          : std::vector<std::string>{"market", "code"},
+                             {"name", "date"}};
+    return answerInputFile(args.records, input, kColumns, [&](const InputRecord& record) {
+      std::vector<Json> answers;
+      const std::vector<std::string> recordDates =
+          dates.empty() && !rangeGiven ? std::vector<std::string>{record.get("date")} : dates;
+      for (const std::string& date : recordDates) {
+        answers.push_back(answer(record.get("market"), record.get("code"), date, context));
+      }
+      return answers;
+    });
+  }
+  if (words.size() < 2 || (dates.empty() && !rangeGiven)) {
+    throw usageError("overdue MARKET CODE DATE... (or --from D --to D), or overdue --input FILE [DATE...]");
+  }
+  std::vector<Json> answers;
+  for (const std::string& date : dates) answers.push_back(answer(args.market, args.code, date, context));
+  const bool oneDate = dates.size() == 1 && !rangeGiven;
+  if (const auto format = singleRecordFormat(args.records)) {
+    printRecords(*format, kColumns, answers);
+  } else if (oneDate && args.records.json) {
+    Output::object(answers.front());
+  } else if (oneDate) {
+    Output::line(std::to_string(answers.front()["occupationDays"].get<int>()));
+  } else {
+    printRecords(recordFormat(args.records), kColumns, answers);
+  }
+  return kExitOk;
+}
 
 }  // namespace
 
@@ -23,20 +110,17 @@ Command addOverdueCommand(CLI::App& app, ToolContext& context) {
   auto args = std::make_shared<OverdueArgs>();
   CLI::App* sub = app.add_subcommand(
       "overdue", "Print the capital-occupation days of a repo traded on DATE (0 for an instrument that is no repo)");
-  sub->add_option("MARKET", args->market, "Market code, as SH or SZ")->required();
-  sub->add_option("CODE", args->code, "Instrument code, as 204001")->required();
-  sub->add_option("DATE", args->date, "Trade date")->type_name("YYYYMMDD")->required();
-  sub->add_flag("--json", args->json, "Print one JSON object");
-  return Command{sub, true, [args, &context] {
-                   Output out(args->json, context.rawGbk);
-                   const int days = occupationDays(args->market, args->code, args->date);
-                   if (out.json()) {
-                     Output::object({{"market", args->market}, {"code", args->code}, {"date", args->date},
-                                     {"occupationDays", days}});
-                   } else {
-                     Output::line(std::to_string(days));
-                   }
-                 }};
+  args->marketOption = sub->add_option("MARKET", args->market, "Market code, as SH or SZ");
+  args->codeOption = sub->add_option("CODE", args->code, "Instrument code, as 204001");
+  sub->add_option("DATE", args->dates, "Trade dates")->type_name("YYYYMMDD...");
+  sub->add_option("--from", args->from, "With --to: every working day from this date on")->type_name("YYYYMMDD");
+  sub->add_option("--to", args->to, "With --from: up to this date, inclusive")->type_name("YYYYMMDD");
+  addRecordOptions(sub, args->records);
+  sub->footer(
+      "One DATE prints the number of days; several dates, --from/--to or --input print one line per answer\n"
+      "(a table unless --format or --json says otherwise). --input reads the columns market, code and, unless\n"
+      "dates are given, date; with --input every positional argument is a date.");
+  return Command{sub, true, [args, &context] { context.exitStatus = run(*args, context); }};
 }
 
 }  // namespace ttbase_tool

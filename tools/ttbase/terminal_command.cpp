@@ -14,7 +14,21 @@ struct TerminalArgs {
   std::string head;
   std::string ipToolArg;
   std::string tail;
+  bool json = false;
 };
+
+// The fields between the separators, the empty ones included.
+std::vector<std::string> fieldsOf(const std::string& info) {
+  std::vector<std::string> fields(1);
+  for (char c : info) {
+    if (c == '|') {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
 
 }  // namespace
 
@@ -26,8 +40,15 @@ Command addTerminalCommand(CLI::App& app, ToolContext& context) {
   sub->add_option("IPARG", args->ipToolArg,
                   "Address whose route picks the local IP address (default: the default route)");
   sub->add_option("TAIL", args->tail, "Twelfth field, as it is (default empty)");
-  return Command{sub, false, [args] {
-                   Output::line(ttservice::genLocalInfo(args->head, args->ipToolArg, args->tail));
+  sub->add_flag("--json", args->json, "Print one JSON object: the string and its fields");
+  return Command{sub, false, [args, &context] {
+                   const std::string info = ttservice::genLocalInfo(args->head, args->ipToolArg, args->tail);
+                   if (args->json) {
+                     Output::object(
+                         {{"terminal", info}, {"fields", fieldsOf(info)}, {"dataFiles", context.dataFilesJson()}});
+                   } else {
+                     Output::line(info);
+                   }
                  }};
 }
 

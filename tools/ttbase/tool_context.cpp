@@ -1,5 +1,6 @@
 #include "tool_context.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -7,15 +8,14 @@
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include "instrument_families.h"
 #include "tool_error.h"
+#include "ttdatacenter/data_folder.h"
 #include "ttdatacenter/fixed_clock_primitive.h"
-#include "ttdatacenter/memory_data_center.h"
-#include "ttservice/calc_overdue.h"
+#include "ttservice/stock_type_names.h"
 #include "ttservice/trader_center.h"
 #include "tttradedate/trade_calendar_loader.h"
 #include "ttutils/clock.h"
-#include "ttutils/singleton.h"
-#include "ttutils/stock_type_center.h"
 
 namespace ttbase_tool {
 namespace {
@@ -27,19 +27,24 @@ void check(const ttservice::TTError& result) {
   if (!result.isSuccess()) throw runtimeError(result.errorMsg());
 }
 
-void loadRegistry(const std::string& path) {
-  check(ttservice::CSingletonT<ttservice::StockTypeCenter>::instance()->load(path));
-}
-
-void loadCalendar(const std::string& path) {
+// The trade dates of the calendar the loader accepted, read once more: the
+// calculator keeps its own set private, and the warnings need to know which
+// days are trade dates.
+ttservice::MarketTradeDateMap readCalendar(const std::string& path) {
   ttservice::MarketTradeDateMap dates;
   check(ttservice::loadTradeCalendar(path, kCalendarMarket, dates));
-  ttservice::CSingletonT<ttservice::SCalcOverdue>::instance()->initDateInfo(dates);
+  return dates;
+}
+
+std::string upperCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
 }
 
 }  // namespace
 
 void ToolContext::applyNow() {
+  warnings.setStrict(strict);
   if (nowText.empty()) return;
   now_ = parseFixedNow(nowText);
   if (!now_) throw usageError("--now " + nowText + " is not a local date YYYYMMDD or time YYYYMMDDHHMMSS");
@@ -47,18 +52,53 @@ void ToolContext::applyNow() {
 }
 
 void ToolContext::loadMarketData() {
-  const DataFiles files = resolveDataFiles(data);
-  auto dataCenter = boost::make_shared<ttservice::MemoryDataCenter>();
-  check(dataCenter->load(files.details));
-  dataCenter->setCurrentTradeDate(todayText());
+  const ttservice::DataFolder folder{dataDirectory(data), data.registry, data.details, data.calendar, todayText()};
+  ttservice::LoadedDataFolder loaded;
+  check(ttservice::loadDataFolder(folder, &loaded));
   auto gateway = boost::make_shared<ttservice::FixedClockPrimitive>();
   if (now_) gateway->setFixedTime(static_cast<std::int64_t>(now_->seconds));
+  ttservice::TraderCenter::instance()->setPrimitive(gateway);
+  calendar_ = CalendarView(readCalendar(loaded.calendar));
+  loaded_ = DataFiles{loaded.registry, loaded.details, loaded.calendar};
+}
 
-  boost::shared_ptr<ttservice::TraderCenter> center = ttservice::TraderCenter::instance();
-  center->setDataCenter(dataCenter);
-  center->setPrimitive(gateway);
-  loadRegistry(files.registry);
-  loadCalendar(files.calendar);
+nlohmann::ordered_json ToolContext::dataFilesJson() const {
+  nlohmann::ordered_json files = nlohmann::ordered_json::object();
+  if (loaded_) {
+    files["registry"] = loaded_->registry;
+    files["details"] = loaded_->details;
+    files["calendar"] = loaded_->calendar;
+  }
+  return files;
+}
+
+DateStanding ToolContext::checkDate(const std::string& yyyymmdd) {
+  const DateStanding standing = calendar_.standing(yyyymmdd);
+  const std::string range = calendar_.empty() ? std::string("(no trade date loaded)")
+                                              : "(" + calendar_.first() + " to " + calendar_.last() + ")";
+  if (!standing.inCalendar) {
+    warnings.warn(WarningKind::kDateOutsideCalendar,
+                  "date " + yyyymmdd + " lies outside the loaded trade calendar " + range +
+                      ": before it every day counts as a holiday, after it Monday to Friday count as trade dates");
+  } else if (!standing.tradeDate) {
+    warnings.warn(WarningKind::kNotATradeDate, "date " + yyyymmdd + " is not a trade date of the loaded calendar");
+  }
+  return standing;
+}
+
+void ToolContext::checkMarket(const std::string& market) {
+  if (isKnownMarket(market)) return;
+  const std::string upper = upperCase(market);
+  const std::string hint = upper != market && isKnownMarket(upper) ? " (did you mean " + upper + "?)" : "";
+  warnings.warn(WarningKind::kUnknownMarket,
+                "market code '" + market + "' belongs to no market family of the rules" + hint +
+                    "; market codes are exact and case-sensitive");
+}
+
+void ToolContext::checkStockType(int type) {
+  if (!ttservice::stockTypeRule(type).empty()) return;
+  warnings.warn(WarningKind::kUndefinedStockType,
+                "stock type " + std::to_string(type) + " is not defined and always answers false (see ttbase types)");
 }
 
 int ToolContext::today() const {

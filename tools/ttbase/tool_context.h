@@ -3,20 +3,33 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "calendar_view.h"
 #include "data_paths.h"
 #include "fixed_now.h"
+#include "warnings.h"
 
 namespace ttbase_tool {
 
 // What every command of one run shares: the global options, the fixed
-// moment and the set-up of the services the library calls back into.
+// moment, the set-up of the services the library calls back into, and what
+// the answers rest on.
 class ToolContext {
  public:
   // The global options as parsed.
   DataOptions data;
   std::string nowText;  // --now, empty for the real clock
   bool rawGbk = false;  // --gbk
+  bool strict = false;  // --strict
+  Warnings warnings;
+
+  // Set by the command that ran: its exit status when it did not fail, and
+  // whether a failure has its own status (is --quiet).
+  int exitStatus = 0;
+  bool quietFailures = false;
 
   // Reads --now and fixes the utility clock to it. Throws a usage error for
   // a text that is not a real moment. Runs before every command.
@@ -34,8 +47,33 @@ class ToolContext {
   // Today's date as the eight digits YYYYMMDD.
   std::string todayText() const;
 
+  // The data files this run loaded, by role ({} when none was), for the
+  // "dataFiles" member of every JSON answer.
+  nlohmann::ordered_json dataFilesJson() const;
+
+  // Where a date YYYYMMDD stands in the loaded calendar; warns (or, under
+  // --strict, fails) when it lies outside it or is not a trade date.
+  DateStanding checkDate(const std::string& yyyymmdd);
+
+  // The days from `from` to `to` the calculator counts as working days.
+  std::vector<std::string> workingDaysBetween(const std::string& from, const std::string& to) const {
+    return calendar_.workingDays(from, to);
+  }
+
+  // The loaded trade calendar.
+  const CalendarView& calendar() const { return calendar_; }
+
+  // Warns when no market family knows `market`, suggesting its upper-case
+  // spelling when that one is known.
+  void checkMarket(const std::string& market);
+
+  // Warns when isTypedStock has no rule for `type`.
+  void checkStockType(int type);
+
  private:
   std::optional<FixedNow> now_;
+  std::optional<DataFiles> loaded_;
+  CalendarView calendar_;
 };
 
 }  // namespace ttbase_tool

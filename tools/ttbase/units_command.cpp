@@ -1,22 +1,72 @@
-// ttbase units MARKET CODE [--op N] [--no-lot]: the trading units of an instrument.
+// ttbase units MARKET CODE | --input FILE [--op N] [--no-lot]: the trading
+// units of an instrument.
 
 #include <memory>
 #include <string>
 
 #include "commands.h"
+#include "decimal_number.h"
+#include "instrument_name.h"
 #include "output.h"
+#include "record_options.h"
+#include "tool_error.h"
 #include "unit_answers.h"
 
 namespace ttbase_tool {
 namespace {
 
+using Json = nlohmann::ordered_json;
+
 struct UnitsArgs {
   std::string market;
   std::string code;
-  int operation = kDefaultOperation;
+  std::string operation = std::to_string(kDefaultOperation);
   bool noLot = false;
-  bool json = false;
+  RecordOptions records;
+  CLI::Option* marketOption = nullptr;
+  CLI::Option* codeOption = nullptr;
 };
+
+const std::vector<std::string> kColumns = {"market",    "code",     "operation", "lot",     "detailFound",
+                                           "tradeMinUnit", "uiMinUnit", "boardLot", "unitWord"};
+
+Json answer(const std::string& market, const std::string& code, int operation, bool lot, ToolContext& context) {
+  context.checkMarket(market);
+  const UnitAnswers answers = askUnits(market, code, operationFromValue(operation), lot);
+  Json object = {{"market", market},
+                 {"code", code},
+                 {"operation", operation},
+                 {"lot", lot},
+                 {"detailFound", lookupDetail(market, code).found}};
+  object.update(answers.toJson());
+  object["dataFiles"] = context.dataFilesJson();
+  return object;
+}
+
+int run(const UnitsArgs& args, ToolContext& context) {
+  const Output out(usesJson(args.records), context.rawGbk);
+  const int operation = decimalArgument(args.operation, "--op");
+  operationFromValue(operation);  // a bad --op is a usage error before any record
+  const bool lot = !args.noLot;
+  if (!args.records.input.empty()) {
+    if (args.marketOption->count() > 0) throw usageError("units: give MARKET CODE or --input FILE, not both");
+    return answerInputFile(args.records, {{"market", "code"}, {"name"}}, kColumns,
+                           [&](const InputRecord& record) {
+                             return std::vector<Json>{
+                                 answer(record.get("market"), record.get("code"), operation, lot, context)};
+                           });
+  }
+  requireArguments("units MARKET CODE, or units --input FILE", {args.marketOption, args.codeOption});
+  if (!usesJson(args.records)) {
+    context.checkMarket(args.market);
+    Output::fields(askUnits(args.market, args.code, operationFromValue(operation), lot).fields(out));
+  } else if (const auto format = singleRecordFormat(args.records)) {
+    printRecords(*format, kColumns, {answer(args.market, args.code, operation, lot, context)});
+  } else {
+    Output::object(answer(args.market, args.code, operation, lot, context));
+  }
+  return kExitOk;
+}
 
 }  // namespace
 
@@ -24,25 +74,14 @@ Command addUnitsCommand(CLI::App& app, ToolContext& context) {
   auto args = std::make_shared<UnitsArgs>();
   CLI::App* sub = app.add_subcommand(
       "units", "Print the trade min unit, UI min unit, board lot and unit word of an instrument");
-  sub->add_option("MARKET", args->market, "Market code, as SH, SZ, SHFE")->required();
-  sub->add_option("CODE", args->code, "Instrument code")->required();
+  args->marketOption = sub->add_option("MARKET", args->market, "Market code, as SH, SZ, SHFE");
+  args->codeOption = sub->add_option("CODE", args->code, "Instrument code");
   sub->add_option("--op", args->operation, "Operation value of the order (default 18, buy; see ttbase opname)")
       ->type_name("N");
   sub->add_flag("--no-lot", args->noLot, "Ask the UI min unit without the board-lot rules");
-  sub->add_flag("--json", args->json, "Print one JSON object");
-  return Command{sub, true, [args, &context] {
-                   Output out(args->json, context.rawGbk);
-                   const UnitAnswers answers =
-                       askUnits(args->market, args->code, operationFromValue(args->operation), !args->noLot);
-                   if (out.json()) {
-                     nlohmann::ordered_json object = {{"market", args->market}, {"code", args->code},
-                                              {"operation", args->operation}, {"lot", !args->noLot}};
-                     object.update(answers.toJson());
-                     Output::object(object);
-                   } else {
-                     Output::fields(answers.fields(out));
-                   }
-                 }};
+  addRecordOptions(sub, args->records);
+  sub->footer("--input reads the columns market and code (a name column is allowed and not read).");
+  return Command{sub, true, [args, &context] { context.exitStatus = run(*args, context); }};
 }
 
 }  // namespace ttbase_tool

@@ -1,0 +1,149 @@
+// --input and --format: many records in one run, in input order, each
+// answered as a single call answers it.
+
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "tool_fixture.h"
+
+namespace {
+
+using nlohmann::json;
+
+// As a spreadsheet writes it: a byte-order mark, CRLF, capitalised headers,
+// a column no command reads, a quoted name holding a comma.
+const char kSpreadsheet[] =
+    "\xEF\xBB\xBFMarket,Code,Name,Industry\r\n"
+    "SH,600000,\"PF Bank, Shanghai\",banks\r\n"
+    "SH,600001,ST Demo,\r\n"
+    "SZ,123001,SZ Convertible,bonds\r\n"
+    "SH,204001,GC001,repo\r\n";
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> result;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) result.push_back(line);
+  return result;
+}
+
+TEST_F(ToolTest, ClassifyInputAnswersAsSingleCallsDo) {
+  const std::string input = files.write("sheet.csv", kSpreadsheet);
+  const ToolResult batch = run({"--now", "20240927", "classify", "--input", input, "--format", "jsonl"});
+  EXPECT_EQ(batch.status, 0) << batch.err;
+  EXPECT_EQ(batch.err, "ttbase: warning: " + input + ": ignoring the unknown column industry\n");
+  const std::vector<std::string> answers = lines(batch.out);
+  ASSERT_EQ(answers.size(), 4u) << batch.out;
+  const std::vector<std::vector<std::string>> singles = {
+      {"SH", "600000", "PF Bank, Shanghai"}, {"SH", "600001", "ST Demo"},
+      {"SZ", "123001", "SZ Convertible"},    {"SH", "204001", "GC001"}};
+  for (std::size_t i = 0; i < singles.size(); ++i) {
+    std::vector<std::string> args = {"--now", "20240927", "classify"};
+    args.insert(args.end(), singles[i].begin(), singles[i].end());
+    args.push_back("--json");
+    EXPECT_EQ(json::parse(answers[i]), json::parse(output(args))) << singles[i][1];
+  }
+}
+
+TEST_F(ToolTest, FormatsPrintAHeaderAndOneLinePerRecord) {
+  const std::string input = "market,code\nSH,600000\nSZ,123001\n";
+  struct Case {
+    const char* format;
+    const char* header;
+    const char* first;
+  };
+  const Case cases[] = {
+      {"csv", "market,code,operation,lot,detailFound,tradeMinUnit,uiMinUnit,boardLot,unitWord,error",
+       "SH,600000,18,true,true,100,100,100,\xE8\x82\xA1,"},
+      {"tsv", "market\tcode\toperation\tlot\tdetailFound\ttradeMinUnit\tuiMinUnit\tboardLot\tunitWord\terror",
+       "SH\t600000\t18\ttrue\ttrue\t100\t100\t100\t\xE8\x82\xA1\t"},
+      {"table", "market  code    operation  lot   detailFound  tradeMinUnit  uiMinUnit  boardLot  unitWord  error",
+       "SH      600000  18         true  true         100           100        100       \xE8\x82\xA1"},
+  };
+  for (const Case& c : cases) {
+    const ToolResult result = run({"units", "--input", "-", "--format", c.format}, input);
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> rows = lines(result.out);
+    ASSERT_EQ(rows.size(), 3u) << result.out;
+    EXPECT_EQ(rows[0], c.header);
+    EXPECT_EQ(rows[1], c.first);
+  }
+  // A text with the separator or a quote is quoted in csv.
+  const ToolResult quoted =
+      run({"is", "1011", "--input", "-", "--format", "csv"}, "market,code,name\nSH,600001,\"ST \"\"a\"\", b\"\n");
+  EXPECT_EQ(lines(quoted.out).at(1), "1011,ST share,SH,600001,\"ST \"\"a\"\", b\",true,true,");
+}
+
+TEST_F(ToolTest, ARecordThatCannotBeAnsweredGivesAnErrorLineAndTheRunGoesOn) {
+  const std::string input = files.write("repos.csv",
+                                        "market,code,date\n"
+                                        "SH,204001,20240927\n"
+                                        "SH,204001,2024-09-27\n"
+                                        "SH,204001,\"20240926\n"
+                                        "SH,204001,20240230\n"
+                                        "SH,204001,20240926\n");
+  const ToolResult result = run({"overdue", "--input", input, "--format", "jsonl"});
+  EXPECT_EQ(result.status, 1);
+  const std::vector<std::string> rows = lines(result.out);
+  ASSERT_EQ(rows.size(), 5u) << result.out;
+  EXPECT_EQ(json::parse(rows[0])["occupationDays"], 8);
+  for (std::size_t i : {1, 2, 3}) {
+    const json error = json::parse(rows[i]);
+    EXPECT_EQ(error["line"], i + 2) << rows[i];
+    EXPECT_EQ(error["error"].get<std::string>().rfind(input + ":" + std::to_string(i + 2) + ": ", 0), 0u) << rows[i];
+  }
+  EXPECT_EQ(json::parse(rows[4])["occupationDays"], 3);
+  // Standard error names each failing line too.
+  for (const char* line : {":3: ", ":4: ", ":5: "}) EXPECT_NE(result.err.find(input + line), std::string::npos);
+}
+
+TEST_F(ToolTest, AnInputWithoutANeededColumnIsRefusedWhole) {
+  const struct {
+    std::vector<std::string> args;
+    const char* input;
+    const char* column;
+  } cases[] = {
+      {{"classify", "--input", "-"}, "market,name\nSH,x\n", "code"},
+      {{"is", "--input", "-"}, "market,code\nSH,600000\n", "type"},
+      {{"overdue", "--input", "-"}, "market,code\nSH,204001\n", "date"},
+  };
+  for (const auto& c : cases) {
+    const ToolResult result = run(c.args, c.input);
+    EXPECT_EQ(result.status, 1) << c.column;
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("(standard input):1: no column '" + std::string(c.column) + "'"), std::string::npos)
+        << result.err;
+  }
+}
+
+TEST_F(ToolTest, IsTakesTheTypeFromTheCommandLineOrTheInput) {
+  const std::string input = "type,market,code\n1011,SH,600001\n1062,SH,110001\n1011,SH,600000\n";
+  EXPECT_EQ(run({"is", "--input", "-", "--format", "csv"}, input).out,
+            "type,label,market,code,name,detailFound,answer,error\n"
+            "1011,ST share,SH,600001,ST Demo,true,true,\n"
+            "1062,,SH,110001,Convertible,true,true,\n"
+            "1011,ST share,SH,600000,PF Bank,true,false,\n");
+  EXPECT_EQ(lines(run({"is", "1001", "--input", "-", "--format", "tsv"}, input).out).size(), 4u);
+  const ToolResult bad = run({"is", "--input", "-", "--format", "csv"}, "type,market,code\n0x10,SH,600000\n");
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.out.find("type '0x10' is not a decimal number"), std::string::npos) << bad.out;
+}
+
+TEST_F(ToolTest, OverdueTakesSeveralDatesAndARange) {
+  EXPECT_EQ(output({"overdue", "SH", "204001", "20240926", "20240927", "--format", "csv"}),
+            "market,code,date,detailFound,dateInCalendar,isTradeDate,occupationDays,error\n"
+            "SH,204001,20240926,true,true,true,3,\n"
+            "SH,204001,20240927,true,true,true,8,\n");
+  // Every working day of the range: the loaded trade dates, none of the closure.
+  const std::vector<std::string> range =
+      lines(output({"overdue", "SH", "204001", "--from", "20240926", "--to", "20241008", "--format", "tsv"}));
+  ASSERT_EQ(range.size(), 5u);
+  EXPECT_EQ(range[1].substr(0, 18), "SH\t204001\t20240926");
+  EXPECT_EQ(range[4].substr(0, 18), "SH\t204001\t20241008");
+  // With --input the dates apply to every record.
+  const ToolResult both = run({"overdue", "--input", "-", "20240926", "20240927", "--format", "jsonl"},
+                              "market,code\nSH,204001\nSH,600000\n");
+  EXPECT_EQ(lines(both.out).size(), 4u) << both.err;
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// What an answer rests on: warnings once per kind, --strict, and the members
+// of JSON answers that name the data files, the detail row and the calendar.
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "tool_fixture.h"
+
+namespace {
+
+using nlohmann::json;
+
+int count(const std::string& text, const std::string& word) {
+  int n = 0;
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+  return n;
+}
+
+// Each case answers as without the warning, warns once, and fails under --strict.
+TEST_F(ToolTest, AnswersThatRestOnUncoveredDataWarn) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* answer;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {{"overdue", "SH", "204001", "20240928"}, "8\n", "date 20240928 is not a trade date of the loaded calendar"},
+      {{"overdue", "SH", "204001", "20241010"}, "3\n", "date 20241010 lies outside the loaded trade calendar"},
+      {{"overdue", "SH", "204001", "20240101"}, "1\n", "date 20240101 lies outside the loaded trade calendar"},
+      {{"units", "sh", "600000"},
+       nullptr,
+       "market code 'sh' belongs to no market family of the rules (did you mean SH?)"},
+      {{"units", "XX", "600000"}, nullptr, "market code 'XX' belongs to no market family of the rules;"},
+      {{"is", "1156", "SH", "600000"}, "false\n", "stock type 1156 is not defined"},
+      {{"is", "1001", "sh", "600000"}, "false\n", "(did you mean SH?)"},
+  };
+  for (const Case& c : cases) {
+    const ToolResult result = run(c.args);
+    EXPECT_EQ(result.status, 0) << c.args[0] << ": " << result.err;
+    if (c.answer != nullptr) {
+      EXPECT_EQ(result.out, c.answer) << c.args[0];
+    }
+    EXPECT_NE(result.err.find("ttbase: warning: "), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(c.warning), std::string::npos) << result.err;
+
+    std::vector<std::string> strict = c.args;
+    strict.insert(strict.begin(), "--strict");
+    const ToolResult failed = run(strict);
+    EXPECT_EQ(failed.status, 1) << c.args[0];
+    EXPECT_EQ(failed.out, "");
+    EXPECT_NE(failed.err.find(c.warning), std::string::npos) << failed.err;
+    EXPECT_EQ(failed.err.find("warning"), std::string::npos) << failed.err;
+  }
+}
+
+TEST_F(ToolTest, AnswersOnTheCoveredDataAreSilent) {
+  EXPECT_EQ(output({"overdue", "SH", "204001", "20240927"}), "8\n");
+  EXPECT_EQ(output({"overdue", "SH", "600000", "20240928"}), "0\n");  // no repo: the date is not read
+  EXPECT_EQ(output({"--strict", "is", "1011", "SH", "600001"}), "true\n");
+}
+
+TEST_F(ToolTest, EachKindOfWarningIsPrintedOnce) {
+  const std::string input =
+      "market,code,date\n"
+      "sh,204001,20240927\n"
+      "SH,204001,20240928\n"
+      "SH,204001,20240929\n"
+      "sz,131810,20240929\n";
+  const ToolResult result = run({"overdue", "--input", "-", "--format", "csv"}, input);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(count(result.err, "is not a trade date"), 1) << result.err;
+  EXPECT_EQ(count(result.err, "belongs to no market family"), 1) << result.err;
+  EXPECT_EQ(count(result.out, "\n"), 5) << result.out;
+
+  // Under --strict each such record is an error line and the others are answered.
+  const ToolResult strict = run({"--strict", "overdue", "--input", "-", "--format", "jsonl"}, input);
+  EXPECT_EQ(strict.status, 1);
+  EXPECT_EQ(count(strict.out, "\"error\""), 4) << strict.out;  // sh, the weekend twice, sz
+}
+
+TEST_F(ToolTest, JsonAnswersSayWhatTheyRestOn) {
+  const json share = json::parse(output({"classify", "SH", "600001", "--json"}));
+  EXPECT_EQ(share["detailFound"], true);
+  EXPECT_EQ(share["dataFiles"], json({{"registry", files.path("stocktypes.csv")},
+                                      {"details", files.path("instruments.csv")},
+                                      {"calendar", files.path("calendar.txt")}}));
+  EXPECT_EQ(share["stockTypeLabels"]["1011"], "ST share");
+
+  const json unknown = json::parse(output({"is", "1001", "SH", "600999", "--json"}));
+  EXPECT_EQ(unknown["detailFound"], false);
+  EXPECT_EQ(unknown["answer"], true);
+
+  const json weekend = json::parse(run({"overdue", "SH", "204001", "20240928", "--json"}).out);
+  EXPECT_EQ(weekend["dateInCalendar"], true);
+  EXPECT_EQ(weekend["isTradeDate"], false);
+  const json after = json::parse(run({"overdue", "SH", "204001", "20241010", "--json"}).out);
+  EXPECT_EQ(after["dateInCalendar"], false);
+
+  // Commands that read no data say that none was loaded.
+  EXPECT_EQ(json::parse(output({"opname", "30", "--json"}))["dataFiles"], json::object());
+  EXPECT_EQ(json::parse(output({"terminal", "--json"}))["dataFiles"], json::object());
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#ifndef TTBASE_TOOL_CALENDAR_VIEW_H_
+#define TTBASE_TOOL_CALENDAR_VIEW_H_
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tttradedate/trade_calendar_loader.h"
+
+namespace ttbase_tool {
+
+// Where a date stands in the loaded trade calendar.
+struct DateStanding {
+  bool inCalendar = false;  // between the first and the last loaded trade date
+  bool tradeDate = false;   // one of the loaded trade dates
+};
+
+// The trade dates the tool handed to the calculator, to tell what an answer
+// about a date rests on. The calculator itself keeps them private.
+class CalendarView {
+ public:
+  CalendarView() = default;
+  explicit CalendarView(const ttservice::MarketTradeDateMap& dates);
+
+  bool empty() const { return dates_.empty(); }
+  // First and last trade date as YYYY-MM-DD; empty when no date is loaded.
+  std::string first() const { return empty() ? std::string() : *dates_.begin(); }
+  std::string last() const { return empty() ? std::string() : *dates_.rbegin(); }
+
+  // The standing of `yyyymmdd`, eight digits.
+  DateStanding standing(const std::string& yyyymmdd) const;
+
+  // The days from `from` to `to` (YYYYMMDD, real dates, inclusive) that the
+  // calculator counts as working days: the loaded trade dates, and Monday to
+  // Friday after the last of them or when none is loaded. As YYYYMMDD.
+  std::vector<std::string> workingDays(const std::string& from, const std::string& to) const;
+
+ private:
+  std::set<std::string> dates_;  // YYYY-MM-DD
+};
+
+// "2024-09-28" of "20240928".
+std::string dashedDate(const std::string& yyyymmdd);
+
+}  // namespace ttbase_tool
+
+#endif  // TTBASE_TOOL_CALENDAR_VIEW_H_

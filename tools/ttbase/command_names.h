@@ -1,0 +1,20 @@
+#ifndef TTBASE_TOOL_COMMAND_NAMES_H_
+#define TTBASE_TOOL_COMMAND_NAMES_H_
+
+#include <string>
+#include <vector>
+
+namespace ttbase_tool {
+
+// The command among `names` that `typed` most likely meant: one within two
+// edits (a letter left out, added, changed or two swapped), or of which it
+// is the start. Empty when none is close.
+std::string closestCommand(const std::string& typed, const std::vector<std::string>& names);
+
+// The first word of the command line that is no global option or option
+// value: the command, as typed. Empty when there is none.
+std::string typedCommand(int argc, char** argv);
+
+}  // namespace ttbase_tool
+
+#endif  // TTBASE_TOOL_COMMAND_NAMES_H_

@@ -1,0 +1,18 @@
+#ifndef TTBASE_TOOL_DECIMAL_NUMBER_H_
+#define TTBASE_TOOL_DECIMAL_NUMBER_H_
+
+#include <optional>
+#include <string>
+
+namespace ttbase_tool {
+
+// A number typed by a user: an optional '-' and decimal digits that fit an
+// int, nothing else (no blanks, no '+', no 0x prefix). Nothing for any other text.
+std::optional<int> parseDecimal(const std::string& text);
+
+// parseDecimal, or a usage error naming `what` (as "--op" or "TYPE").
+int decimalArgument(const std::string& text, const std::string& what);
+
+}  // namespace ttbase_tool
+
+#endif  // TTBASE_TOOL_DECIMAL_NUMBER_H_

@@ -1,0 +1,84 @@
+#include "input_records.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+
+#include "tool_error.h"
+#include "ttdatacenter/csv_reader.h"
+
+namespace ttbase_tool {
+namespace {
+
+const char kStandardInput[] = "-";
+
+int position(const std::vector<std::string>* columns, const std::string& column) {
+  if (columns == nullptr) return -1;
+  const auto found = std::find(columns->begin(), columns->end(), column);
+  return found == columns->end() ? -1 : static_cast<int>(found - columns->begin());
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+void checkHeader(const ttservice::CsvReader& reader, const std::string& source, const InputColumns& wanted) {
+  for (const std::string& column : wanted.required) {
+    if (reader.column(column) < 0) throw runtimeError(source + ":" + std::to_string(reader.lineNumber()) +
+                                                      ": no column '" + column + "' in the header");
+  }
+  std::vector<std::string> known = wanted.required;
+  known.insert(known.end(), wanted.optional.begin(), wanted.optional.end());
+  const std::vector<std::string> unknown = reader.unknownColumns(known);
+  if (unknown.empty()) return;
+  std::cout.flush();
+  std::cerr << "ttbase: warning: " << source << ": ignoring the unknown column" << (unknown.size() > 1 ? "s " : " ")
+            << joined(unknown) << '\n';
+}
+
+void readAll(std::istream& in, const std::string& source, const InputColumns& wanted,
+             const std::function<void(const InputRecord&)>& each,
+             const std::function<void(std::size_t, const std::string&)>& fault) {
+  ttservice::CsvReader reader(in, source);
+  if (!reader.readHeader()) throw runtimeError(reader.error());
+  checkHeader(reader, source, wanted);
+  std::vector<std::string> fields;
+  int lastFault = 0;
+  while (true) {
+    if (reader.next(fields)) {
+      each(InputRecord(static_cast<std::size_t>(reader.lineNumber()), &reader.columns(), fields));
+      continue;
+    }
+    if (reader.error().empty()) return;  // the end of the text
+    fault(static_cast<std::size_t>(reader.lineNumber()), reader.error());
+    // A bad record is skipped; a read error or a line the reader cannot get
+    // past ends the input.
+    if (reader.readFailed() || reader.lineNumber() == lastFault) return;
+    lastFault = reader.lineNumber();
+  }
+}
+
+}  // namespace
+
+bool InputRecord::has(const std::string& column) const { return position(columns_, column) >= 0; }
+
+std::string InputRecord::get(const std::string& column) const {
+  const int at = position(columns_, column);
+  return at >= 0 && static_cast<std::size_t>(at) < fields_.size() ? fields_[at] : std::string();
+}
+
+void readInputRecords(const std::string& path, const InputColumns& columns,
+                      const std::function<void(const InputRecord&)>& each,
+                      const std::function<void(std::size_t, const std::string&)>& fault) {
+  if (path == kStandardInput) {
+    readAll(std::cin, "(standard input)", columns, each, fault);
+    return;
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw runtimeError(path + ": cannot open the input file");
+  readAll(file, path, columns, each, fault);
+}
+
+}  // namespace ttbase_tool

@@ -1,0 +1,47 @@
+#ifndef TTBASE_TOOL_INPUT_RECORDS_H_
+#define TTBASE_TOOL_INPUT_RECORDS_H_
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ttbase_tool {
+
+// One record to answer, from an input file or from the command line.
+class InputRecord {
+ public:
+  InputRecord(std::size_t line, const std::vector<std::string>* columns, std::vector<std::string> fields)
+      : line_(line), columns_(columns), fields_(std::move(fields)) {}
+
+  // The input line; 0 for the command line.
+  std::size_t line() const { return line_; }
+  // True when the record has the column (lower case), even if its field is empty.
+  bool has(const std::string& column) const;
+  // The field of the column; empty when there is none.
+  std::string get(const std::string& column) const;
+
+ private:
+  std::size_t line_;
+  const std::vector<std::string>* columns_;
+  std::vector<std::string> fields_;
+};
+
+// The columns a command reads from its input: those it needs and those it
+// reads when present. Any other column is reported once and ignored.
+struct InputColumns {
+  std::vector<std::string> required;
+  std::vector<std::string> optional;
+};
+
+// Calls `each` for every record of the CSV file `path` ("-" for standard
+// input), in order, and `fault` with the line and a "file:line: reason"
+// message for a line that is no record, then reads on after it. Throws a
+// runtime error, before any record, for an unreadable file or a header
+// without a required column.
+void readInputRecords(const std::string& path, const InputColumns& columns,
+                      const std::function<void(const InputRecord&)>& each,
+                      const std::function<void(std::size_t, const std::string&)>& fault);
+
+}  // namespace ttbase_tool
+
+#endif  // TTBASE_TOOL_INPUT_RECORDS_H_

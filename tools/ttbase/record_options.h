@@ -1,0 +1,60 @@
+#ifndef TTBASE_TOOL_RECORD_OPTIONS_H_
+#define TTBASE_TOOL_RECORD_OPTIONS_H_
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "input_records.h"
+#include "record_format.h"
+#include "tool_context.h"
+
+namespace ttbase_tool {
+
+// The options of a command that answers one instrument or a file of them.
+struct RecordOptions {
+  std::string input;   // --input FILE; "-" is standard input
+  std::string format;  // --format; empty when not given
+  bool json = false;   // --json
+};
+
+// Adds --input, --format and --json to `sub`.
+void addRecordOptions(CLI::App* sub, RecordOptions& options);
+
+// True when the answers are printed as JSON, csv, tsv or a table: never as
+// the raw GBK bytes of --gbk.
+bool usesJson(const RecordOptions& options);
+
+// Throws a usage error showing `usage` unless each of `needed` was given.
+void requireArguments(const std::string& usage, std::initializer_list<const CLI::Option*> needed);
+
+// The format of many answers: --format, else jsonl under --json, else a table.
+RecordFormat recordFormat(const RecordOptions& options);
+
+// The format of a single answer, when --format asks for one; nothing for the
+// command's own text or --json.
+std::optional<RecordFormat> singleRecordFormat(const RecordOptions& options);
+
+// What a record command does with one record: its answers (overdue gives one
+// per date), each a JSON object. Throws ToolError when it cannot answer.
+typedef std::function<std::vector<nlohmann::ordered_json>(const InputRecord&)> RecordAnswer;
+
+// Answers every record of --input with `answer`, in input order, printed in
+// `format` with `columns`. A record that cannot be answered, or a line that
+// is no record, gives an error line and the run goes on. Returns the exit
+// status: 0, or 1 when some record was not answered.
+int answerInputFile(const RecordOptions& options, const InputColumns& input, const std::vector<std::string>& columns,
+                    const RecordAnswer& answer);
+
+// Prints answers of records given on the command line in `format`. A failure
+// ends the run, as for a single answer.
+void printRecords(RecordFormat format, const std::vector<std::string>& columns,
+                  const std::vector<nlohmann::ordered_json>& answers);
+
+}  // namespace ttbase_tool
+
+#endif  // TTBASE_TOOL_RECORD_OPTIONS_H_

@@ -1,0 +1,46 @@
+# Bash completion of ttbase: commands, their options, and file names, formats
+# and folders where an option takes one. Installed as
+# share/bash-completion/completions/ttbase.
+
+_ttbase() {
+  local cur=${COMP_WORDS[COMP_CWORD]}
+  local prev=${COMP_WORDS[COMP_CWORD - 1]}
+  local commands="is classify units overdue types opname terminal lua help"
+  local globals="--data --registry --details --calendar --now --gbk --strict --help --version"
+  local records="--input --format --json"
+
+  case $prev in
+    --data) COMPREPLY=($(compgen -d -- "$cur")); return ;;
+    --registry | --details | --calendar | --input) COMPREPLY=($(compgen -f -- "$cur")); return ;;
+    --format) COMPREPLY=($(compgen -W "table csv tsv jsonl" -- "$cur")); return ;;
+    --now | --from | --to | --op | -e) return ;;
+  esac
+
+  # The command is the first word that is no option and no option's value.
+  local i word command=
+  for ((i = 1; i < COMP_CWORD; i++)); do
+    word=${COMP_WORDS[i]}
+    case $word in
+      --data | --registry | --details | --calendar | --now) ((i++)) ;;
+      -*) ;;
+      *) command=$word; break ;;
+    esac
+  done
+
+  local options
+  case $command in
+    "") COMPREPLY=($(compgen -W "$commands $globals" -- "$cur")); return ;;
+    help) COMPREPLY=($(compgen -W "${commands% help}" -- "$cur")); return ;;
+    is) options="--quiet -q $records" ;;
+    classify) options="$records" ;;
+    units) options="--op --no-lot $records" ;;
+    overdue) options="--from --to $records" ;;
+    types | opname | terminal) options="--json" ;;
+    lua) COMPREPLY=($(compgen -f -- "$cur")); [[ $cur == -* ]] && COMPREPLY=($(compgen -W "-e --help" -- "$cur")); return ;;
+  esac
+  if [[ $cur == -* ]]; then
+    COMPREPLY=($(compgen -W "$options $globals" -- "$cur"))
+  fi
+}
+
+complete -F _ttbase ttbase
