@@ -53,11 +53,14 @@ fuzz_one() {
     -artifact_prefix="$artifacts/$target-" "$corpus" "fuzz/corpus/$target" >"$work/$target.log" 2>&1
 }
 
-# Replaces the target's corpus by a minimal set covering it and the run's finds.
+# Replaces the target's corpus by a minimal set of inputs that reaches every
+# code edge that it and the run's finds reach (edges only, not hit counts:
+# that keeps the set small).
 merge_one() {
   local target=$1 merged="$work/$1.merged"
   mkdir -p "$merged"
-  TMPDIR="$work" "build/fuzz/fuzz/$target" -merge=1 "$merged" "fuzz/corpus/$target" "$work/$target" \
+  TMPDIR="$work" "build/fuzz/fuzz/$target" -merge=1 -use_counters=0 -use_value_profile=0 \
+    "$merged" "fuzz/corpus/$target" "$work/$target" \
     >"$work/$target.merge.log" 2>&1
   rm -rf "fuzz/corpus/$target"
   mv "$merged" "fuzz/corpus/$target"
@@ -92,14 +95,16 @@ for target in "${targets[@]}"; do
   printf '%-26s %14s %8s  %s\n' "$target" "${runs:--}" "${took:--}" "$result"
 done
 
+if [ "${FUZZ_MERGE:-0}" = 1 ]; then
+  for target in "${targets[@]}"; do
+    if [[ " ${failed[*]} " != *" $target "* ]]; then merge_one "$target"; fi
+  done
+  echo "merged the inputs of the targets that passed into fuzz/corpus/"
+fi
+
 for target in "${failed[@]}"; do
   echo
   echo "== $target failed:"
   tail -n 40 "$work/$target.log"
 done
-[ ${#failed[@]} -eq 0 ] || exit 1
-
-if [ "${FUZZ_MERGE:-0}" = 1 ]; then
-  for target in "${targets[@]}"; do merge_one "$target"; done
-  echo "merged the run's inputs into fuzz/corpus/"
-fi
+[ ${#failed[@]} -eq 0 ]
