@@ -33,7 +33,8 @@ typedef std::vector<IDataPtr> IDataVec;
 //   is true, a double is truncated toward zero and clamped to the integer's
 //   range, NaN is 0);
 // - a string converts to a number only when the whole text is one (after
-//   optional surrounding blanks), otherwise to 0; "true"/"false" read as
+//   optional surrounding blanks: space, tab, CR, LF; a NUL or any other byte
+//   makes it not one), otherwise to 0; "true"/"false" read as
 //   booleans; getString renders numbers and booleans as text;
 // - a list of numbers or booleans converts element-wise to another such
 //   list, and getVString renders each element as getString would;
@@ -48,8 +49,8 @@ typedef std::vector<IDataPtr> IDataVec;
 // Records may hold each other in any shape. Freeing a record releases the
 // records it holds from a work list rather than by recursion, so a chain of
 // any length is freed. A cycle, though, is never freed: a record stored in
-// itself, two records storing each other, a record in a list that it holds
-// all keep their own counts above zero, since the shared pointers count
+// itself, two records storing each other, or a record inside a list that it
+// holds each keep their own count above zero, because shared pointers count
 // owners and nothing traces them. A host (or script) that builds a cycle
 // breaks it before it drops its last pointer into it, by overwriting or
 // removing one field that closes it (in Lua: r:setData(id, false)).
