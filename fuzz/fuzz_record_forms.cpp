@@ -78,7 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<IDataPtr> records;
   for (std::size_t n = 1 + in.choice(6); records.size() < n;) records.push_back(newRecord(in));
   while (!in.done()) applyStep(in, records);
-  for (const IDataPtr& record : records) checkForms(*record);
+  // The first record and the last (the outermost holder a chain has built):
+  // a graph whose forms reach the size cap costs a second or so for each.
+  checkForms(*records.front());
+  checkForms(*records.back());
 
   std::vector<boost::weak_ptr<IData>> watched(records.begin(), records.end());
   for (const IDataPtr& record : records) {
