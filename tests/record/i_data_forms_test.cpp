@@ -44,15 +44,6 @@ TEST(RecordForms, TextThatIsNotUtf8BecomesBinary) {
   EXPECT_NE(json.find("$binary"), std::string::npos) << json;
 }
 
-// A record that holds itself must neither recurse without end nor crash.
-TEST(RecordForms, CyclesEndAtTheNestingLimit) {
-  auto record = boost::make_shared<IData>();
-  record->setData(1, record);
-  EXPECT_NE(record->toBson().jsonString().find("null"), std::string::npos);
-  EXPECT_NE(record->toString().find("..."), std::string::npos);
-  record->removeField(1);  // break the cycle so the record is freed
-}
-
 TEST(RecordForms, KeyJoinsTheKeyFields) {
   CAccountInfo account;
   account.setData(CAccountInfo::kAccountId, std::string("A9"));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <string>
 
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
@@ -95,6 +96,21 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ScalarConversion, ::testing::ValuesIn(kScalarCas
                            for (char& ch : name) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            return name;
                          });
+
+// Only blanks (space, tab, CR, LF) may surround a number: a NUL inside the
+// text or another kind of white space makes it not one.
+TEST(IData, TextThatIsNotWhollyANumberReadsAsZero) {
+  using namespace std::string_literals;
+  for (const std::string& text : {"5\0junk"s, "5\0"s, "\0"s + "5", "\v7"s, "\f7"s, "7\v"s, "1 2"s, "true\0"s}) {
+    IData record;
+    record.setData(kField, text);
+    EXPECT_EQ(record.getInt(kField), 0) << text;
+    EXPECT_EQ(record.getLong(kField), 0) << text;
+    EXPECT_EQ(record.getDouble(kField), 0.0) << text;
+    EXPECT_FALSE(record.getBool(kField)) << text;
+    EXPECT_EQ(record.getVInt(kField).size(), 0u);
+  }
+}
 
 TEST(IData, NanReadsAsZeroInteger) {
   IData record;

@@ -59,8 +59,6 @@ IData::IData() : des_(&StructDes::none()) {}
 
 IData::IData(const StructDes& des) : des_(&des) {}
 
-IData::~IData() = default;
-
 const IData::Value* IData::find(int fieldId) const {
   const auto it = values_.find(fieldId);
   return it == values_.end() ? nullptr : &it->second;

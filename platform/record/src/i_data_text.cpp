@@ -1,7 +1,7 @@
 // Text forms of a record: getKey and toString.
-#include "ttrecord/i_data.h"
-
+#include "expansion_path.h"
 #include "scalar_conversion.h"
+#include "ttrecord/i_data.h"
 
 namespace ttservice {
 namespace {
@@ -13,51 +13,81 @@ std::string fieldName(const StructDes& des, int fieldId) {
   return field == nullptr ? std::to_string(fieldId) : field->keyName();
 }
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
-
-std::string render(const IData::Value& value, int depth);
-
-std::string renderFields(const IData& record, int depth) {
-  if (depth >= IData::kMaxNesting) return "...";
-  const StructDes& des = record.getStructDes();
-  std::string out = structName(des) + "{";
-  const char* separator = "";
-  for (int id : record.fieldIds()) {
-    out += separator + fieldName(des, id) + "=" + render(*record.find(id), depth + 1);
-    separator = ", ";
+// Writes one record's text form into a single buffer that never grows past
+// IData::kMaxFormBytes.
+class TextWriter {
+ public:
+  void record(const IData& record) {
+    if (path_.depth() >= static_cast<std::size_t>(IData::kMaxNesting)) return put("...");
+    const ExpansionPath::Step step(path_, record);
+    const StructDes& des = record.getStructDes();
+    put(structName(des));
+    put("{");
+    const char* separator = "";
+    for (int id : record.fieldIds()) {
+      put(separator);
+      put(fieldName(des, id));
+      put("=");
+      value(*record.find(id));
+      separator = ", ";
+    }
+    put("}");
   }
-  return out + "}";
-}
 
-std::string renderRecord(const IDataPtr& record, int depth) {
-  return record ? renderFields(*record, depth) : "null";
-}
+  std::string take() { return std::move(out_); }
 
-template <class List>
-std::string renderList(const List& list, int depth) {
-  std::string out = "[";
-  const char* separator = "";
-  for (const auto& element : list) {
-    out += separator + render(IData::Value(std::in_place_type<typename List::value_type>, element), depth);
-    separator = ", ";
+ private:
+  void value(const IData::Value& value) {
+    std::visit(
+        [this](const auto& v) {
+          using V = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<V, std::monostate>) put("null");
+          else if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, int> || std::is_same_v<V, std::int64_t> ||
+                             std::is_same_v<V, double> || std::is_same_v<V, std::string> ||
+                             std::is_same_v<V, IDataPtr>)
+            element(v);
+          else list(v);
+        },
+        value);
   }
-  return out + "]";
-}
 
-std::string render(const IData::Value& value, int depth) {
-  return std::visit(
-      [depth](const auto& v) -> std::string {
-        using V = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<V, std::monostate>) return "null";
-        else if constexpr (std::is_same_v<V, std::string>) return quoted(v);
-        else if constexpr (std::is_same_v<V, IDataPtr>) return renderRecord(v, depth);
-        else if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, int> ||
-                           std::is_same_v<V, std::int64_t> || std::is_same_v<V, double>)
-          return conversion::as<std::string>(v);
-        else return renderList(v, depth);
-      },
-      value);
-}
+  template <class List>
+  void list(const List& list) {
+    put("[");
+    const char* separator = "";
+    for (const auto& item : list) {
+      put(separator);
+      element(static_cast<const typename List::value_type&>(item));
+      separator = ", ";
+    }
+    put("]");
+  }
+
+  void element(const std::string& text) {
+    put("\"");
+    put(text);
+    put("\"");
+  }
+  // A record met again on its own path is a cycle: written as null, like an empty pointer.
+  void element(const IDataPtr& held) {
+    if (!held || path_.contains(*held)) return put("null");
+    record(*held);
+  }
+  template <class Number>
+  void element(const Number& number) {
+    put(conversion::as<std::string>(number));
+  }
+
+  void put(const std::string& text) { put(text.data(), text.size()); }
+  void put(const char* text) { put(text, std::char_traits<char>::length(text)); }
+  void put(const char* text, std::size_t size) {
+    if (size > IData::kMaxFormBytes - out_.size()) throwFormTooLarge("toString");
+    out_.append(text, size);
+  }
+
+  std::string out_;
+  ExpansionPath path_;
+};
 
 }  // namespace
 
@@ -67,6 +97,10 @@ std::string IData::getKey() const {
   return key;
 }
 
-std::string IData::toString() const { return renderFields(*this, 0); }
+std::string IData::toString() const {
+  TextWriter writer;
+  writer.record(*this);
+  return writer.take();
+}
 
 }  // namespace ttservice

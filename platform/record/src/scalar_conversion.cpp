@@ -1,5 +1,6 @@
 #include "scalar_conversion.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -18,6 +19,16 @@ std::string trimmed(const std::string& text) {
   if (first == std::string::npos) return std::string();
   const auto last = text.find_last_not_of(kBlanks);
   return text.substr(first, last - first + 1);
+}
+
+// strtoll and strtod skip leading white space of every kind and stop at a
+// NUL; a number's text is the whole of the trimmed text, from its first byte.
+bool startsANumber(const std::string& trimmedText) {
+  return !trimmedText.empty() && !std::isspace(static_cast<unsigned char>(trimmedText[0]));
+}
+
+bool parsedWhole(const std::string& trimmedText, const char* end) {
+  return end == trimmedText.c_str() + trimmedText.size();
 }
 
 }  // namespace
@@ -46,21 +57,21 @@ std::int64_t clampToLong(double v) {
 
 bool parseLong(const std::string& text, std::int64_t* out) {
   const std::string t = trimmed(text);
-  if (t.empty()) return false;
+  if (!startsANumber(t)) return false;
   char* end = nullptr;
   errno = 0;
   const long long v = std::strtoll(t.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0') return false;
+  if (errno != 0 || !parsedWhole(t, end)) return false;
   *out = v;
   return true;
 }
 
 bool parseDouble(const std::string& text, double* out) {
   const std::string t = trimmed(text);
-  if (t.empty()) return false;
+  if (!startsANumber(t)) return false;
   char* end = nullptr;
   const double v = std::strtod(t.c_str(), &end);
-  if (*end != '\0') return false;
+  if (!parsedWhole(t, end)) return false;
   *out = v;
   return true;
 }

@@ -1,6 +1,7 @@
 #ifndef TTRECORD_I_DATA_H_
 #define TTRECORD_I_DATA_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -32,7 +33,8 @@ typedef std::vector<IDataPtr> IDataVec;
 //   is true, a double is truncated toward zero and clamped to the integer's
 //   range, NaN is 0);
 // - a string converts to a number only when the whole text is one (after
-//   optional surrounding blanks), otherwise to 0; "true"/"false" read as
+//   optional surrounding blanks: space, tab, CR, LF; a NUL or any other byte
+//   makes it not one), otherwise to 0; "true"/"false" read as
 //   booleans; getString renders numbers and booleans as text;
 // - a list of numbers or booleans converts element-wise to another such
 //   list, and getVString renders each element as getString would;
@@ -43,6 +45,15 @@ typedef std::vector<IDataPtr> IDataVec;
 // (enable_shared_from_this), so code that is handed a plain pointer, such as
 // the Lua binding, can join the existing ownership instead of starting a
 // second one.
+//
+// Records may hold each other in any shape. Freeing a record releases the
+// records it holds from a work list rather than by recursion, so a chain of
+// any length is freed. A cycle, though, is never freed: a record stored in
+// itself, two records storing each other, or a record inside a list that it
+// holds each keep their own count above zero, because shared pointers count
+// owners and nothing traces them. A host (or script) that builds a cycle
+// breaks it before it drops its last pointer into it, by overwriting or
+// removing one field that closes it (in Lua: r:setData(id, false)).
 //
 // A record is not thread-safe; callers that share one across threads lock.
 class IData : public boost::enable_shared_from_this<IData> {
@@ -104,19 +115,32 @@ class IData : public boost::enable_shared_from_this<IData> {
   // structure's key fields, joined by '|' (e.g. "564|P001").
   std::string getKey() const;
 
+  // toString and toBson expand every sub-record where it appears, so a record
+  // shared by several fields is written once for each. Three things bound them:
+  // - a record that is already being expanded on the path that leads to it (a
+  //   cycle: a record that holds itself, directly or through others) is
+  //   written as null, like an empty pointer;
+  // - sub-records nested deeper than kMaxNesting are not expanded;
+  // - output that would pass kMaxFormBytes (sharing can double it at every
+  //   level) throws std::length_error; nothing is returned then.
+
   // One-line text form: the structure name and each stored field as
   // key=value in field-id order, e.g. CProduct{id="P001", 9=7, tags=["a"]}.
+  // The record kMaxNesting levels below this one is written as "...".
   std::string toString() const;
 
   // The record as a BSON document: one element per stored field, named by
   // the field's key name (or its decimal id), in field-id order. Sub-records
-  // become sub-documents (null for an empty pointer; nested deeper than
-  // kMaxNesting, e.g. a record that contains itself, also null). Lists become
-  // arrays. Text that is not valid UTF-8 (GBK, say) is stored as binary.
+  // become sub-documents (null for an empty pointer, a cycle, or a record
+  // more than kMaxNesting levels below this one). Lists become arrays. Text
+  // that is not valid UTF-8 (GBK, say) is stored as binary.
   bson::BSONObj toBson() const;
 
   // How deep toBson and toString follow sub-records.
   static const int kMaxNesting = 32;
+  // The largest text (in bytes) or encoded document that toString and toBson
+  // produce: 16 MiB.
+  static const std::size_t kMaxFormBytes = std::size_t(16) << 20;
 
   // A stored value; the alternative's index is its EXT_DATA_TYPE.
   typedef std::variant<std::monostate, bool, int, std::int64_t, double, std::string, IDataPtr,
