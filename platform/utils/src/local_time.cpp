@@ -39,9 +39,10 @@ thread_local LocalDayMemo t_memo;
 // One conversion by the C library, with the fields this file needs.
 struct LibraryTime {
   bool ok = false;
-  int date = 0;           // yyyymmdd
-  int secondOfDay = 0;    // 0..86399, or 86400 in a leap second
-  long utcOffset = 0;     // seconds east of UTC
+  int date = 0;         // yyyymmdd
+  int time = 0;         // hhmmss, up to 235960 in a leap second
+  int secondOfDay = 0;  // 0..86399, or 86400 in a leap second
+  long utcOffset = 0;   // seconds east of UTC
 };
 
 LibraryTime convertWithLibrary(std::int64_t seconds) {
@@ -55,6 +56,7 @@ LibraryTime convertWithLibrary(std::int64_t seconds) {
   if (date > INT32_MAX || date < INT32_MIN) return out;
   out.ok = true;
   out.date = static_cast<int>(date);
+  out.time = local.tm_hour * 10000 + local.tm_min * 100 + local.tm_sec;
   out.secondOfDay = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
   out.utcOffset = local.tm_gmtoff;
   return out;
@@ -133,7 +135,7 @@ void d8_secondToDateTime(std::int64_t seconds, int& date, int& time) {
     const LocalDayMemo found = findStretch(seconds, now, generation);
     if (found.begin == found.end) {
       date = now.date;
-      time = timeOfDay(now.secondOfDay);
+      time = now.time;
       return;
     }
     memo = found;
