@@ -69,9 +69,10 @@ class TTSERVICE_EXPORT SCalcOverdue : public CSingletonT<SCalcOverdue> {
   boost::gregorian::date getExpireDeliveryDay(const boost::gregorian::date& day) const;
   int getCapOccupationDays(int term, const std::string& tradeDate) const;
 
-  // The loaded trade dates that name real days (YYYY-MM-DD texts), as days in
-  // ascending order: the one search of a working-day lookup.
-  std::vector<boost::gregorian::date> m_vecTradeDay;
+  // The loaded trade dates that name real days (YYYY-MM-DD texts), as the
+  // date library's day numbers in ascending order: the one search of a
+  // working-day lookup.
+  std::vector<boost::gregorian::date::date_int_type> m_vecTradeDay;
   // Published with release ordering once the one load is complete; a lookup
   // that sees it set reads the members without the lock.
   std::atomic<bool> m_bInitialized;

@@ -35,7 +35,9 @@ void SCalcOverdue::onMarketTradeDate(const TradeDateInfoMap& dateInfo) {
     if (const auto day = parseIsoDate(text)) tradeDays.insert(*day);
     if (text > latest) latest = text;
   }
-  std::vector<boost::gregorian::date> ordered(tradeDays.begin(), tradeDays.end());
+  std::vector<boost::gregorian::date::date_int_type> ordered;
+  ordered.reserve(tradeDays.size());
+  for (const boost::gregorian::date& day : tradeDays) ordered.push_back(day.day_number());
   const boost::gregorian::date firstDayAfter = firstDayWithTextAfter(latest);
   m_vecTradeDay.swap(ordered);
   m_strLatestTradeDate.swap(latest);

@@ -4,8 +4,9 @@
 // Inside the loaded range one binary search of the loaded days answers,
 // however many holidays (or years) lie in between; after it the weekday rule
 // moves a Saturday or a Sunday to Monday.
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 #include <ctime>
 #include <stdexcept>
 
@@ -35,6 +36,18 @@ date checkedAdd(const date& day, int count) {
   return day + days(count);
 }
 
+// The position of the first of `dayNumbers` (ascending) not before `day`: a
+// lower_bound whose comparison becomes a conditional add, so the search has
+// no branch to mispredict.
+std::size_t firstNotBefore(const std::vector<date::date_int_type>& dayNumbers, date::date_int_type day) {
+  if (dayNumbers.empty()) return 0;
+  const date::date_int_type* base = dayNumbers.data();
+  for (std::size_t count = dayNumbers.size(); count > 1; count -= count / 2) {
+    base += base[count / 2] < day ? count / 2 : 0;
+  }
+  return static_cast<std::size_t>(base - dayNumbers.data()) + (*base < day ? 1 : 0);
+}
+
 // Today by the local clock, converted without the C library's zone lock.
 date localToday() {
   int today = 0;
@@ -61,8 +74,8 @@ date SCalcOverdue::getFirstWorkingDay(const date& day) const {
 date SCalcOverdue::getFirstWorkingDayInCalendar(const date& day) const {
   if (day >= m_firstDayAfterCalendar) return getFirstWeekday(day);
   // Inside the range only loaded days are worked, unlisted weekdays included.
-  const auto found = std::lower_bound(m_vecTradeDay.begin(), m_vecTradeDay.end(), day);
-  if (found != m_vecTradeDay.end()) return *found;
+  const std::size_t found = firstNotBefore(m_vecTradeDay, day.day_number());
+  if (found != m_vecTradeDay.size()) return date(m_vecTradeDay[found]);
   return getFirstWeekday(m_firstDayAfterCalendar);
 }
 
