@@ -176,13 +176,14 @@ void printScaling(const SideBySideReporter& r) {
   }
   std::printf("   share of reference's scaling\n");
   for (const Call& call : kCalls) {
+    if (r.nanosecondsPerCall(call.name) == 0) continue;  // not selected by --benchmark_filter
     std::printf("%-28s %10.1f", call.name, r.nanosecondsPerCall(call.name));
     for (const int n : counts) {
       if (n > 1) std::printf("  %6.2f", scaling(r, call.name, n));
     }
     std::printf("  ");
     for (const int n : counts) {
-      if (n > 1 && call.reference != nullptr) {
+      if (n > 1 && call.reference != nullptr && r.nanosecondsPerCall(call.reference) > 0) {
         std::printf("  %dT %.2f", n, scaling(r, call.name, n) / scaling(r, call.reference, n));
       }
     }
