@@ -11,11 +11,11 @@
 
 #include "allocation_counter.h"
 #include "fixed_data_center.h"
+#include "hand_written_lookups.h"
 #include "side_by_side.h"
 #include "ttdatacenter/fixed_clock_primitive.h"
 #include "ttservice/stock_type.h"
 #include "ttservice/trader_center.h"
-#include "ttutils/clock.h"
 #include "ttutils/stock_type_center.h"
 
 namespace ttservice {
@@ -42,18 +42,7 @@ void setUpServices() {
   g_clock = clock.get();
 }
 
-// Type 1062: (registry 159, or 160, or Shenzhen and 100003) and stateCode -1.
-bool byHand() {
-  const boost::shared_ptr<InstrumentDetail> detail = g_dataCenter->getInstrumentDetail(kSZ, kCode);
-  int date = 0;
-  int time = 0;
-  utils::d8_secondToDateTime(g_clock->getCurrentTime(), date, time);
-  benchmark::DoNotOptimize(date);
-  const StockTypeCenter* registry = CSingletonT<StockTypeCenter>::instance();
-  return (registry->isTypedStock(159, kSZ, kCode) || registry->isTypedStock(160, kSZ, kCode) ||
-          (kSZ == "SZ" && registry->isTypedStock(100003, kSZ, kCode))) &&
-         detail != nullptr && detail->stateCode == -1;
-}
+bool byHand() { return isType1062ByHand(*g_dataCenter, *g_clock, kSZ, kCode); }
 
 template <typename Call>
 void measure(benchmark::State& state, Call call) {

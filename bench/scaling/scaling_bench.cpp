@@ -2,7 +2,9 @@
 // threads, beside references measured in the same run: isSHMarket, which
 // shares nothing, and, for the instrument that every thread asks about, the
 // data centre's own getInstrumentDetail, whose shared pointer's count all
-// threads share whatever the library does.
+// threads share whatever the library does. Beside isTypedStock on its own
+// instrument runs the same work written out by hand, which shows what the
+// lookups themselves cost and how they scale on the machine at hand.
 //
 // Each call runs on 1, 2, 4 and 8 threads (as far as the machine has cores),
 // each thread with its own result variable; after Google Benchmark's table the
@@ -21,6 +23,7 @@
 
 #include "allocation_counter.h"
 #include "fixed_data_center.h"
+#include "hand_written_lookups.h"
 #include "side_by_side.h"
 #include "ttdatacenter/fixed_clock_primitive.h"
 #include "ttservice/calc_overdue.h"
@@ -46,6 +49,7 @@ const std::string kSH = "SH";
 const std::string kNoName;
 
 FixedDataCenter* g_dataCenter = nullptr;
+const FixedClockPrimitive* g_clock = nullptr;
 
 void setUpServices() {
   StockTypeCenter* registry = CSingletonT<StockTypeCenter>::instance();
@@ -62,6 +66,7 @@ void setUpServices() {
   TraderCenter::instance()->setDataCenter(dataCenter);
   TraderCenter::instance()->setPrimitive(clock);
   g_dataCenter = dataCenter.get();
+  g_clock = clock.get();
 
   MarketTradeDateMap calendar;
   const TTError error = loadTradeCalendar(TTSERVICE_SAMPLE_CALENDAR, "SH", calendar);
@@ -102,6 +107,13 @@ void isTypedStockOwnInstrument(benchmark::State& state) {
   measure(state, [&] { return isTypedStock(1062, kSZ, code, kNoName); });
 }
 
+// The same work as isTypedStock/own, written out by hand: what the lookups
+// themselves cost and how they scale, without the library's frame.
+void lookupsByHandOwnInstrument(benchmark::State& state) {
+  const std::string code = codeOfThread(state.thread_index());
+  measure(state, [&] { return isType1062ByHand(*g_dataCenter, *g_clock, kSZ, code); });
+}
+
 void tradeMinUnitOwnInstrument(benchmark::State& state) {
   const std::string code = codeOfThread(state.thread_index());
   measure(state, [&] { return getTradeMinUnit(kSZ, code, OPT_OPEN_LONG); });
@@ -138,6 +150,7 @@ const Call kCalls[] = {
     {"getInstrumentDetail/shared", detailOfSharedInstrument, nullptr},
     {"isTypedStock/shared", isTypedStockSharedInstrument, "getInstrumentDetail/shared"},
     {"isTypedStock/own", isTypedStockOwnInstrument, "isSHMarket"},
+    {"lookupsByHand/own", lookupsByHandOwnInstrument, "isSHMarket"},
     {"getTradeMinUnit/own", tradeMinUnitOwnInstrument, "isSHMarket"},
     {"getCapOccupationDaysBycode", capOccupationDays, "isSHMarket"},
     {"d8_secondToDateTime", secondToDateTime, "isSHMarket"},

@@ -6,9 +6,9 @@
 // moves a Saturday or a Sunday to Monday.
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 #include <ctime>
 #include <stdexcept>
+#include <vector>
 
 #include <boost/thread/locks.hpp>
 
