@@ -12,6 +12,7 @@ PACKAGES=(
   liblua5.2-dev libluabind-dev libbson-dev
   libcli11-dev nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libquantlib0-dev
   clang libclang-rt-14-dev
 )
 

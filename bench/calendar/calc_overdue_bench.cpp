@@ -1,5 +1,5 @@
 // Capital-occupation days over the loaded Shanghai sample calendar, on one
-// thread and on several at once (each working-day lookup takes the shared lock).
+// thread and on several at once (after the one load, lookups take no lock).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

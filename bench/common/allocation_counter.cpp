@@ -11,8 +11,9 @@ std::atomic<std::uint64_t> g_allocations{0};
 std::uint64_t allocationCount() { return g_allocations.load(std::memory_order_relaxed); }
 
 void reportAllocationsPerCall(benchmark::State& state, std::uint64_t before) {
-  const double perCall = static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations());
-  state.counters["allocs/call"] = benchmark::Counter(perCall);
+  if (state.thread_index() != 0) return;  // counters are summed over the threads
+  const double calls = static_cast<double>(state.iterations()) * state.threads();
+  state.counters["allocs/call"] = benchmark::Counter(static_cast<double>(allocationCount() - before) / calls);
 }
 
 void* operator new(std::size_t size) {

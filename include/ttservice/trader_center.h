@@ -58,6 +58,10 @@ class TTSERVICE_EXPORT TraderCenter {
   void setAccountStatCalc(boost::shared_ptr<IAccountStatCalculator> accountStatCalc);
 
  private:
+  // The library's own rule calls borrow the registered services through it,
+  // without copying the shared pointers that every thread copies.
+  friend class RegisteredServices;
+
   TraderCenter();
 
   // Declaration order is release order, reversed.

@@ -1,37 +1,47 @@
 #include "ttservice/calc_overdue.h"
 
+#include <set>
 #include <utility>
 
 #include <boost/thread/locks.hpp>
 
+#include "calendar/date_text.h"
 #include "calendar/repo_term.h"
 
 namespace ttservice {
 
-SCalcOverdue::SCalcOverdue() : m_bInitialized(false) {}
+SCalcOverdue::SCalcOverdue()
+    : m_bInitialized(false), m_firstDayAfterCalendar(boost::gregorian::min_date_time) {}
 
 SCalcOverdue::~SCalcOverdue() = default;
 
 void SCalcOverdue::initDateInfo(TradeDateInfoMap dateInfo) {
   boost::unique_lock<boost::shared_mutex> lock(m_calendarLock);
-  if (m_bInitialized) return;
+  if (m_bInitialized.load(std::memory_order_relaxed)) return;
   onMarketTradeDate(dateInfo);
-  m_bInitialized = true;
+  // Published last: a lookup that sees the flag sees the whole calendar.
+  m_bInitialized.store(true, std::memory_order_release);
 }
 
 void SCalcOverdue::onMarketTradeDate(const TradeDateInfoMap& dateInfo) {
   // Built aside and swapped in, so a failure half-way leaves the calendar as it was.
-  std::set<std::string, std::less<>> tradeDates;
+  std::set<boost::gregorian::date> tradeDays;
   std::string latest = m_strLatestTradeDate;
   for (const auto& entry : dateInfo) {
     const boost::shared_ptr<CMarketTradeDateInfo>& info = entry.second;
     if (!info || !info->isTradeDateSet()) continue;
     const std::string& text = info->getTradeDate();
-    tradeDates.insert(text);
+    // A text that names no day is never matched, but still widens the range.
+    if (const auto day = parseIsoDate(text)) tradeDays.insert(*day);
     if (text > latest) latest = text;
   }
-  m_setTradeDate.swap(tradeDates);
+  std::vector<boost::gregorian::date::date_int_type> ordered;
+  ordered.reserve(tradeDays.size());
+  for (const boost::gregorian::date& day : tradeDays) ordered.push_back(day.day_number());
+  const boost::gregorian::date firstDayAfter = firstDayWithTextAfter(latest);
+  m_vecTradeDay.swap(ordered);
   m_strLatestTradeDate.swap(latest);
+  m_firstDayAfterCalendar = firstDayAfter;
 }
 
 int SCalcOverdue::getCapOccupationDaysBycode(std::string market, std::string code, std::string tradeDate) {

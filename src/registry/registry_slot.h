@@ -13,6 +13,11 @@ class IPrimitive;
 // late in process exit without allocating or throwing.
 boost::shared_ptr<TraderCenter> existingRegistry() noexcept;
 
+// The shared registry, created first if none exists (as instance() does,
+// throwing what its creation throws), handed out without copying the static
+// pointer: one acquire-load, no reference count touched.
+TraderCenter& sharedRegistry();
+
 // The primitive of the existing registry, or empty.
 boost::shared_ptr<IPrimitive> registeredPrimitiveIfAny() noexcept;
 

@@ -57,6 +57,12 @@ boost::shared_ptr<TraderCenter> TraderCenter::instance() {
   return s.registry;
 }
 
+TraderCenter& sharedRegistry() {
+  RegistrySlot& s = slot();
+  if (!s.created.load(std::memory_order_acquire)) return *TraderCenter::instance();
+  return *s.registry;
+}
+
 boost::shared_ptr<TraderCenter> existingRegistry() noexcept {
   RegistrySlot& s = slot();
   if (!s.created.load(std::memory_order_acquire)) return {};

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
+#include "registry/registered_services.h"
 #include "rules/stock_type_table.h"
 #include "ttservice/i_data_center.h"
 #include "ttservice/i_primitive.h"
-#include "ttservice/trader_center.h"
 #include "ttutils/clock.h"
 
 namespace ttservice {
@@ -13,8 +13,8 @@ namespace {
 
 // Step 2 of the frame: today's date yyyymmdd, from the registered primitive's
 // clock or, with none registered, the local clock.
-int fetchToday(const boost::shared_ptr<TraderCenter>& center) {
-  const boost::shared_ptr<IPrimitive> primitive = center->getPrimitive();
+int fetchToday() {
+  const IPrimitive* primitive = RegisteredServices::primitive();
   const std::int64_t seconds =
       primitive != nullptr ? primitive->getCurrentTime() : static_cast<std::int64_t>(utils::getTime());
   int date = 0;
@@ -27,11 +27,11 @@ int fetchToday(const boost::shared_ptr<TraderCenter>& center) {
 
 bool isTypedStock(int type, const std::string& market, const std::string& code, const std::string& name) {
   // Steps 1 and 2 run for every call, whatever the type: the detail (absent
-  // when no data centre is registered) and today's date.
-  const boost::shared_ptr<TraderCenter> center = TraderCenter::instance();
-  StockTypeQuery query{market, code, name, center->getDataCenter(), nullptr, 0};
+  // when no data centre is registered) and today's date. The services are
+  // borrowed from the registry; only the detail is held by a shared pointer.
+  StockTypeQuery query{market, code, name, RegisteredServices::dataCenter(), nullptr, 0};
   if (query.dataCenter != nullptr) query.detail = query.dataCenter->getInstrumentDetail(market, code);
-  query.today = fetchToday(center);
+  query.today = fetchToday();
   return evaluateStockTypeRule(type, query);
 }
 

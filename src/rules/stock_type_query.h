@@ -24,7 +24,7 @@ struct StockTypeQuery {
   const std::string& market;
   const std::string& code;
   const std::string& name;
-  boost::shared_ptr<IDataCenter> dataCenter;  // may be empty
+  IDataCenter* dataCenter;                     // borrowed from the registry; may be null
   boost::shared_ptr<InstrumentDetail> detail;  // D; may be empty
   int today = 0;                               // yyyymmdd
 

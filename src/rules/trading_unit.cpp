@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "registry/registered_services.h"
 #include "rules/empty_name.h"
 #include "rules/fixed_markets.h"
 #include "ttdatacenter/instrument_detail.h"
 #include "ttservice/i_data_center.h"
 #include "ttservice/market_family.h"
 #include "ttservice/stock_type.h"
-#include "ttservice/trader_center.h"
 #include "ttutils/singleton.h"
 #include "ttutils/stock_type_center.h"
 
@@ -41,8 +41,8 @@ class UnitQuery {
 
   // The instrument detail's trade unit; 1 without a data centre or a detail.
   int detailTradeUnit() const {
-    const auto dataCenter = TraderCenter::instance()->getDataCenter();
-    if (!dataCenter) return 1;
+    IDataCenter* const dataCenter = RegisteredServices::dataCenter();
+    if (dataCenter == nullptr) return 1;
     const auto detail = dataCenter->getInstrumentDetail(market_, code_);
     return detail ? detail->tradeUnit : 1;
   }

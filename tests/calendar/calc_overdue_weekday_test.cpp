@@ -5,6 +5,7 @@
 
 #include <boost/date_time/gregorian/gregorian.hpp>
 #include <boost/lexical_cast.hpp>
+#include <gmock/gmock.h>
 
 #include "calendar_fixture.h"
 
@@ -111,10 +112,33 @@ TEST_F(CalcOverdueTest, ImpossibleDateRaisesRangeError) {
   }
 }
 
-// The last representable day has no working day after it.
-TEST_F(CalcOverdueTest, SteppingPastTheLastRepresentableDayRaisesRangeError) {
-  EXPECT_THROW(daysOf(kRepo1Day, "99991231"), std::out_of_range);
-  EXPECT_THROW(daysOf(kRepo7Day, "99991228"), std::out_of_range);
+// A working day past 9999-12-31, the last day the date library represents,
+// is reported as such, not as a trade date that does not exist.
+TEST_F(CalcOverdueTest, SteppingPastTheLastRepresentableDayRaisesItsOwnRangeError) {
+  const struct {
+    const char* code;
+    const char* tradeDate;
+    const char* onlyLoadedDate;  // nullptr: the weekday rule
+  } cases[] = {
+      {kRepo1Day, "99991231", nullptr},       // settles after the last day
+      {kRepo1Day, "99991230", nullptr},       // returned after it
+      {kRepo7Day, "99991228", nullptr},       // ends after it
+      {kRepo1Day, "20240927", "9999-12-31"},  // every day before the only date is a holiday
+      {kRepo1Day, "14000101", "9999-12-31"},
+  };
+  for (const auto& c : cases) {
+    CSingletonT<SCalcOverdue>::release();
+    if (c.onlyLoadedDate != nullptr) calc().initDateInfo(shanghaiDates({c.onlyLoadedDate}));
+    try {
+      daysOf(c.code, c.tradeDate);
+      ADD_FAILURE() << c.tradeDate << " gave an answer";
+    } catch (const std::out_of_range& error) {
+      EXPECT_THAT(error.what(), ::testing::HasSubstr("beyond 9999-12-31, the last date")) << c.tradeDate;
+    }
+  }
+  CSingletonT<SCalcOverdue>::release();
+  calc().initDateInfo(shanghaiDates({"9999-12-30"}));
+  EXPECT_EQ(daysOf(kRepo1Day, "14000101"), 1) << "the last day itself is a Friday, worked by the weekday rule";
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 #include "ttservice/i_primitive.h"
 #include "ttservice/quote_request.h"
+#include "ttservice/stock_type.h"
+#include "ttservice/trading_unit.h"
 #include "ttservice/trader_center.h"
 #include "ttservices/null_data_center.h"
 #include "ttstructs/price_data.h"
@@ -90,6 +92,25 @@ TEST(RegistryLifetimeDeathTest, RequestReleasedAfterTheRegistryWentSendsNothing)
         std::exit(0);
       },
       ::testing::ExitedWithCode(0), AllOf(HasSubstr("gateway released"), Not(HasSubstr("unsubscribed"))));
+}
+
+// Rule calls borrow the registry's services; late in exit, after the
+// registry's release, they find a fresh empty registry, as instance() gives.
+TEST(RegistryLifetimeDeathTest, RuleCallAfterTheRegistryWentFindsAFreshEmptyRegistry) {
+  ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+  EXPECT_EXIT(
+      {
+        struct LateCaller {
+          ~LateCaller() {
+            std::fprintf(stderr, "late call: %d %d\n", isTypedStock(1001, "SH", "600000", "") ? 1 : 0,
+                         getTradeMinUnit("HGT", "00700", OPT_OPEN_LONG));
+          }
+        };
+        static LateCaller late;  // built before the registry, so destroyed after its release
+        TraderCenter::instance()->setDataCenter(boost::make_shared<LoudDataCenter>());
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), HasSubstr("data centre released\nlate call: 1 1"));
 }
 
 }  // namespace

@@ -3,13 +3,17 @@
 #include <atomic>
 #include <vector>
 
+#include <boost/weak_ptr.hpp>
+
 #include <gtest/gtest.h>
 
 #include "stock_type_fixture.h"
+#include "ttservice/trading_unit.h"
 
 namespace ttservice {
 namespace {
 
+using testing_rules::CountingDataCenter;
 using testing_rules::StockTypeFixture;
 
 // A gateway clock that counts how often it is read.
@@ -127,6 +131,67 @@ TEST_F(StockTypeFrameTest, TodayComesFromThePrimitiveBeforeTheLocalClock) {
   clock->setFixedTime(testing_rules::localNoon(20240614));
   utils::setFixedTime(static_cast<double>(testing_rules::localNoon(20240615)));
   EXPECT_FALSE(isTypedStock(1045, "SH", "019547", ""));
+}
+
+// Reference counts as the services see them while a rule call runs. A rule
+// call borrows the registered services: a copy of a pointer that every
+// thread copies would be a write to a count that all cores fight over.
+struct CountsDuringCall {
+  boost::weak_ptr<TraderCenter> registry;
+  boost::weak_ptr<IDataCenter> dataCenter;
+  boost::weak_ptr<IPrimitive> clock;
+  long registryCount = -1;
+  long dataCenterCount = -1;
+  long clockCount = -1;
+};
+
+class CountObservingDataCenter : public CountingDataCenter {
+ public:
+  explicit CountObservingDataCenter(CountsDuringCall& counts) : counts_(counts) {}
+  boost::shared_ptr<InstrumentDetail> getInstrumentDetail(std::string market, std::string code) override {
+    counts_.registryCount = counts_.registry.use_count();
+    counts_.dataCenterCount = counts_.dataCenter.use_count();
+    return CountingDataCenter::getInstrumentDetail(market, code);
+  }
+
+ private:
+  CountsDuringCall& counts_;
+};
+
+class CountObservingClock : public FixedClockPrimitive {
+ public:
+  explicit CountObservingClock(CountsDuringCall& counts) : counts_(counts) {}
+  std::int64_t getCurrentTime() const override {
+    counts_.clockCount = counts_.clock.use_count();
+    return FixedClockPrimitive::getCurrentTime();
+  }
+
+ private:
+  CountsDuringCall& counts_;
+};
+
+TEST_F(StockTypeFrameTest, RuleCallsCopyNeitherTheRegistryNorItsServices) {
+  CountsDuringCall counts;
+  auto observingCentre = boost::make_shared<CountObservingDataCenter>(counts);
+  auto observingClock = boost::make_shared<CountObservingClock>(counts);
+  TraderCenter::instance()->setDataCenter(observingCentre);
+  TraderCenter::instance()->setPrimitive(observingClock);
+  counts.registry = TraderCenter::instance();
+  counts.dataCenter = observingCentre;
+  counts.clock = observingClock;
+  const long registryOwners = counts.registry.use_count();
+  const long serviceOwners = 2;  // the registry and this test
+  registry().add(100003, "SZ", "000001");
+
+  isTypedStock(1062, "SZ", "000001", "");
+  EXPECT_EQ(counts.registryCount, registryOwners);
+  EXPECT_EQ(counts.dataCenterCount, serviceOwners);
+  EXPECT_EQ(counts.clockCount, serviceOwners);
+
+  counts.registryCount = counts.dataCenterCount = -1;
+  getTradeMinUnit("HGT", "00700", OPT_OPEN_LONG);  // reads the detail's unit
+  EXPECT_EQ(counts.registryCount, registryOwners);
+  EXPECT_EQ(counts.dataCenterCount, serviceOwners);
 }
 
 }  // namespace

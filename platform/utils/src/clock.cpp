@@ -3,14 +3,34 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <ctime>
+#include <cstddef>
+#include <string_view>
 
 namespace utils {
 namespace {
 
 // NaN stands for "no fixed time"; an atomic keeps concurrent readers sound.
 std::atomic<double> g_fixedTime{std::nan("")};
+
+// "%d" of a number, written on the caller's stack without the locale
+// machinery of printf.
+class DecimalText {
+ public:
+  explicit DecimalText(int value) {
+    // Digits of the magnitude, from the end; unsigned so INT_MIN is fine too.
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+      text_[--start_] = static_cast<char>('0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) text_[--start_] = '-';
+  }
+  std::string_view view() const { return std::string_view(text_ + start_, sizeof text_ - start_); }
+
+ private:
+  char text_[12];
+  std::size_t start_ = sizeof text_;
+};
 
 }  // namespace
 
@@ -21,25 +41,11 @@ double getTime() {
   return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-void d8_secondToDateTime(std::int64_t seconds, int& date, int& time) {
-  const std::time_t t = static_cast<std::time_t>(seconds);
-  std::tm local{};
-  if (localtime_r(&t, &local) == nullptr) {
-    date = 0;
-    time = 0;
-    return;
-  }
-  date = (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
-  time = local.tm_hour * 10000 + local.tm_min * 100 + local.tm_sec;
-}
-
 bool isToday(const std::string& text) {
   int date = 0;
   int time = 0;
   d8_secondToDateTime(static_cast<std::int64_t>(std::floor(getTime())), date, time);
-  char today[16];
-  std::snprintf(today, sizeof today, "%d", date);
-  return text == today;
+  return text == DecimalText(date).view();
 }
 
 void setFixedTime(std::optional<double> secondsSinceEpoch) {
