@@ -14,6 +14,7 @@ TEST_F(ToolTest, LuaScriptGetsItsArguments) {
 TEST_F(ToolTest, LuaStateIsTheLibrarys) {
   EXPECT_EQ(output({"lua", "-e", "print(LLV_DEBUG, LLV_FATAL, IData ~= nil, TTError ~= nil)"}),
             "1\t5\ttrue\ttrue\n");
+  EXPECT_EQ(output({"lua", "-e", "print(_VERSION, type(setfenv))"}), "Lua 5.1\tfunction\n");
 }
 
 TEST_F(ToolTest, LuaChunksRunBeforeTheScriptAndStdinIsAScript) {
@@ -36,7 +37,7 @@ TEST_F(ToolTest, LuaErrorExitsWithOneAndATraceback) {
       {{"lua", failing}, "ttbase: " + failing + ":1: boom\n", true},
       {{"lua", "-e", "error({})"}, "ttbase: (error object is a table value)\n", true},
       {{"lua", "-e", "local p = CProduct() p:getInt('5')"}, "ttbase: No matching overload found", true},
-      {{"lua", broken}, "ttbase: " + broken + ":2: unexpected symbol near <eof>\n", false},
+      {{"lua", broken}, "ttbase: " + broken + ":2: unexpected symbol near '<eof>'\n", false},
       {{"lua", files.path("missing.lua")}, "ttbase: cannot open " + files.path("missing.lua"), false},
   };
   for (const Case& c : cases) {

@@ -15,6 +15,15 @@ namespace ttbase_tool {
 namespace {
 
 const char kTracebackMark[] = "\nstack traceback:";
+const char kTracebackKey[] = "ttbase.traceback";
+
+// Keeps the debug library's traceback in the registry, out of scripts' reach.
+void keepTraceback(lua_State* L) {
+  lua_getglobal(L, "debug");
+  lua_getfield(L, -1, "traceback");
+  lua_setfield(L, LUA_REGISTRYINDEX, kTracebackKey);
+  lua_pop(L, 1);
+}
 
 // Owns the state and closes it when the run ends, on every path. Declared
 // before anything that could hold a reference into the state, so it goes last.
@@ -43,7 +52,16 @@ int addTraceback(lua_State* L) {
       message = lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
     }
   }
-  luaL_traceback(L, L, message, 1);
+  // Lua 5.1 has no luaL_traceback: the debug library's traceback does the
+  // same. The one kept at start-up serves, whatever a script did to `debug`.
+  lua_getfield(L, LUA_REGISTRYINDEX, kTracebackKey);
+  if (!lua_isfunction(L, -1)) {
+    lua_pushstring(L, message);
+    return 1;
+  }
+  lua_pushstring(L, message);
+  lua_pushinteger(L, 2);
+  lua_call(L, 2, 1);
   return 1;
 }
 
@@ -64,7 +82,7 @@ void protectedCall(lua_State* L, int nargs) {
   lua_insert(L, base);
   const int status = lua_pcall(L, nargs, 0, base);
   lua_remove(L, base);
-  if (status != LUA_OK) throw luaFailure(L);
+  if (status != 0) throw luaFailure(L);
 }
 
 // The words of the command line in front of the script: what the
@@ -104,13 +122,13 @@ void setArgTable(lua_State* L, const LuaRun& run) {
 }
 
 void runChunk(lua_State* L, const std::string& chunk) {
-  if (luaL_loadbuffer(L, chunk.data(), chunk.size(), "=(command line)") != LUA_OK) throw luaFailure(L);
+  if (luaL_loadbuffer(L, chunk.data(), chunk.size(), "=(command line)") != 0) throw luaFailure(L);
   protectedCall(L, 0);
 }
 
 void runScript(lua_State* L, const LuaRun& run) {
   const char* file = run.script == "-" ? nullptr : run.script.c_str();  // "-" reads standard input
-  if (luaL_loadfile(L, file) != LUA_OK) throw luaFailure(L);
+  if (luaL_loadfile(L, file) != 0) throw luaFailure(L);
   if (!lua_checkstack(L, static_cast<int>(run.args.size()) + LUA_MINSTACK)) {
     throw runtimeError("too many script arguments for the Lua stack");
   }
@@ -124,6 +142,7 @@ void runLua(const LuaRun& run) {
   StateOwner state(ttservice::initBaseLua());
   lua_State* L = state.get();
   if (L == nullptr) throw runtimeError("cannot create a Lua state (out of memory)");
+  keepTraceback(L);
   setArgTable(L, run);
   for (const std::string& chunk : run.chunks) runChunk(L, chunk);
   if (!run.script.empty()) runScript(L, run);
