@@ -54,4 +54,81 @@ TEST_F(ToolTest, LuaOutputBeforeAnErrorIsKept) {
   EXPECT_EQ(result.out, "before\n");
 }
 
+// Lua 5.1 runs precompiled chunks unverified, and a tampered one crashes the
+// process: every way into the tool's state takes source text only.
+class LuaBinaryChunks : public ToolTest {
+ protected:
+  // A precompiled chunk made by the tool's own string.dump, and a copy with
+  // bytes changed inside, as a tampered file would be.
+  void SetUp() override {
+    const ToolResult dumped = run({"lua", "-e", "io.write(string.dump(function() print('ran') end))"});
+    ASSERT_EQ(dumped.status, 0) << dumped.err;
+    ASSERT_EQ(dumped.out.substr(0, 4), "\x1bLua");
+    binary = dumped.out;
+    std::string tampered = binary;
+    for (std::size_t i = 12; i < tampered.size(); i += 7) tampered[i] = static_cast<char>(tampered[i] ^ 0x5a);
+    binaryFile = files.write("chunk.luac", binary);
+    tamperedFile = files.write("tampered.luac", tampered);
+    shebangFile = files.write("shebang.luac", "#!/usr/bin/env lua\n" + binary);
+    files.write("mod_binary.lua", binary);
+    files.write("mod_text.lua", "return {answer = 42}\n");
+  }
+
+  std::string binary, binaryFile, tamperedFile, shebangFile;
+};
+
+TEST_F(LuaBinaryChunks, ScriptsChunksAndStandardInputRefuseThem) {
+  const struct {
+    std::vector<std::string> args;
+    std::string input;
+    std::string file;  // named in the message
+  } cases[] = {
+      {{"lua", binaryFile}, "", binaryFile},
+      {{"lua", tamperedFile}, "", tamperedFile},
+      {{"lua", shebangFile}, "", shebangFile},
+      {{"lua", "-e", binary}, "", "(command line)"},
+      {{"lua", "-"}, binary, "stdin"},
+  };
+  for (const auto& c : cases) {
+    const ToolResult result = run(c.args, c.input);
+    EXPECT_EQ(result.status, 1) << c.file;
+    EXPECT_EQ(result.out, "") << c.file;
+    EXPECT_EQ(result.err, "ttbase: " + c.file + ": precompiled chunk refused: only Lua source text is loaded\n");
+  }
+}
+
+TEST_F(LuaBinaryChunks, LoadFunctionsOfScriptsRefuseThem) {
+  const std::string dir = files.dir();
+  const std::string script = files.write(
+      "loaders.lua",
+      "local binary = io.open(" + std::string("'") + binaryFile + "', 'rb'):read('*a')\n"
+      "local function refused(f, ...) local ok, message = f(...) return ok == nil and message:find('refused') ~= nil end\n"
+      "local function pieces(text) local done = false return function() if done then return nil end "
+      "done = true return text end end\n"
+      "print(refused(loadstring, binary), refused(load, pieces(binary)), refused(loadfile, '" + tamperedFile + "'))\n"
+      "print(pcall(dofile, '" + binaryFile + "'))\n"
+      "package.path = '" + dir + "/?.lua'\n"
+      "print(pcall(require, 'mod_binary'))\n"
+      "print(loadstring('return 1')(), load(pieces('return 2'))(), require('mod_text').answer)\n");
+  const ToolResult result = run({"lua", script});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "true\ttrue\ttrue\n"
+            "false\t" + binaryFile + ": precompiled chunk refused: only Lua source text is loaded\n"
+            "false\terror loading module 'mod_binary' from file '" + dir + "/mod_binary.lua':\n\t" + dir +
+            "/mod_binary.lua: precompiled chunk refused: only Lua source text is loaded\n"
+            "1\t2\t42\n");
+}
+
+TEST_F(ToolTest, LuaTextFilesLoadAsTheStandaloneInterpreterLoadsThem) {
+  const std::string shebang = files.write("shebang.lua", "#!/usr/bin/env lua\nerror('line two')\n");
+  const ToolResult result = run({"lua", shebang});
+  EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "ttbase: " + shebang + ":2: line two");
+  const std::string values = files.write("values.lua", "return 1, 2\n");
+  EXPECT_EQ(output({"lua", "-e", "print(dofile('" + values + "'))"}), "1\t2\n");
+  EXPECT_EQ(output({"lua", "-e", "print(loadfile('" + files.path("none.lua") + "'))"}),
+            "nil\tcannot open " + files.path("none.lua") + ": No such file or directory\n");
+}
+
 }  // namespace
+

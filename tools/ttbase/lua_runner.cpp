@@ -8,11 +8,16 @@ extern "C" {
 #include <lua.h>
 }
 
+#include "lua/host/text_chunks.h"
 #include "tool_error.h"
 #include "ttservice/lua_state.h"
 
 namespace ttbase_tool {
 namespace {
+
+using ttservice::lua_host::installTextOnlyLoaders;
+using ttservice::lua_host::loadTextBuffer;
+using ttservice::lua_host::loadTextFile;
 
 const char kTracebackMark[] = "\nstack traceback:";
 const char kTracebackKey[] = "ttbase.traceback";
@@ -122,13 +127,13 @@ void setArgTable(lua_State* L, const LuaRun& run) {
 }
 
 void runChunk(lua_State* L, const std::string& chunk) {
-  if (luaL_loadbuffer(L, chunk.data(), chunk.size(), "=(command line)") != 0) throw luaFailure(L);
+  if (loadTextBuffer(L, chunk.data(), chunk.size(), "=(command line)") != 0) throw luaFailure(L);
   protectedCall(L, 0);
 }
 
 void runScript(lua_State* L, const LuaRun& run) {
   const char* file = run.script == "-" ? nullptr : run.script.c_str();  // "-" reads standard input
-  if (luaL_loadfile(L, file) != 0) throw luaFailure(L);
+  if (loadTextFile(L, file) != 0) throw luaFailure(L);
   if (!lua_checkstack(L, static_cast<int>(run.args.size()) + LUA_MINSTACK)) {
     throw runtimeError("too many script arguments for the Lua stack");
   }
@@ -143,6 +148,7 @@ void runLua(const LuaRun& run) {
   lua_State* L = state.get();
   if (L == nullptr) throw runtimeError("cannot create a Lua state (out of memory)");
   keepTraceback(L);
+  installTextOnlyLoaders(L);
   setArgTable(L, run);
   for (const std::string& chunk : run.chunks) runChunk(L, chunk);
   if (!run.script.empty()) runScript(L, run);
