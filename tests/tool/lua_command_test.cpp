@@ -130,5 +130,61 @@ TEST_F(ToolTest, LuaTextFilesLoadAsTheStandaloneInterpreterLoadsThem) {
             "nil\tcannot open " + files.path("none.lua") + ": No such file or directory\n");
 }
 
+TEST_F(ToolTest, LuaScriptsAskTheRulesOfTheLoadedData) {
+  const ToolResult result = run({"--now", "20240927", "lua", "-e",
+                                 "local tt = require 'ttservice' "
+                                 "print(tt.getCapOccupationDaysBycode('SH', '204001', '20240927'), os.date('%Y%m%d'), "
+                                 "tt.isTypedStock(1011, 'SZ', '000004'), tt.getStockTradeUnit('SH', '600000'), "
+                                 "tt.OPT_BUY)"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  const std::string typed = output({"--now", "20240927", "is", "1011", "SZ", "000004"});  // "true\n" or "false\n"
+  EXPECT_EQ(result.out, "8\t20240927\t" + typed.substr(0, typed.size() - 1) + "\t100\t18\n");
+}
+
+TEST_F(ToolTest, LuaNowFixesTheScriptClockWithoutATimeArgument) {
+  const std::string chunk =
+      "print(os.date('%Y-%m-%d %H:%M:%S'), os.date('%Y%m%d', os.time()), os.time() == os.time(nil), "
+      "os.date('%Y', 0) == os.date('%Y', 0), os.time({year = 2000, month = 1, day = 1, hour = 0}) ~= os.time())";
+  EXPECT_EQ(output({"--now", "20240927093000", "lua", "-e", chunk}), "2024-09-27 09:30:00\t20240927\ttrue\ttrue\ttrue\n");
+  // Without --now the script's clock is the real one.
+  EXPECT_NE(output({"lua", "-e", "print(os.date('%Y%m%d'))"}), "20240927\n");
+}
+
+TEST_F(ToolTest, LuaLogWritesTheLevelAndTheValuesToStandardError) {
+  const ToolResult result = run({"lua", "-e",
+                                 "log(LLV_DEBUG, 'a', 1, nil, true) log(LLV_INFO) log(LLV_WARN, 'w') "
+                                 "log(LLV_ERROR, TTError(3, 'm'):errorMsg()) log(LLV_FATAL, 'f') print('out')"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "out\n");
+  EXPECT_EQ(result.err, "DEBUG: a\t1\tnil\ttrue\nINFO:\nWARN: w\nERROR: m\nFATAL: f\n");
+  for (const char* level : {"0", "6", "1.5", "'1'", "nil"}) {
+    const ToolResult bad = run({"lua", "-e", std::string("log(") + level + ", 'x')"});
+    EXPECT_EQ(bad.status, 1) << level;
+    EXPECT_NE(bad.err.find("log: argument #1 (level) must be one of LLV_DEBUG (1) to LLV_FATAL (5)"),
+              std::string::npos)
+        << bad.err;
+  }
+}
+
+TEST_F(ToolTest, LuaPromptRunsChunksAfterTheScriptAndGoesOnAfterErrors) {
+  const std::string script = files.write("setup.lua", "greeting = 'hello'\n");
+  const ToolResult result = run({"lua", "-i", "-e", "x = 1", script},
+                                "print(greeting, x)\n"
+                                "function f()\n  return x + 1\nend\n"
+                                "=f()\n"
+                                "error('oops')\n"
+                                "return 1, 'two'\n"
+                                "print('still here')\n");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "> hello\t1\n> >> >> > 2\n> > 1\ttwo\n> still here\n> \n");
+  EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "ttbase: stdin:1: oops");
+  EXPECT_NE(result.err.find("stack traceback:"), std::string::npos);
+  // -i alone is a complete command; binary input is refused there too.
+  const ToolResult alone = run({"lua", "-i"}, "\x1bLua\n=1\n");
+  EXPECT_EQ(alone.status, 0);
+  EXPECT_EQ(alone.out, "> > 1\n> \n");
+  EXPECT_EQ(alone.err, "ttbase: stdin: precompiled chunk refused: only Lua source text is loaded\n");
+}
+
 }  // namespace
 

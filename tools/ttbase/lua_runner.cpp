@@ -9,26 +9,18 @@ extern "C" {
 }
 
 #include "lua/host/text_chunks.h"
+#include "lua_prompt.h"
+#include "lua_script_state.h"
 #include "tool_error.h"
 #include "ttservice/lua_state.h"
 
 namespace ttbase_tool {
 namespace {
 
-using ttservice::lua_host::installTextOnlyLoaders;
 using ttservice::lua_host::loadTextBuffer;
 using ttservice::lua_host::loadTextFile;
 
 const char kTracebackMark[] = "\nstack traceback:";
-const char kTracebackKey[] = "ttbase.traceback";
-
-// Keeps the debug library's traceback in the registry, out of scripts' reach.
-void keepTraceback(lua_State* L) {
-  lua_getglobal(L, "debug");
-  lua_getfield(L, -1, "traceback");
-  lua_setfield(L, LUA_REGISTRYINDEX, kTracebackKey);
-  lua_pop(L, 1);
-}
 
 // Owns the state and closes it when the run ends, on every path. Declared
 // before anything that could hold a reference into the state, so it goes last.
@@ -46,30 +38,6 @@ class StateOwner {
   lua_State* state_;
 };
 
-// Message handler of every protected call: the error as text, with a
-// traceback of the failing stack appended.
-int addTraceback(lua_State* L) {
-  const char* message = lua_tostring(L, 1);
-  if (message == nullptr) {
-    if (luaL_callmeta(L, 1, "__tostring") && lua_type(L, -1) == LUA_TSTRING) {
-      message = lua_tostring(L, -1);
-    } else {
-      message = lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
-    }
-  }
-  // Lua 5.1 has no luaL_traceback: the debug library's traceback does the
-  // same. The one kept at start-up serves, whatever a script did to `debug`.
-  lua_getfield(L, LUA_REGISTRYINDEX, kTracebackKey);
-  if (!lua_isfunction(L, -1)) {
-    lua_pushstring(L, message);
-    return 1;
-  }
-  lua_pushstring(L, message);
-  lua_pushinteger(L, 2);
-  lua_call(L, 2, 1);
-  return 1;
-}
-
 // The error at the top of the stack, split into its message and traceback.
 ToolError luaFailure(lua_State* L) {
   const char* text = lua_tostring(L, -1);
@@ -82,12 +50,7 @@ ToolError luaFailure(lua_State* L) {
 
 // Calls the function below its `nargs` arguments under the traceback handler.
 void protectedCall(lua_State* L, int nargs) {
-  const int base = lua_gettop(L) - nargs;
-  lua_pushcfunction(L, addTraceback);
-  lua_insert(L, base);
-  const int status = lua_pcall(L, nargs, 0, base);
-  lua_remove(L, base);
-  if (status != 0) throw luaFailure(L);
+  if (callWithTraceback(L, nargs, 0) != 0) throw luaFailure(L);
 }
 
 // The words of the command line in front of the script: what the
@@ -147,11 +110,11 @@ void runLua(const LuaRun& run) {
   StateOwner state(ttservice::initBaseLua());
   lua_State* L = state.get();
   if (L == nullptr) throw runtimeError("cannot create a Lua state (out of memory)");
-  keepTraceback(L);
-  installTextOnlyLoaders(L);
+  prepareScriptState(L);
   setArgTable(L, run);
   for (const std::string& chunk : run.chunks) runChunk(L, chunk);
   if (!run.script.empty()) runScript(L, run);
+  if (run.interactive) runPrompt(L);
 }
 
 }  // namespace ttbase_tool
