@@ -100,12 +100,12 @@ run_demo() {
   local now=(--now 20240927)
   show terminal
   show "${now[@]}" classify SH 600000           # a Shanghai share
-  show "${now[@]}" classify SZ 000004           # an ST share: its name starts with "ST"
+  show "${now[@]}" classify SZ 000X01           # an invented ST share: its name starts with "ST"
   show "${now[@]}" classify SH 113050           # a convertible bond
   show "${now[@]}" classify SH 204001           # a 1-day repo across the holiday
   show "${now[@]}" classify SHFE cu2403C70000   # a futures option
   show "${now[@]}" classify SHGE 'Au(T+D)'      # a gold deferred contract
-  show "${now[@]}" is 1011 SZ 000004
+  show "${now[@]}" is 1011 SZ 000X01
   show "${now[@]}" units SZ 127045 --op 30
   show "${now[@]}" units SH 600000 --json
   show opname 18 19 30 31

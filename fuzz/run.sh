@@ -15,6 +15,7 @@ declare -A seeds=(
   [fuzz_code_tests]=""
   [fuzz_stock_type_rules]="data/stocktypes.csv"
   [fuzz_instrument_csv]="data/instruments.csv"
+  [fuzz_csv_reader]="fuzz/corpus/fuzz_csv_reader/*"
   [fuzz_trade_calendar]="data/calendar.txt"
   [fuzz_bson_json]=""
 )

@@ -1,4 +1,4 @@
-// The trade calendar file loader, and the sample calendar it reads.
+// The trade calendar file loader (the bundled calendar itself is checked in tests/data).
 #include <fstream>
 #include <string>
 
@@ -95,31 +95,5 @@ TEST_F(TradeCalendarLoaderTest, UnreadableFileOrMissingMarketIsRefused) {
 
 // The bundled Shanghai calendar: loads, covers 2023 to 2026, never lists a
 // weekend (make-up working days are closed) nor a known closure.
-TEST_F(TradeCalendarLoaderTest, SampleCalendarIsSound) {
-  MarketTradeDateMap map;
-  const TTError error = loadTradeCalendar(TTSERVICE_SAMPLE_CALENDAR, "SH", map);
-  ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
-  int perYear[4] = {0, 0, 0, 0};
-  for (const auto& entry : map) {
-    const boost::gregorian::date day = boost::gregorian::from_simple_string(entry.second->getTradeDate());
-    EXPECT_LT(day.day_of_week().as_number(), 6) << entry.first;
-    EXPECT_GT(day.day_of_week().as_number(), 0) << entry.first;
-    ASSERT_GE(day.year(), 2023) << entry.first;
-    ASSERT_LE(day.year(), 2026) << entry.first;
-    ++perYear[day.year() - 2023];
-  }
-  for (int days : perYear) {
-    EXPECT_GE(days, 240);
-    EXPECT_LE(days, 245);
-  }
-  for (const char* closed : {"2023-01-02", "2023-01-27", "2023-09-29", "2024-02-09", "2024-10-07", "2025-02-04",
-                             "2025-05-05", "2025-10-08", "2026-02-23", "2026-10-07"}) {
-    EXPECT_EQ(map.count(tradeCalendarKey("SH", closed)), 0u) << closed;
-  }
-  for (const char* open : {"2023-01-20", "2024-02-08", "2024-02-19", "2024-10-08", "2025-10-09", "2026-02-24"}) {
-    EXPECT_EQ(map.count(tradeCalendarKey("SH", open)), 1u) << open;
-  }
-}
-
 }  // namespace
 }  // namespace ttservice

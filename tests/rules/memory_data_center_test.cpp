@@ -13,6 +13,8 @@
 namespace ttservice {
 namespace {
 
+using namespace std::string_literals;
+
 InstrumentDetail detailOf(const std::string& market, const std::string& code) {
   InstrumentDetail detail;
   detail.market = market;
@@ -80,15 +82,27 @@ TEST_F(MemoryDataCenterTest, LoadsNamedColumnsInAnyOrderWithDefaults) {
   EXPECT_EQ(center.instrumentDetails().size(), 3u);
 }
 
+TEST_F(MemoryDataCenterTest, LoadsASpreadsheetWrittenFileAndNamesTheColumnsItIgnores) {
+  std::vector<std::string> ignored{"stale"};
+  const TTError error = center.load(write("\xEF\xBB\xBFMarket,Code,Name,Industry,TradeUnit\r\n"
+                                          " SH , 600000 ,\"Bank, \"\"Pudong\"\"\",Banks, 100 \r\n"),
+                                    &ignored);
+  ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
+  EXPECT_EQ(ignored, std::vector<std::string>{"industry"});
+  const auto bank = center.getInstrumentDetail("SH", "600000");
+  ASSERT_NE(bank, nullptr) << "blanks around market and code are dropped, as the registry file drops them";
+  EXPECT_EQ(bank->name, "Bank, \"Pudong\"");
+  EXPECT_EQ(bank->tradeUnit, 100);
+}
+
 TEST_F(MemoryDataCenterTest, BadFileIsRefusedWithLineAndReasonAndNothingLoaded) {
   struct Case {
-    const char* text;
+    std::string text;
     const char* where;  // the line part of the message
     const char* reason;
   };
   const Case cases[] = {
-      {"market,code,colour\nSH,1,red\n", ":1: ", "unknown column 'colour'"},
-      {"market,code,code\n", ":1: ", "named twice"},
+      {"market,code,Code\n", ":1: ", "column 'code' named twice"},
       {"market,name\nSH,x\n", ":1: ", "must name market and code"},
       {"market,code\nSH,1\nSH,2,3\n", ":3: ", "expected 2 fields but found 3"},
       {"market,code,stateCode\nSH,1,x\n", ":2: ", "stateCode: 'x' is not a 32-bit integer"},
@@ -99,6 +113,12 @@ TEST_F(MemoryDataCenterTest, BadFileIsRefusedWithLineAndReasonAndNothingLoaded) 
       {"market,code\nSH,\"1\n", ":2: ", "unterminated quoted field"},
       {"market,code\nSH,\"1\"x\n", ":2: ", "text after a closing quote"},
       {"# only a comment\n", ": no header line", "no header line"},
+      // Number fields take exactly an optional '-' and decimal digits.
+      {"market,code,tradeUnit\nSH,1,+5\n", ":2: ", "tradeUnit: '+5' is not"},
+      {"market,code,tradeUnit\nSH,1,\v9\n", ":2: ", "is not a 32-bit integer"},
+      {"market,code,tradeUnit\nSH,1,0x10\n", ":2: ", "is not a 32-bit integer"},
+      {"market,code,tradeUnit\nSH,1,\" 5\"\n", ":2: ", "tradeUnit: ' 5' is not"},
+      {"market,code,tradeUnit\nSH,1,5\0x\n"s, ":2: ", "is not a 32-bit integer"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

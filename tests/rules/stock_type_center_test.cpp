@@ -80,7 +80,7 @@ TEST_F(StockTypeCenterLoadTest, ReadsRulesCommentsAndBlanks) {
       "  stock , 100016 , SZ , 12*   # convertible bonds\n"
       "option,100052,DFO,m2405-C-3000\n"
       "stock,-7,DCE,SP m2405&m2409\n"
-      "stock,+8,SHGE,Au(T+D)\n"));
+      "stock,8,SHGE,Au(T+D)\n"));
   ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
   EXPECT_TRUE(registry.isTypedStock(100001, "SH", "600000"));
   EXPECT_TRUE(registry.isTypedStock(100016, "SZ", "127045"));

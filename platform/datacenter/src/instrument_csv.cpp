@@ -1,13 +1,10 @@
 #include "instrument_csv.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdint>
-#include <cstdlib>
 #include <set>
 #include <utility>
 
-#include "csv_line.h"
+#include "ttutils/decimal_text.h"
 
 namespace ttservice {
 namespace {
@@ -17,99 +14,90 @@ using FieldSetter = std::string (*)(InstrumentDetail& detail, const std::string&
 
 std::string parseInt32(const std::string& text, std::int32_t& out) {
   if (text.empty()) return std::string();  // an empty cell keeps the default
-  char* end = nullptr;
-  errno = 0;
-  const long long value = std::strtoll(text.c_str(), &end, 10);
-  if (errno != 0 || end == text.c_str() || *end != '\0' || value < INT32_MIN || value > INT32_MAX) {
-    return "'" + text + "' is not a 32-bit integer";
-  }
-  out = static_cast<std::int32_t>(value);
+  if (!parseDecimalInt32(text, out)) return "'" + text + "' is not a 32-bit integer";
   return std::string();
 }
 
 struct Column {
-  const char* name;
+  const char* name;       // as the header writes it in the documentation
+  const char* lowerName;  // as CsvReader gives it
   FieldSetter set;
 };
 
-#define TEXT_COLUMN(field) \
-  { #field, [](InstrumentDetail& d, const std::string& t) { d.field = t; return std::string(); } }
-#define INT_COLUMN(field) \
-  { #field, [](InstrumentDetail& d, const std::string& t) { return parseInt32(t, d.field); } }
+#define TEXT_COLUMN(field, lower) \
+  { #field, lower, [](InstrumentDetail& d, const std::string& t) { d.field = t; return std::string(); } }
+#define INT_COLUMN(field, lower) \
+  { #field, lower, [](InstrumentDetail& d, const std::string& t) { return parseInt32(t, d.field); } }
 
 // Every column a file may name.
 const Column kColumns[] = {
-    TEXT_COLUMN(market),      TEXT_COLUMN(code),       TEXT_COLUMN(name),       INT_COLUMN(tradeUnit),
-    INT_COLUMN(stateCode),    TEXT_COLUMN(stateDate),  TEXT_COLUMN(eventDate),  TEXT_COLUMN(expireDate),
-    INT_COLUMN(markCount),    TEXT_COLUMN(deliveryDate), INT_COLUMN(futureCategory), INT_COLUMN(futureGroup),
+    TEXT_COLUMN(market, "market"),
+    TEXT_COLUMN(code, "code"),
+    TEXT_COLUMN(name, "name"),
+    INT_COLUMN(tradeUnit, "tradeunit"),
+    INT_COLUMN(stateCode, "statecode"),
+    TEXT_COLUMN(stateDate, "statedate"),
+    TEXT_COLUMN(eventDate, "eventdate"),
+    TEXT_COLUMN(expireDate, "expiredate"),
+    INT_COLUMN(markCount, "markcount"),
+    TEXT_COLUMN(deliveryDate, "deliverydate"),
+    INT_COLUMN(futureCategory, "futurecategory"),
+    INT_COLUMN(futureGroup, "futuregroup"),
 };
 
 #undef TEXT_COLUMN
 #undef INT_COLUMN
 
-const Column* findColumn(const std::string& name) {
+// Which known column each field position fills (null for an ignored one).
+std::vector<const Column*> layoutOf(const CsvReader& reader) {
+  std::vector<const Column*> layout(reader.columns().size(), nullptr);
   for (const Column& column : kColumns) {
-    if (name == column.name) return &column;
+    const int at = reader.column(column.lowerName);
+    if (at >= 0) layout[static_cast<std::size_t>(at)] = &column;
   }
-  return nullptr;
+  return layout;
 }
 
-bool isSkipped(const std::string& line) {
-  const std::size_t first = line.find_first_not_of(" \t");
-  return first == std::string::npos || line[first] == '#';
+std::vector<std::string> knownNames() {
+  std::vector<std::string> names;
+  for (const Column& column : kColumns) names.emplace_back(column.lowerName);
+  return names;
 }
 
-
-// The header: which column each field position fills.
-std::string readHeader(const std::vector<std::string>& names, std::vector<const Column*>& layout) {
-  std::set<std::string> seen;
-  for (const std::string& name : names) {
-    const Column* column = findColumn(name);
-    if (column == nullptr) return "unknown column '" + name + "'";
-    if (!seen.insert(name).second) return "column '" + name + "' named twice";
-    layout.push_back(column);
+// Fills `detail` from one record; answers the reason on failure.
+std::string readDetail(const std::vector<const Column*>& layout, const std::vector<std::string>& fields,
+                       InstrumentDetail& detail) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (layout[i] == nullptr) continue;
+    const std::string reason = layout[i]->set(detail, fields[i]);
+    if (!reason.empty()) return std::string(layout[i]->name) + ": " + reason;
   }
-  if (seen.count("market") == 0 || seen.count("code") == 0) return "the header must name market and code";
+  if (detail.market.empty() || detail.code.empty()) return "empty market or code";
   return std::string();
 }
 
 }  // namespace
 
-std::string readInstrumentCsv(std::istream& in, const std::string& source, std::vector<InstrumentDetail>& details) {
-  const auto atLine = [&source](int lineNo, const std::string& reason) {
-    return source + ":" + std::to_string(lineNo) + ": " + reason;
-  };
-  std::vector<const Column*> layout;
+std::string readInstrumentCsv(CsvReader& reader, std::vector<InstrumentDetail>& details,
+                              std::vector<std::string>& ignoredColumns) {
+  if (!reader.readHeader()) return reader.error();
+  if (reader.column("market") < 0 || reader.column("code") < 0) {
+    return reader.atLine("the header must name market and code");
+  }
+  const std::vector<const Column*> layout = layoutOf(reader);
+  ignoredColumns = reader.unknownColumns(knownNames());
   std::set<std::pair<std::string, std::string>> keys;
   std::vector<std::string> fields;
-  std::string line;
-  for (int lineNo = 1; std::getline(in, line); ++lineNo) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (isSkipped(line)) continue;
-    const std::string split = splitCsvLine(line, fields);
-    if (!split.empty()) return atLine(lineNo, split);
-    if (layout.empty()) {
-      const std::string header = readHeader(fields, layout);
-      if (!header.empty()) return atLine(lineNo, header);
-      continue;
-    }
-    if (fields.size() != layout.size()) {
-      return atLine(lineNo, "expected " + std::to_string(layout.size()) + " fields but found " +
-                                std::to_string(fields.size()));
-    }
+  while (reader.next(fields)) {
     InstrumentDetail detail;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      const std::string reason = layout[i]->set(detail, fields[i]);
-      if (!reason.empty()) return atLine(lineNo, std::string(layout[i]->name) + ": " + reason);
-    }
-    if (detail.market.empty() || detail.code.empty()) return atLine(lineNo, "empty market or code");
+    const std::string reason = readDetail(layout, fields, detail);
+    if (!reason.empty()) return reader.atLine(reason);
     if (!keys.emplace(detail.market, detail.code).second) {
-      return atLine(lineNo, "instrument " + detail.market + " " + detail.code + " listed twice");
+      return reader.atLine("instrument " + detail.market + " " + detail.code + " listed twice");
     }
     details.push_back(std::move(detail));
   }
-  if (layout.empty()) return source + ": no header line";
-  return std::string();
+  return reader.error();
 }
 
 }  // namespace ttservice

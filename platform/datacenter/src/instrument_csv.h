@@ -1,18 +1,19 @@
 #ifndef TTDATACENTER_SRC_INSTRUMENT_CSV_H_
 #define TTDATACENTER_SRC_INSTRUMENT_CSV_H_
 
-#include <istream>
 #include <string>
 #include <vector>
 
+#include "ttdatacenter/csv_reader.h"
 #include "ttdatacenter/instrument_detail.h"
 
 namespace ttservice {
 
-// Reads instrument details from CSV text whose first line (after blank and
-// '#' comment lines) names the columns. On failure answers "source:N: reason"
-// (N the line) and leaves `details` unspecified; on success the empty text.
-std::string readInstrumentCsv(std::istream& in, const std::string& source, std::vector<InstrumentDetail>& details);
+// Reads instrument details with a reader that has not read the header yet. Columns that are no detail field go to `ignoredColumns`. On
+// failure answers "source:N: reason" (N the line) and leaves `details`
+// unspecified; on success the empty text.
+std::string readInstrumentCsv(CsvReader& reader, std::vector<InstrumentDetail>& details,
+                              std::vector<std::string>& ignoredColumns);
 
 }  // namespace ttservice
 

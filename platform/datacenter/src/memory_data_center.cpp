@@ -7,6 +7,7 @@
 #include <boost/make_shared.hpp>
 
 #include "instrument_csv.h"
+#include "ttutils/line_reader.h"
 
 namespace ttservice {
 
@@ -54,18 +55,20 @@ void MemoryDataCenter::clearInstrumentDetails() {
   details_.clear();
 }
 
-TTError MemoryDataCenter::load(const std::string& csvPath) {
+TTError MemoryDataCenter::load(const std::string& csvPath, std::vector<std::string>* ignoredColumns) {
   std::ifstream in(csvPath);
-  if (!in) return TTError(kFileUnreadable, csvPath + ": cannot open the file");
+  if (!in) return TTError(kFileUnreadable, LineReader::cannotOpen(csvPath));
+  CsvReader reader(in, csvPath);
   std::vector<InstrumentDetail> read;
-  const std::string reason = readInstrumentCsv(in, csvPath, read);
-  if (!reason.empty()) return TTError(kFileMalformed, reason);
-  if (in.bad()) return TTError(kFileUnreadable, csvPath + ": read error");
+  std::vector<std::string> ignored;
+  const std::string reason = readInstrumentCsv(reader, read, ignored);
+  if (!reason.empty()) return TTError(reader.readFailed() ? kFileUnreadable : kFileMalformed, reason);
   DetailMap fresh;
   for (InstrumentDetail& detail : read) {
     Key key(detail.market, detail.code);
     fresh.emplace(std::move(key), boost::make_shared<InstrumentDetail>(std::move(detail)));
   }
+  if (ignoredColumns != nullptr) ignoredColumns->swap(ignored);
   std::unique_lock<std::shared_mutex> lock(mutex_);
   details_.swap(fresh);
   return TTError();

@@ -8,6 +8,8 @@
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/make_shared.hpp>
 
+#include "ttutils/line_reader.h"
+
 namespace ttservice {
 namespace {
 
@@ -44,9 +46,23 @@ std::string dateProblem(const std::string& text) {
   return std::string();
 }
 
-TTError lineError(const std::string& path, int lineNo, const std::string& reason, const std::string& text) {
-  return TTError(TRADE_CALENDAR_BAD_LINE,
-                 path + ":" + std::to_string(lineNo) + ": " + reason + ": '" + text + "'");
+TTError lineError(const LineReader& lines, const std::string& reason, const std::string& text) {
+  return TTError(TRADE_CALENDAR_BAD_LINE, lines.atLine(reason + ": '" + text + "'"));
+}
+
+// Moves every record of `loaded` into `out`, replacing a record `out` holds
+// under the same key. Nothing here allocates, so it cannot fail half-way.
+void mergeInto(MarketTradeDateMap& loaded, MarketTradeDateMap& out) noexcept {
+  for (auto it = loaded.begin(); it != loaded.end();) {
+    const auto held = out.find(it->first);
+    if (held == out.end()) {
+      ++it;
+      continue;
+    }
+    held->second = std::move(it->second);
+    it = loaded.erase(it);
+  }
+  out.merge(loaded);  // moves the nodes themselves
 }
 
 }  // namespace
@@ -58,28 +74,29 @@ std::string tradeCalendarKey(const std::string& market, const std::string& trade
 TTError loadTradeCalendar(const std::string& path, const std::string& market, MarketTradeDateMap& out) {
   if (market.empty()) return TTError(TRADE_CALENDAR_BAD_MARKET, path + ": no market code given for the calendar");
   std::ifstream in(path);
-  if (!in) return TTError(TRADE_CALENDAR_UNREADABLE, path + ": cannot open the trade calendar");
+  if (!in) return TTError(TRADE_CALENDAR_UNREADABLE, LineReader::cannotOpen(path));
 
-  // Read everything first so that a bad line leaves `out` untouched.
+  // Read everything aside first so that a bad line, a read error or a failed
+  // allocation leaves `out` untouched.
   MarketTradeDateMap loaded;
   std::map<std::string, int> firstLineOf;
+  LineReader lines(in, path);
   std::string line;
-  int lineNo = 0;
-  while (std::getline(in, line)) {
-    ++lineNo;
+  while (lines.next(line)) {
     const std::string text = significantPart(line);
     if (text.empty()) continue;
     const std::string problem = dateProblem(text);
-    if (!problem.empty()) return lineError(path, lineNo, problem, text);
-    const auto seen = firstLineOf.emplace(text, lineNo);
+    if (!problem.empty()) return lineError(lines, problem, text);
+    const auto seen = firstLineOf.emplace(text, lines.lineNumber());
     if (!seen.second) {
-      return lineError(path, lineNo, "date already listed on line " + std::to_string(seen.first->second), text);
+      return lineError(lines, "date already listed on line " + std::to_string(seen.first->second), text);
     }
     loaded[tradeCalendarKey(market, text)] = boost::make_shared<CMarketTradeDateInfo>(market, text);
   }
-  if (in.bad()) return TTError(TRADE_CALENDAR_UNREADABLE, path + ": read error");
-
-  for (auto& entry : loaded) out[entry.first] = std::move(entry.second);
+  if (!lines.error().empty()) {
+    return TTError(lines.readFailed() ? TRADE_CALENDAR_UNREADABLE : TRADE_CALENDAR_BAD_LINE, lines.error());
+  }
+  mergeInto(loaded, out);
   return TTError();
 }
 

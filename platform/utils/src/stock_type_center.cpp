@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "stock_type_rule_line.h"
+#include "ttutils/line_reader.h"
 #include "wildcard_match.h"
 
 namespace ttservice {
@@ -127,20 +128,19 @@ void StockTypeCenter::setQueryObserver(QueryObserver observer) { observer_ = std
 
 TTError StockTypeCenter::load(const std::string& path) {
   std::ifstream in(path);
-  if (!in) return TTError(kFileUnreadable, path + ": cannot open the file");
+  if (!in) return TTError(kFileUnreadable, LineReader::cannotOpen(path));
   std::unique_ptr<Tables> fresh(new Tables);
+  LineReader lines(in, path);
   std::string text;
-  for (int lineNo = 1; std::getline(in, text); ++lineNo) {
+  while (lines.next(text)) {
     StockTypeRuleLine rule;
     const std::string reason = parseStockTypeRuleLine(text, rule);
-    if (!reason.empty()) {
-      return TTError(kFileMalformed, path + ":" + std::to_string(lineNo) + ": " + reason);
-    }
+    if (!reason.empty()) return TTError(kFileMalformed, lines.atLine(reason));
     if (rule.isBlank) continue;
     RuleTable& table = rule.isOption ? fresh->options : fresh->stocks;
     table.add(rule.type, rule.market, rule.pattern);
   }
-  if (in.bad()) return TTError(kFileUnreadable, path + ": read error");
+  if (!lines.error().empty()) return TTError(lines.readFailed() ? kFileUnreadable : kFileMalformed, lines.error());
   tables_ = std::move(fresh);
   return TTError();
 }

@@ -1,8 +1,8 @@
 #include "stock_type_rule_line.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
+#include "ttutils/decimal_text.h"
+
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -26,19 +26,6 @@ std::vector<std::string_view> splitFields(std::string_view text) {
   }
 }
 
-// A whole decimal int, optionally signed, nothing else.
-bool parseType(std::string_view text, int& type) {
-  const std::string digits(text);
-  if (digits.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  const long value = std::strtol(digits.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || end == digits.c_str()) return false;
-  if (value < INT_MIN || value > INT_MAX) return false;
-  type = static_cast<int>(value);
-  return true;
-}
-
 }  // namespace
 
 std::string parseStockTypeRuleLine(const std::string& line, StockTypeRuleLine& rule) {
@@ -59,11 +46,13 @@ std::string parseStockTypeRuleLine(const std::string& line, StockTypeRuleLine& r
   } else {
     return "unknown kind '" + std::string(fields[0]) + "' (expected stock or option)";
   }
-  if (!parseType(fields[1], rule.type)) {
+  std::int32_t type = 0;
+  if (!parseDecimalInt32(fields[1], type)) {
     return "registry type '" + std::string(fields[1]) + "' is not a 32-bit integer";
   }
   if (fields[2].empty()) return "empty market";
   if (fields[3].empty()) return "empty pattern";
+  rule.type = type;
   rule.market.assign(fields[2]);
   rule.pattern.assign(fields[3]);
   return std::string();

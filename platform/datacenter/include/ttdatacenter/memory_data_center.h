@@ -43,15 +43,18 @@ class __attribute__((visibility("default"))) MemoryDataCenter : public NullDataC
   // Forgets every detail.
   void clearInstrumentDetails();
 
-  // Replaces the details with those of a CSV file. The first line that is not
-  // blank or a '#' comment names the columns: market and code are required;
-  // name, tradeUnit, stateCode, stateDate, eventDate, expireDate, markCount,
-  // deliveryDate, futureCategory and futureGroup may be left out and take
-  // their defaults. Fields may be double-quoted ("" for a quote). An unknown
-  // or repeated column, a row of the wrong width, a number that is not a
-  // 32-bit integer or a repeated instrument refuses the whole file: the
-  // error names the file, the line and the reason, and nothing is loaded.
-  TTError load(const std::string& csvPath);
+  // Replaces the details with those of a CSV file, read with CsvReader (a
+  // byte-order mark, CRLF, quoted fields and header names in any letter case
+  // are accepted; blanks around a field are dropped). market and code are
+  // required; name, tradeUnit, stateCode, stateDate, eventDate, expireDate,
+  // markCount, deliveryDate, futureCategory and futureGroup may be left out
+  // and take their defaults; other columns are ignored and, when
+  // `ignoredColumns` is given, named there so the caller can warn. A repeated
+  // column, a row of the wrong width, a number that is not an optional '-'
+  // and decimal digits fitting 32 bits, a repeated instrument, an over-long
+  // line or a read error refuses the whole file: the error names the file,
+  // the line and the reason, and nothing is loaded.
+  TTError load(const std::string& csvPath, std::vector<std::string>* ignoredColumns = nullptr);
 
  private:
   struct KeyLess {

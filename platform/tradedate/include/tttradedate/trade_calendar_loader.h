@@ -28,9 +28,12 @@ std::string tradeCalendarKey(const std::string& market, const std::string& trade
 // Adds the trade dates of `market` read from the text file `path` to `out`.
 // The file holds one date a line as YYYY-MM-DD (a real Gregorian date);
 // '#' starts a comment, blank lines and surrounding blanks are allowed, and a
-// date may appear only once. The first bad line refuses the whole file: the
-// error's message names the file, the line number and the reason, and `out`
-// is left exactly as it was.
+// date may appear only once. The first bad line, a line longer than
+// LineReader::kMaxLineBytes or a read error refuses the whole file: the
+// error's message names the file, the line number and the reason. `out` is
+// left exactly as it was then, and also when an allocation fails
+// (std::bad_alloc reaches the caller): the dates are read aside and moved
+// into `out` only once all of them are.
 TTError loadTradeCalendar(const std::string& path, const std::string& market, MarketTradeDateMap& out);
 
 }  // namespace ttservice

@@ -58,10 +58,12 @@ class __attribute__((visibility("default"))) StockTypeCenter {
 
   // Replaces the rules with those of a text file, one rule a line:
   //   kind,type,market,pattern      kind is "stock" or "option"; '#' starts a comment
-  // Blanks around a field are dropped; blanks, '&', '(' and '+' inside a
-  // pattern are part of it. A pattern has no ',' or '#'.
-  // A malformed line refuses the whole file: the error's message names the
-  // file, the line number and the reason, and the registry keeps what it had.
+  // Blanks (space, tab, CR) around a field are dropped; blanks, '&', '(' and
+  // '+' inside a pattern are part of it. A pattern has no ',' or '#'. The
+  // type is an optional '-' and decimal digits (parseDecimalInt32).
+  // A malformed line, a line longer than LineReader::kMaxLineBytes or a read
+  // error refuses the whole file: the error's message names the file, the
+  // line number and the reason, and the registry keeps what it had.
   TTError load(const std::string& path);
 
  private:

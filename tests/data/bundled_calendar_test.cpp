@@ -1,0 +1,164 @@
+// The bundled trade calendar against the published closures of the Shanghai
+// exchange: every weekday of 2008 to 2026 is listed exactly when the exchange
+// was open, and the header's counts are the file's.
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+
+#include <boost/date_time/gregorian/gregorian.hpp>
+#include <gtest/gtest.h>
+
+#include "tttradedate/trade_calendar_loader.h"
+
+namespace ttservice {
+namespace {
+
+namespace greg = boost::gregorian;
+
+struct Closure {
+  const char* first;  // YYYY-MM-DD, both ends closed
+  const char* last;
+};
+
+// The holiday closures as the State Council's schedules and the exchange's
+// notices give them, weekends inside a range included; make-up working days
+// at weekends are not listed because the exchange stays shut on them.
+const Closure kClosures[] = {
+    // 2008
+    {"2008-01-01", "2008-01-01"}, {"2008-02-06", "2008-02-12"}, {"2008-04-04", "2008-04-06"},
+    {"2008-05-01", "2008-05-03"}, {"2008-06-07", "2008-06-09"}, {"2008-09-13", "2008-09-15"},
+    {"2008-09-29", "2008-10-05"},
+    // 2009
+    {"2009-01-01", "2009-01-03"}, {"2009-01-25", "2009-01-31"}, {"2009-04-04", "2009-04-06"},
+    {"2009-05-01", "2009-05-03"}, {"2009-05-28", "2009-05-30"}, {"2009-10-01", "2009-10-08"},
+    // 2010
+    {"2010-01-01", "2010-01-03"}, {"2010-02-13", "2010-02-19"}, {"2010-04-03", "2010-04-05"},
+    {"2010-05-01", "2010-05-03"}, {"2010-06-14", "2010-06-16"}, {"2010-09-22", "2010-09-24"},
+    {"2010-10-01", "2010-10-07"},
+    // 2011
+    {"2011-01-01", "2011-01-03"}, {"2011-02-02", "2011-02-08"}, {"2011-04-03", "2011-04-05"},
+    {"2011-04-30", "2011-05-02"}, {"2011-06-04", "2011-06-06"}, {"2011-09-10", "2011-09-12"},
+    {"2011-10-01", "2011-10-07"},
+    // 2012
+    {"2012-01-01", "2012-01-03"}, {"2012-01-22", "2012-01-28"}, {"2012-04-02", "2012-04-04"},
+    {"2012-04-29", "2012-05-01"}, {"2012-06-22", "2012-06-24"}, {"2012-09-30", "2012-10-07"},
+    // 2013
+    {"2013-01-01", "2013-01-03"}, {"2013-02-09", "2013-02-15"}, {"2013-04-04", "2013-04-06"},
+    {"2013-04-29", "2013-05-01"}, {"2013-06-10", "2013-06-12"}, {"2013-09-19", "2013-09-21"},
+    {"2013-10-01", "2013-10-07"},
+    // 2014
+    {"2014-01-01", "2014-01-01"}, {"2014-01-31", "2014-02-06"}, {"2014-04-05", "2014-04-07"},
+    {"2014-05-01", "2014-05-03"}, {"2014-05-31", "2014-06-02"}, {"2014-09-06", "2014-09-08"},
+    {"2014-10-01", "2014-10-07"},
+    // 2015, with the commemoration holiday of 3 and 4 September
+    {"2015-01-01", "2015-01-03"}, {"2015-02-18", "2015-02-24"}, {"2015-04-04", "2015-04-06"},
+    {"2015-05-01", "2015-05-03"}, {"2015-06-20", "2015-06-22"}, {"2015-09-03", "2015-09-05"},
+    {"2015-09-26", "2015-09-27"}, {"2015-10-01", "2015-10-07"},
+    // 2016
+    {"2016-01-01", "2016-01-03"}, {"2016-02-07", "2016-02-13"}, {"2016-04-02", "2016-04-04"},
+    {"2016-04-30", "2016-05-02"}, {"2016-06-09", "2016-06-11"}, {"2016-09-15", "2016-09-17"},
+    {"2016-10-01", "2016-10-07"},
+    // 2017
+    {"2016-12-31", "2017-01-02"}, {"2017-01-27", "2017-02-02"}, {"2017-04-02", "2017-04-04"},
+    {"2017-04-29", "2017-05-01"}, {"2017-05-28", "2017-05-30"}, {"2017-10-01", "2017-10-08"},
+    // 2018, and New Year 2019 from 30 December
+    {"2018-01-01", "2018-01-01"}, {"2018-02-15", "2018-02-21"}, {"2018-04-05", "2018-04-07"},
+    {"2018-04-29", "2018-05-01"}, {"2018-06-16", "2018-06-18"}, {"2018-09-22", "2018-09-24"},
+    {"2018-10-01", "2018-10-07"}, {"2018-12-30", "2019-01-01"},
+    // 2019
+    {"2019-02-04", "2019-02-10"}, {"2019-04-05", "2019-04-07"}, {"2019-05-01", "2019-05-04"},
+    {"2019-06-07", "2019-06-09"}, {"2019-09-13", "2019-09-15"}, {"2019-10-01", "2019-10-07"},
+    // 2020, with the Spring Festival holiday extended to 2 February
+    {"2020-01-01", "2020-01-01"}, {"2020-01-24", "2020-02-02"}, {"2020-04-04", "2020-04-06"},
+    {"2020-05-01", "2020-05-05"}, {"2020-06-25", "2020-06-27"}, {"2020-10-01", "2020-10-08"},
+    // 2021
+    {"2021-01-01", "2021-01-03"}, {"2021-02-11", "2021-02-17"}, {"2021-04-03", "2021-04-05"},
+    {"2021-05-01", "2021-05-05"}, {"2021-06-12", "2021-06-14"}, {"2021-09-19", "2021-09-21"},
+    {"2021-10-01", "2021-10-07"},
+    // 2022
+    {"2022-01-01", "2022-01-03"}, {"2022-01-31", "2022-02-06"}, {"2022-04-03", "2022-04-05"},
+    {"2022-04-30", "2022-05-04"}, {"2022-06-03", "2022-06-05"}, {"2022-09-10", "2022-09-12"},
+    {"2022-10-01", "2022-10-07"},
+    // 2023
+    {"2022-12-31", "2023-01-02"}, {"2023-01-21", "2023-01-27"}, {"2023-04-05", "2023-04-05"},
+    {"2023-04-29", "2023-05-03"}, {"2023-06-22", "2023-06-24"}, {"2023-09-29", "2023-10-06"},
+    // 2024, with the exchange's closure on the Spring Festival eve, 9 February
+    {"2024-01-01", "2024-01-01"}, {"2024-02-09", "2024-02-17"}, {"2024-04-04", "2024-04-06"},
+    {"2024-05-01", "2024-05-05"}, {"2024-06-08", "2024-06-10"}, {"2024-09-15", "2024-09-17"},
+    {"2024-10-01", "2024-10-07"},
+    // 2025
+    {"2025-01-01", "2025-01-01"}, {"2025-01-28", "2025-02-04"}, {"2025-04-04", "2025-04-06"},
+    {"2025-05-01", "2025-05-05"}, {"2025-05-31", "2025-06-02"}, {"2025-10-01", "2025-10-08"},
+    // 2026
+    {"2026-01-01", "2026-01-03"}, {"2026-02-15", "2026-02-23"}, {"2026-04-04", "2026-04-06"},
+    {"2026-05-01", "2026-05-05"}, {"2026-06-19", "2026-06-21"}, {"2026-09-25", "2026-09-27"},
+    {"2026-10-01", "2026-10-07"},
+};
+
+bool isWeekend(const greg::date& day) {
+  return day.day_of_week() == greg::Saturday || day.day_of_week() == greg::Sunday;
+}
+
+// The weekdays of 2008 to 2026 on which the exchange was open.
+std::set<std::string> publishedTradeDates() {
+  std::set<greg::date> closed;
+  for (const Closure& c : kClosures) {
+    const greg::date last = greg::from_simple_string(c.last);
+    for (greg::date day = greg::from_simple_string(c.first); day <= last; day += greg::days(1)) closed.insert(day);
+  }
+  std::set<std::string> open;
+  for (greg::date day(2008, 1, 1); day <= greg::date(2026, 12, 31); day += greg::days(1)) {
+    if (!isWeekend(day) && closed.count(day) == 0) open.insert(greg::to_iso_extended_string(day));
+  }
+  return open;
+}
+
+std::set<std::string> bundledTradeDates() {
+  MarketTradeDateMap map;
+  const TTError error = loadTradeCalendar(TTSERVICE_DATA_DIR "/calendar.txt", "SH", map);
+  EXPECT_TRUE(error.isSuccess()) << error.errorMsg();
+  std::set<std::string> dates;
+  for (const auto& entry : map) dates.insert(entry.second->getTradeDate());
+  return dates;
+}
+
+// The "#   YYYY: N" lines of the file's header.
+std::map<int, int> headerCounts() {
+  std::ifstream in(TTSERVICE_DATA_DIR "/calendar.txt");
+  const std::regex countLine("#   (\\d{4}): (\\d+)");
+  std::map<int, int> counts;
+  std::smatch match;
+  for (std::string line; std::getline(in, line);) {
+    if (std::regex_match(line, match, countLine)) counts[std::stoi(match[1])] = std::stoi(match[2]);
+  }
+  return counts;
+}
+
+TEST(BundledCalendarTest, ListsExactlyTheWeekdaysTheExchangeWasOpen) {
+  const std::set<std::string> bundled = bundledTradeDates();
+  const std::set<std::string> published = publishedTradeDates();
+  for (const std::string& date : bundled) EXPECT_EQ(published.count(date), 1u) << date << " is listed but was closed";
+  for (const std::string& date : published) EXPECT_EQ(bundled.count(date), 1u) << date << " was open but is missing";
+  ASSERT_FALSE(bundled.empty());
+  EXPECT_EQ(*bundled.begin(), "2008-01-02");
+  EXPECT_EQ(*bundled.rbegin(), "2026-12-31");
+}
+
+TEST(BundledCalendarTest, ListsNoWeekendAndCountsAsTheHeaderSays) {
+  std::map<int, int> counted;
+  for (const std::string& date : bundledTradeDates()) {
+    EXPECT_FALSE(isWeekend(greg::from_simple_string(date))) << date;
+    ++counted[std::stoi(date.substr(0, 4))];
+  }
+  EXPECT_EQ(headerCounts(), counted);
+  // Counts known from the exchange's own yearly figures.
+  EXPECT_EQ(counted[2008], 246);
+  EXPECT_EQ(counted[2013], 238);
+  EXPECT_EQ(counted[2020], 243);
+  EXPECT_EQ(counted[2024], 242);
+}
+
+}  // namespace
+}  // namespace ttservice

@@ -1,0 +1,130 @@
+// Loading a data folder in one step, all or nothing.
+#include "ttdatacenter/data_folder.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ttservice/calc_overdue.h"
+#include "ttservice/trader_center.h"
+#include "ttutils/singleton.h"
+#include "ttutils/stock_type_center.h"
+
+namespace ttservice {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kRegistry[] = "stock,100040,SH,204001\n";
+const char kDetails[] = "market,code,name,industry\nSH,204001,GC001,repo\n";
+// Thursday 2024-02-08 is the last trade date before the Spring Festival closure.
+const char kCalendar[] = "2024-02-07\n2024-02-08\n2024-02-19\n2024-02-20\n";
+
+class DataFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(folder_);
+    write("stocktypes.csv", kRegistry);
+    write("instruments.csv", kDetails);
+    write("calendar.txt", kCalendar);
+    CSingletonT<StockTypeCenter>::instance()->clear();
+    CSingletonT<SCalcOverdue>::release();
+    TraderCenter::instance()->setDataCenter(nullptr);
+  }
+  void TearDown() override {
+    fs::remove_all(folder_);
+    CSingletonT<StockTypeCenter>::instance()->clear();
+    CSingletonT<SCalcOverdue>::release();
+    TraderCenter::instance()->setDataCenter(nullptr);
+  }
+
+  std::string write(const std::string& name, const std::string& text) {
+    const std::string path = folder_ + "/" + name;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    return path;
+  }
+
+  static int repoDays() {
+    return CSingletonT<SCalcOverdue>::instance()->getCapOccupationDaysBycode("SH", "204001", "20240208");
+  }
+
+  const std::string folder_ = ::testing::TempDir() + "data_folder_test_" + std::to_string(::getpid()) + "_" +
+                              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+};
+
+TEST_F(DataFolderTest, LoadsEveryFileAndTellsWhatItLoaded) {
+  LoadedDataFolder loaded;
+  DataFolder data;
+  data.folder = folder_;
+  data.tradeDate = "20240208";
+  const TTError error = loadDataFolder(data, &loaded);
+  ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
+
+  EXPECT_EQ(loaded.registry, folder_ + "/stocktypes.csv");
+  EXPECT_EQ(loaded.details, folder_ + "/instruments.csv");
+  EXPECT_EQ(loaded.calendar, folder_ + "/calendar.txt");
+  EXPECT_EQ(loaded.ignoredDetailColumns, std::vector<std::string>{"industry"});
+  EXPECT_EQ(loaded.tradeDate, "20240208");
+  EXPECT_EQ(loaded.calendarFirstDate, "2024-02-07");
+  EXPECT_EQ(loaded.calendarLastDate, "2024-02-20");
+
+  EXPECT_TRUE(CSingletonT<StockTypeCenter>::instance()->isTypedStock(100040, "SH", "204001"));
+  boost::shared_ptr<IDataCenter> center = TraderCenter::instance()->getDataCenter();
+  ASSERT_NE(center, nullptr);
+  EXPECT_EQ(center, loaded.dataCenter);
+  ASSERT_NE(center->getInstrumentDetail("SH", "204001"), nullptr);
+  EXPECT_EQ(center->getCurrentTradeDate(), "20240208");
+  EXPECT_EQ(repoDays(), 1) << "the closed days 02-09 to 02-18 are skipped: settled 02-19, repaid 02-20";
+}
+
+TEST_F(DataFolderTest, AFileNamedApartWinsOverTheFolder) {
+  fs::remove(folder_ + "/calendar.txt");
+  const std::string calendar = write("other-calendar.txt", "2024-02-08\n2024-02-09\n2024-02-12\n");
+  DataFolder data;
+  data.folder = folder_;
+  data.calendar = calendar;
+  LoadedDataFolder loaded;
+  const TTError error = loadDataFolder(data, &loaded);
+  ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
+  EXPECT_EQ(loaded.calendar, calendar);
+  EXPECT_EQ(repoDays(), 3) << "with 02-09 a trade date: settled 02-09, repaid after the weekend";
+  EXPECT_EQ(loaded.tradeDate.size(), 8u) << "no trade date given: today";
+}
+
+TEST_F(DataFolderTest, ABadFileLoadsNothingAndNamesItsLine) {
+  const struct {
+    const char* file;
+    const char* text;
+    const char* message;  // after the path
+  } cases[] = {
+      {"stocktypes.csv", "stock,100041,SH,204001\nstock,x,SH,1\n", ":2: registry type 'x' is not"},
+      {"instruments.csv", "market,code\nSH,1\nSH,1\n", ":3: instrument SH 1 listed twice"},
+      {"calendar.txt", "2024-02-08\n2024-02-30\n", ":2: not a real date"},
+  };
+  DataFolder data;
+  data.folder = folder_;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    SetUp();
+    ASSERT_TRUE(loadDataFolder(data).isSuccess());
+    const boost::shared_ptr<IDataCenter> before = TraderCenter::instance()->getDataCenter();
+    const std::string path = write(c.file, c.text);
+    const TTError error = loadDataFolder(data);
+    EXPECT_FALSE(error.isSuccess());
+    EXPECT_EQ(error.errorMsg().rfind(path + c.message, 0), 0u) << error.errorMsg();
+    EXPECT_EQ(TraderCenter::instance()->getDataCenter(), before) << "the data centre stays";
+    EXPECT_TRUE(CSingletonT<StockTypeCenter>::instance()->isTypedStock(100040, "SH", "204001"));
+    EXPECT_FALSE(CSingletonT<StockTypeCenter>::instance()->isTypedStock(100041, "SH", "204001"));
+    EXPECT_EQ(repoDays(), 1) << "the calendar stays";
+  }
+
+  data.folder = folder_ + "/missing";
+  EXPECT_EQ(loadDataFolder(data).errorMsg(), folder_ + "/missing/instruments.csv: cannot open the file");
+}
+
+}  // namespace
+}  // namespace ttservice
