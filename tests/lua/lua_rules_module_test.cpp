@@ -27,6 +27,7 @@
 #include "ttservice/trading_unit.h"
 #include "tttradedate/trade_calendar_loader.h"
 #include "ttutils/clock.h"
+#include "ttutils/gbk_text.h"
 
 namespace ttservice {
 namespace {
@@ -263,6 +264,28 @@ TEST_F(RulesModuleTest, OccupationDaysAnswerAsTheCxxFunctionAndBadDatesRaiseItsM
   }
 }
 
+TEST_F(RulesModuleTest, Utf8ConvertsAsTheGbkHelperAndRefusesWhatIsNotGbk) {
+  std::vector<std::string> texts = {"", "plain", kUnitWordPortion, kUnitWordPiece, kUnitWordLot, kUnitWordShare};
+  for (int op = 0; op <= 1044; ++op) texts.push_back(operationValueToString(op));
+  for (const std::string& gbk : texts) {
+    std::string utf8;
+    ASSERT_TRUE(utils::gbkToUtf8(gbk, utf8));
+    EXPECT_EQ(call("utf8", {Arg::of(gbk)}), utf8);
+  }
+  ASSERT_EQ(luaL_dostring(L, "return tt.utf8('\\255\\255')"), 0);
+  std::string error;
+  std::string unused;
+  ASSERT_FALSE(utils::gbkToUtf8("\xff\xff", unused, &error));
+  EXPECT_TRUE(lua_isnil(L, 1));
+  EXPECT_EQ(std::string(lua_tostring(L, 2)), error);
+}
+
+TEST_F(RulesModuleTest, LoadDataNeverReplacesTheDataOfTheProcess) {
+  ASSERT_EQ(luaL_dostring(L, "return tt.loadData('" TTSERVICE_DATA_DIR "')"), 0);
+  EXPECT_TRUE(lua_isnil(L, 1));
+  EXPECT_NE(std::string(lua_tostring(L, 2)).find("loaded already"), std::string::npos);
+}
+
 TEST_F(RulesModuleTest, OperationConstantsAreTheEnumerators) {
   const std::pair<const char*, int> samples[] = {
       {"OPT_OPEN_LONG", OPT_OPEN_LONG}, {"OPT_BUY", OPT_BUY}, {"OPT_PLEDGE_OUT", OPT_PLEDGE_OUT},
@@ -302,6 +325,8 @@ TEST_F(RulesModuleTest, WrongArgumentsRaiseAnErrorNamingFunctionAndArgument) {
       {"tt.isValueInRange(1, 2)", "isValueInRange: argument #2 (range) must be a table, got number"},
       {"tt.isValueInRange(1, {m_nMinType = 'x'})", "isValueInRange: argument #2 (m_nMinType) must be an integer, got string"},
       {"local f = tt.getStockUnit f(nil, '1')", "getStockUnit: argument #1 (market) must be a string, got nil"},
+      {"tt.utf8(1)", "utf8: argument #1 (text) must be a string, got number"},
+      {"tt.loadData()", "loadData: argument #1 (dir) must be a string, got no value"},
   };
   for (const auto& c : cases) {
     ASSERT_NE(luaL_dostring(L, c.chunk), 0) << c.chunk;

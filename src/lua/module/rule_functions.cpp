@@ -1,4 +1,5 @@
-// The module's stock types, units, operation names and occupation days.
+// The module's stock types, units, operation names, occupation days, and
+// the data loader and text conversion that scripts need beside them.
 #include "lua/module/rule_functions.h"
 
 #include <string>
@@ -7,6 +8,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "lua/module/module_calls.h"
+#include "ttdatacenter/data_folder.h"
 #include "ttdatacenter/instrument_detail.h"
 #include "ttservice/calc_overdue.h"
 #include "ttservice/i_data_center.h"
@@ -14,6 +16,7 @@
 #include "ttservice/stock_type.h"
 #include "ttservice/trader_center.h"
 #include "ttservice/trading_unit.h"
+#include "ttutils/gbk_text.h"
 
 namespace ttservice {
 namespace lua_module {
@@ -153,6 +156,58 @@ int stockTypes(lua_State* L) {
   return 1;
 }
 
+// nil and a message: the answer of a function that could not do its work.
+int pushRefusal(lua_State* L, const Failure& failure, const std::string* message) {
+  raiseIfFailed(L, failure);
+  pushSlotText(L, message);  // the slot must be at the top
+  lua_pushnil(L);
+  lua_insert(L, -2);
+  return 2;
+}
+
+// utf8(text): the GBK text in UTF-8, or nil and which byte is not GBK.
+int utf8(lua_State* L) {
+  Arguments args(L);
+  const std::string_view gbk = args.string(1, "text");
+  args.raiseIfBad();
+  std::string* converted = pushTextSlot(L);
+  std::string* error = pushTextSlot(L);
+  bool ok = false;
+  Failure failure;
+  guard(failure, [&] { ok = utils::gbkToUtf8(std::string(gbk), *converted, error); });
+  if (!ok) return pushRefusal(L, failure, error);
+  lua_pop(L, 1);
+  return pushText(L, failure, converted);
+}
+
+// loadData(dir): loads a data folder (registry rules, instrument details,
+// trade date, calendar) into a process that has none yet: true, or nil and
+// the loader's message. Data that a host loaded are never replaced: the
+// host's other threads may be reading them.
+int loadData(lua_State* L) {
+  Arguments args(L);
+  const std::string_view folder = args.string(1, "dir");
+  args.raiseIfBad();
+  std::string* message = pushTextSlot(L);
+  bool loaded = false;
+  Failure failure;
+  guard(failure, [&] {
+    if (TraderCenter::instance()->getDataCenter()) {
+      *message = "data are loaded already; loadData only loads into a process that has none";
+      return;
+    }
+    DataFolder data;
+    data.folder = std::string(folder);
+    const TTError result = loadDataFolder(data);
+    loaded = result.isSuccess();
+    if (!loaded) *message = result.errorMsg();
+  });
+  if (!loaded) return pushRefusal(L, failure, message);
+  raiseIfFailed(L, failure);
+  lua_pushboolean(L, 1);
+  return 1;
+}
+
 }  // namespace
 
 const ModuleFunction kRuleFunctions[] = {
@@ -164,6 +219,8 @@ const ModuleFunction kRuleFunctions[] = {
     {"operationValueToString", operationName},
     {"getCapOccupationDaysBycode", occupationDays},
     {"definedStockTypes", stockTypes},
+    {"utf8", utf8},
+    {"loadData", loadData},
 };
 const int kRuleFunctionCount = sizeof kRuleFunctions / sizeof kRuleFunctions[0];
 

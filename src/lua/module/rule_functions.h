@@ -17,8 +17,8 @@ struct ModuleFunction {
 extern const ModuleFunction kPredicateFunctions[];
 extern const int kPredicateFunctionCount;
 
-// isTypedStock, the units, the operation names, occupation days and
-// definedStockTypes.
+// isTypedStock, the units, the operation names, occupation days,
+// definedStockTypes, utf8 and loadData.
 extern const ModuleFunction kRuleFunctions[];
 extern const int kRuleFunctionCount;
 
