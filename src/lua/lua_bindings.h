@@ -18,6 +18,10 @@ void init_ErrorTypes(lua_State* L);
 // objects are, so that scripts cannot reach their internal metamethods.
 void protectDebugGetmetatable(lua_State* L);
 
+// Puts a guard in front of luabind's dispatch of the binary operators, which
+// crashes when the left operand is not a bound object (`1 * p`).
+void guardOperatorDispatch(lua_State* L);
+
 }  // namespace ttservice
 
 #endif  // TTSERVICE_SRC_LUA_LUA_BINDINGS_H_

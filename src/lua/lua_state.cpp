@@ -33,8 +33,9 @@ int throwSetUpError(lua_State* L) {
                            (message != nullptr ? message : "error object is not a string"));
 }
 
-// Steps 2 to 13 of the set-up, then the protection of bound objects'
-// metatables from the debug library. The sibling initialisers' results are
+// Steps 2 to 13 of the set-up, then the guards of bound objects against
+// scripts that would crash luabind: the debug library's getmetatable and
+// operators with a foreign left operand. The sibling initialisers' results are
 // not examined: one that fails leaves what it registered and the rest still run.
 // After each step, an allocation that failed during it is reported.
 void prepareState(lua_State* L, const SetUpAllocator& allocator) {
@@ -53,6 +54,7 @@ void prepareState(lua_State* L, const SetUpAllocator& allocator) {
       [](lua_State* S) { init_ErrorTypes(S); },
       [](lua_State* S) { setLuaConstants(S, kLogLevels); },
       [](lua_State* S) { protectDebugGetmetatable(S); },
+      [](lua_State* S) { guardOperatorDispatch(S); },
   };
   for (const Step step : steps) {
     step(L);
