@@ -18,6 +18,7 @@ declare -A seeds=(
   [fuzz_csv_reader]="fuzz/corpus/fuzz_csv_reader/*"
   [fuzz_trade_calendar]="data/calendar.txt"
   [fuzz_bson_json]=""
+  [fuzz_lua_chunk]="examples/record.lua fuzz/corpus/fuzz_lua_chunk/*"
 )
 for target in "${!seeds[@]}"; do
   corpus="$work/$target"
