@@ -303,6 +303,26 @@ TEST_F(RulesModuleTest, OperationConstantsAreTheEnumerators) {
   EXPECT_EQ(lua_tointeger(L, -1), 100);
 }
 
+// The strategy example, run as the tool runs it under --now 20240927, with
+// print and log caught.
+TEST_F(RulesModuleTest, StrategyExampleReadsTheRulesOfTheLoadedData) {
+  const char* chunk =
+      "arg, LLV_INFO = {}, 2 local lines = {} os.date = function() return '20240927' end "
+      "print = function(text) lines[#lines + 1] = text end "
+      "log = function(level, text) lines[#lines + 1] = 'log ' .. level .. ' ' .. text end "
+      "dofile('" TTSERVICE_EXAMPLES_DIR "/strategy.lua') return table.concat(lines, '\\n') .. '\\n'";
+  ASSERT_EQ(luaL_dostring(L, chunk), 0) << lua_tostring(L, -1);
+  const std::string out = lua_tostring(L, -1);
+  std::string unitWord;
+  ASSERT_TRUE(utils::gbkToUtf8(getStockUnit("SH", "204001"), unitWord));
+  for (const std::string& line :
+       {std::string("SH 204001"), "  board lot     " + text(getStockTradeUnit("SH", "204001")),
+        "  unit word     " + unitWord, std::string("  repo days     8 (done 20240927)"),
+        std::string("log 2 5 instruments checked for 20240927")}) {
+    EXPECT_NE(out.find(line + "\n"), std::string::npos) << line << "\nin:\n" << out;
+  }
+}
+
 TEST_F(RulesModuleTest, WrongArgumentsRaiseAnErrorNamingFunctionAndArgument) {
   const struct {
     const char* chunk;
