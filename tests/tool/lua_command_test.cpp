@@ -177,6 +177,8 @@ TEST_F(ToolTest, LuaPromptRunsChunksAfterTheScriptAndGoesOnAfterErrors) {
                                 "print('still here')\n");
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, "> hello\t1\n> >> >> > 2\n> > 1\ttwo\n> still here\n> \n");
+  const ToolResult words = run({"lua", "-i", "-e", "x = 1", script}, "print(arg[-4], arg[-3], arg[-2], arg[-1], arg[0])\n");
+  EXPECT_EQ(words.out, "> lua\t-i\t-e\tx = 1\t" + script + "\n> \n");
   EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "ttbase: stdin:1: oops");
   EXPECT_NE(result.err.find("stack traceback:"), std::string::npos);
   // -i alone is a complete command; binary input is refused there too.

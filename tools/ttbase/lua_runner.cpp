@@ -57,6 +57,7 @@ void protectedCall(lua_State* L, int nargs) {
 // standalone interpreter puts at the negative indices of `arg`.
 std::vector<std::string> wordsBeforeScript(const LuaRun& run) {
   std::vector<std::string> words = {"ttbase", "lua"};
+  if (run.interactive) words.push_back("-i");
   for (const std::string& chunk : run.chunks) {
     words.push_back("-e");
     words.push_back(chunk);
