@@ -57,7 +57,7 @@ fetch_luabind() {
     -o Dir::State::Lists="$PWD/$cache/apt/lists" -o Dir::Cache="$PWD/$cache/apt/cache")
   local log="$PWD/$cache/fetch.log"
   echo "Fetching Debian's luabind source into $cache"
-  if ! "${apt[@]}" update >"$log" 2>&1; then
+  if ! "${apt[@]}" update --error-on=any >"$log" 2>&1; then
     echo "dev.sh: cannot fetch luabind's source: apt-get update of Debian's bookworm sources failed (no network?), see $log" >&2
     exit 1
   fi
