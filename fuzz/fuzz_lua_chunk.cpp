@@ -16,7 +16,10 @@
 namespace {
 
 constexpr int kInstructionsPerTick = 1000;
-constexpr int kTickBudget = 2000;            // two million instructions
+// Half a million instructions: enough for every binding, few enough that a
+// chunk cannot build record chains so long that freeing them (recursively,
+// for now) takes seconds.
+constexpr int kTickBudget = 500;
 constexpr long long kMemoryCap = 64 << 20;  // bytes a chunk may hold
 
 struct Budget {
