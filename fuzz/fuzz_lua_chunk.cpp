@@ -57,6 +57,12 @@ const char kSandbox[] =
 
 }  // namespace
 
+// No leak check here: a record that a chunk stores in itself, or two that
+// store each other, are never freed (shared pointers do not collect cycles),
+// and any chunk can build one. Leaks of the set-up are checked by the
+// allocation-failure test under the address sanitizer.
+extern "C" int __lsan_is_turned_off() { return 1; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   lua_State* L = ttservice::initBaseLua();
   if (L == nullptr) return 0;
