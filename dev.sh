@@ -9,7 +9,8 @@ cd "$(dirname "$0")"
 PACKAGES=(
   g++ cmake ninja-build pkg-config
   libboost-dev libboost-thread-dev libboost-date-time-dev
-  liblua5.2-dev libluabind-dev libbson-dev
+  liblua5.1-0-dev lua5.1 libbson-dev
+  dpkg-dev xz-utils debian-archive-keyring
   libcli11-dev nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libquantlib0-dev
@@ -31,6 +32,45 @@ install_missing() {
     echo "  sudo apt-get install -y ${missing[*]}" >&2
     exit 1
   fi
+}
+
+# luabind is built from Debian's own source package, against Lua 5.1 (the
+# binary package is built against 5.2). The source is fetched once into the
+# build tree, shared by every preset, with a private source list and package
+# index: the machine's own apt configuration and lists stay untouched. apt
+# checks the index's signature and every file's hash; dpkg-source -x applies
+# Debian's patches.
+LUABIND_CACHE=build/_luabind
+LUABIND_SUITE="deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main"
+
+fetch_luabind() {
+  local cache=$LUABIND_CACHE
+  [ -f "$cache/src/CMakeLists.txt" ] && return 0
+  local tool
+  for tool in apt-get dpkg-source xz; do
+    command -v "$tool" >/dev/null || { echo "dev.sh: cannot fetch luabind's source: $tool is missing" >&2; exit 1; }
+  done
+  rm -rf "$cache/apt" "$cache/download" "$cache/src.partial"
+  mkdir -p "$cache/apt/lists/partial" "$cache/apt/cache/archives/partial" "$cache/download"
+  echo "$LUABIND_SUITE" >"$cache/apt/sources.list"
+  local apt=(apt-get -q
+    -o Dir::Etc::SourceList="$PWD/$cache/apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
+    -o Dir::State::Lists="$PWD/$cache/apt/lists" -o Dir::Cache="$PWD/$cache/apt/cache")
+  local log="$PWD/$cache/fetch.log"
+  echo "Fetching Debian's luabind source into $cache"
+  if ! "${apt[@]}" update --error-on=any >"$log" 2>&1; then
+    echo "dev.sh: cannot fetch luabind's source: apt-get update of Debian's bookworm sources failed (no network?), see $log" >&2
+    exit 1
+  fi
+  if ! (cd "$cache/download" && "${apt[@]}" source --download-only luabind) >>"$log" 2>&1; then
+    echo "dev.sh: cannot fetch luabind's source: apt-get source luabind failed, see $log" >&2
+    exit 1
+  fi
+  if ! dpkg-source -x "$cache"/download/luabind_*.dsc "$cache/src.partial" >>"$log" 2>&1; then
+    echo "dev.sh: cannot unpack luabind's source: dpkg-source -x failed, see $log" >&2
+    exit 1
+  fi
+  mv "$cache/src.partial" "$cache/src"
 }
 
 PRESET=${PRESET:-dev}
@@ -87,7 +127,7 @@ run_demo() {
 }
 
 case "${1:-}" in
-  demo) install_missing; build_demo; run_demo ;;
-  test) install_missing; build; run_tests ;;
+  demo) install_missing; fetch_luabind; build_demo; run_demo ;;
+  test) install_missing; fetch_luabind; build; run_tests ;;
   *) echo "usage: $0 demo|test" >&2; exit 2 ;;
 esac

@@ -22,6 +22,7 @@ fuzz_instrument_csv      data/instruments.csv
 fuzz_csv_reader
 fuzz_trade_calendar      data/calendar.txt
 fuzz_bson_json
+fuzz_lua_chunk           examples/record.lua
 fuzz_record_conversions
 fuzz_record_forms
 fuzz_conv_keyword

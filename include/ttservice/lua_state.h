@@ -7,8 +7,8 @@ struct lua_State;
 
 namespace ttservice {
 
-// Creates a Lua state ready for the client's scripts: the standard libraries,
-// luabind, the sibling libraries' registrations (BSON, mathematics, lists,
+// Creates a Lua 5.1 state ready for the client's scripts: the standard libraries,
+// the class binding layer, the sibling libraries' registrations (BSON, mathematics, lists,
 // enumerations, structures), the record and error classes and the log level
 // constants LLV_DEBUG (1) to LLV_FATAL (5). Returns nullptr when Lua cannot
 // create a state. The caller owns the state and closes it with lua_close.

@@ -40,8 +40,18 @@ TEST_F(LuaStateTest, StandardLibrariesAreOpen) {
   for (const char* lib : {"package", "table", "io", "os", "string", "math", "debug", "coroutine"}) {
     EXPECT_EQ(run(std::string("assert(type(") + lib + ") == 'table')"), "") << lib;
   }
-  // The 5.1 names that 5.2 still carries for older scripts.
-  EXPECT_EQ(run("assert(type(unpack) == 'function' and type(loadstring) == 'function')"), "");
+  // Lua 5.1 itself: per-function environments and the 5.1 globals.
+  EXPECT_EQ(run("assert(_VERSION == 'Lua 5.1', _VERSION)"), "");
+  for (const char* global : {"setfenv", "getfenv", "unpack", "loadstring", "module"}) {
+    EXPECT_EQ(run(std::string("assert(type(") + global + ") == 'function')"), "") << global;
+  }
+}
+
+TEST_F(LuaStateTest, SetfenvGivesAFunctionItsOwnGlobals) {
+  EXPECT_EQ(run("local f = loadstring('x = LLV_INFO return x') "
+                "local env = setmetatable({}, {__index = _G}) setfenv(f, env) "
+                "assert(f() == 2 and env.x == 2 and x == nil and getfenv(f) == env)"),
+            "");
 }
 
 TEST_F(LuaStateTest, ScriptsMayReassignTheConstants) {

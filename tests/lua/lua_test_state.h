@@ -16,7 +16,7 @@ namespace testing {
 inline std::string runChunk(lua_State* L, const std::string& chunk) {
   const int top = lua_gettop(L);
   std::string error;
-  if (luaL_loadstring(L, chunk.c_str()) != LUA_OK || lua_pcall(L, 0, 0, 0) != LUA_OK) {
+  if (luaL_loadstring(L, chunk.c_str()) != 0 || lua_pcall(L, 0, 0, 0) != 0) {
     const char* message = lua_tostring(L, -1);
     error = message == nullptr ? "(error without a message)" : message;
   }

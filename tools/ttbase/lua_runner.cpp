@@ -8,11 +8,17 @@ extern "C" {
 #include <lua.h>
 }
 
+#include "lua/host/text_chunks.h"
+#include "lua_prompt.h"
+#include "lua_script_state.h"
 #include "tool_error.h"
 #include "ttservice/lua_state.h"
 
 namespace ttbase_tool {
 namespace {
+
+using ttservice::lua_host::loadTextBuffer;
+using ttservice::lua_host::loadTextFile;
 
 const char kTracebackMark[] = "\nstack traceback:";
 
@@ -32,21 +38,6 @@ class StateOwner {
   lua_State* state_;
 };
 
-// Message handler of every protected call: the error as text, with a
-// traceback of the failing stack appended.
-int addTraceback(lua_State* L) {
-  const char* message = lua_tostring(L, 1);
-  if (message == nullptr) {
-    if (luaL_callmeta(L, 1, "__tostring") && lua_type(L, -1) == LUA_TSTRING) {
-      message = lua_tostring(L, -1);
-    } else {
-      message = lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
-    }
-  }
-  luaL_traceback(L, L, message, 1);
-  return 1;
-}
-
 // The error at the top of the stack, split into its message and traceback.
 ToolError luaFailure(lua_State* L) {
   const char* text = lua_tostring(L, -1);
@@ -59,18 +50,14 @@ ToolError luaFailure(lua_State* L) {
 
 // Calls the function below its `nargs` arguments under the traceback handler.
 void protectedCall(lua_State* L, int nargs) {
-  const int base = lua_gettop(L) - nargs;
-  lua_pushcfunction(L, addTraceback);
-  lua_insert(L, base);
-  const int status = lua_pcall(L, nargs, 0, base);
-  lua_remove(L, base);
-  if (status != LUA_OK) throw luaFailure(L);
+  if (callWithTraceback(L, nargs, 0) != 0) throw luaFailure(L);
 }
 
 // The words of the command line in front of the script: what the
 // standalone interpreter puts at the negative indices of `arg`.
 std::vector<std::string> wordsBeforeScript(const LuaRun& run) {
   std::vector<std::string> words = {"ttbase", "lua"};
+  if (run.interactive) words.push_back("-i");
   for (const std::string& chunk : run.chunks) {
     words.push_back("-e");
     words.push_back(chunk);
@@ -104,13 +91,13 @@ void setArgTable(lua_State* L, const LuaRun& run) {
 }
 
 void runChunk(lua_State* L, const std::string& chunk) {
-  if (luaL_loadbuffer(L, chunk.data(), chunk.size(), "=(command line)") != LUA_OK) throw luaFailure(L);
+  if (loadTextBuffer(L, chunk.data(), chunk.size(), "=(command line)") != 0) throw luaFailure(L);
   protectedCall(L, 0);
 }
 
 void runScript(lua_State* L, const LuaRun& run) {
   const char* file = run.script == "-" ? nullptr : run.script.c_str();  // "-" reads standard input
-  if (luaL_loadfile(L, file) != LUA_OK) throw luaFailure(L);
+  if (loadTextFile(L, file) != 0) throw luaFailure(L);
   if (!lua_checkstack(L, static_cast<int>(run.args.size()) + LUA_MINSTACK)) {
     throw runtimeError("too many script arguments for the Lua stack");
   }
@@ -124,9 +111,11 @@ void runLua(const LuaRun& run) {
   StateOwner state(ttservice::initBaseLua());
   lua_State* L = state.get();
   if (L == nullptr) throw runtimeError("cannot create a Lua state (out of memory)");
+  prepareScriptState(L);
   setArgTable(L, run);
   for (const std::string& chunk : run.chunks) runChunk(L, chunk);
   if (!run.script.empty()) runScript(L, run);
+  if (run.interactive) runPrompt(L);
 }
 
 }  // namespace ttbase_tool

@@ -4,8 +4,8 @@
 struct lua_State;
 
 // The Lua wrapper library: registrations of general-purpose types that every
-// Lua state of the client carries. Each takes a state on which luabind has
-// been opened and returns true once it has registered its names (false only
+// Lua state of the client carries. Each takes a state on which the class
+// binding layer has been opened and returns true once it has registered its names (false only
 // when told to fail through the stand-ins' test probe).
 namespace luawrapper {
 

@@ -1,0 +1,5 @@
+local f = loadstring('return ...')
+setfenv(f, {})
+local co = coroutine.wrap(function(a) local b = coroutine.yield(a + 1) return b * 2 end)
+local t = setmetatable({}, {__index = function(t, k) return k .. k end})
+return f(1, 2), co(1), co(5), t.ab, string.rep('ab', 3, ','), select('#', unpack({1, 2, nil, 4}))

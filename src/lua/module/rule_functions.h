@@ -1,0 +1,28 @@
+#ifndef TTSERVICE_SRC_LUA_MODULE_RULE_FUNCTIONS_H_
+#define TTSERVICE_SRC_LUA_MODULE_RULE_FUNCTIONS_H_
+
+#include <lua.hpp>
+
+namespace ttservice {
+namespace lua_module {
+
+// One function of the module: its Lua name (the contract's C++ name) and the
+// Lua function that calls the C++ one.
+struct ModuleFunction {
+  const char* name;
+  lua_CFunction function;
+};
+
+// The market families, code tests and group tests, each answering a boolean.
+extern const ModuleFunction kPredicateFunctions[];
+extern const int kPredicateFunctionCount;
+
+// isTypedStock, the units, the operation names, occupation days,
+// definedStockTypes, utf8 and loadData.
+extern const ModuleFunction kRuleFunctions[];
+extern const int kRuleFunctionCount;
+
+}  // namespace lua_module
+}  // namespace ttservice
+
+#endif  // TTSERVICE_SRC_LUA_MODULE_RULE_FUNCTIONS_H_

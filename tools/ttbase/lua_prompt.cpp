@@ -1,0 +1,95 @@
+#include "lua_prompt.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <lua.hpp>
+
+#include "lua/host/text_chunks.h"
+#include "lua_script_state.h"
+
+namespace ttbase_tool {
+namespace {
+
+const char kChunkName[] = "=stdin";
+
+// One line of standard input without its newline; false at the end.
+bool readLine(const char* prompt, std::string& line) {
+  std::fputs(prompt, stdout);
+  std::fflush(stdout);
+  line.clear();
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, stdin) != nullptr) {
+    line += buffer;
+    if (!line.empty() && line.back() == '\n') {
+      line.pop_back();
+      return true;
+    }
+  }
+  return !line.empty();
+}
+
+// A chunk that failed only because its end is missing: Lua 5.1 then
+// complains about '<eof>' at the end of its message.
+bool isIncomplete(lua_State* L, int status) {
+  if (status != LUA_ERRSYNTAX) return false;
+  std::size_t size = 0;
+  const char* message = lua_tolstring(L, -1, &size);
+  const char kEnd[] = "'<eof>'";
+  const std::size_t endSize = sizeof kEnd - 1;
+  return message != nullptr && size >= endSize && std::strcmp(message + size - endSize, kEnd) == 0;
+}
+
+// Reads lines until they form a chunk that loads, or one that fails for
+// another reason. Leaves the function or the error on the stack; false at
+// the end of input.
+bool loadNextChunk(lua_State* L, int& status) {
+  std::string chunk;
+  if (!readLine("> ", chunk)) return false;
+  if (!chunk.empty() && chunk[0] == '=') chunk = "return " + chunk.substr(1);
+  for (;;) {
+    status = ttservice::lua_host::loadTextBuffer(L, chunk.data(), chunk.size(), kChunkName);
+    if (!isIncomplete(L, status)) return true;
+    std::string more;
+    if (!readLine(">> ", more)) return true;  // the error of the incomplete chunk stands
+    lua_pop(L, 1);
+    chunk += "\n" + more;
+  }
+}
+
+void printError(lua_State* L) {
+  const char* message = lua_tostring(L, -1);
+  std::fprintf(stderr, "ttbase: %s\n", message != nullptr ? message : "(error object is not a string)");
+  std::fflush(stderr);
+  lua_pop(L, 1);
+}
+
+// Prints what the chunk returned, as print would.
+void printResults(lua_State* L, int base) {
+  const int count = lua_gettop(L) - base;
+  if (count == 0) return;
+  lua_getglobal(L, "print");
+  lua_insert(L, base + 1);
+  if (lua_pcall(L, count, 0, 0) != 0) printError(L);
+}
+
+}  // namespace
+
+void runPrompt(lua_State* L) {
+  const int base = lua_gettop(L);
+  int status = 0;
+  while (loadNextChunk(L, status)) {
+    if (status == 0) status = callWithTraceback(L, 0, LUA_MULTRET);
+    if (status == 0) {
+      printResults(L, base);
+    } else {
+      printError(L);
+    }
+    lua_settop(L, base);
+  }
+  std::fputs("\n", stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace ttbase_tool

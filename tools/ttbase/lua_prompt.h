@@ -1,0 +1,17 @@
+#ifndef TTBASE_TOOL_LUA_PROMPT_H_
+#define TTBASE_TOOL_LUA_PROMPT_H_
+
+struct lua_State;
+
+namespace ttbase_tool {
+
+// The interactive prompt of `ttbase lua -i`, as the standalone interpreter
+// has it: "> " reads a chunk from standard input, ">> " continues one that
+// is not complete yet, "=expr" prints the value of expr, the values a chunk
+// returns are printed, an error is printed with its traceback and the prompt
+// goes on. Ends at the end of standard input.
+void runPrompt(lua_State* L);
+
+}  // namespace ttbase_tool
+
+#endif  // TTBASE_TOOL_LUA_PROMPT_H_
