@@ -4,12 +4,6 @@
 
 namespace ttbase_tool {
 
-CalendarView::CalendarView(const ttservice::MarketTradeDateMap& dates) {
-  for (const auto& entry : dates) {
-    if (entry.second && entry.second->isTradeDateSet()) dates_.insert(entry.second->getTradeDate());
-  }
-}
-
 DateStanding CalendarView::standing(const std::string& yyyymmdd) const {
   DateStanding result;
   if (empty()) return result;

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "tttradedate/trade_calendar_loader.h"
-
 namespace ttbase_tool {
 
 // Where a date stands in the loaded trade calendar.
@@ -15,12 +13,13 @@ struct DateStanding {
   bool tradeDate = false;   // one of the loaded trade dates
 };
 
-// The trade dates the tool handed to the calculator, to tell what an answer
+// The trade dates the loader handed to the calculator, to tell what an answer
 // about a date rests on. The calculator itself keeps them private.
 class CalendarView {
  public:
   CalendarView() = default;
-  explicit CalendarView(const ttservice::MarketTradeDateMap& dates);
+  // `dates` as YYYY-MM-DD.
+  explicit CalendarView(const std::vector<std::string>& dates) : dates_(dates.begin(), dates.end()) {}
 
   bool empty() const { return dates_.empty(); }
   // First and last trade date as YYYY-MM-DD; empty when no date is loaded.

@@ -14,26 +14,13 @@
 #include "ttdatacenter/fixed_clock_primitive.h"
 #include "ttservice/stock_type_names.h"
 #include "ttservice/trader_center.h"
-#include "tttradedate/trade_calendar_loader.h"
 #include "ttutils/clock.h"
 
 namespace ttbase_tool {
 namespace {
 
-// The market whose trade dates the calendar file holds.
-const char kCalendarMarket[] = "SH";
-
 void check(const ttservice::TTError& result) {
   if (!result.isSuccess()) throw runtimeError(result.errorMsg());
-}
-
-// The trade dates of the calendar the loader accepted, read once more: the
-// calculator keeps its own set private, and the warnings need to know which
-// days are trade dates.
-ttservice::MarketTradeDateMap readCalendar(const std::string& path) {
-  ttservice::MarketTradeDateMap dates;
-  check(ttservice::loadTradeCalendar(path, kCalendarMarket, dates));
-  return dates;
 }
 
 std::string upperCase(std::string text) {
@@ -58,7 +45,7 @@ void ToolContext::loadMarketData() {
   auto gateway = boost::make_shared<ttservice::FixedClockPrimitive>();
   if (now_) gateway->setFixedTime(static_cast<std::int64_t>(now_->seconds));
   ttservice::TraderCenter::instance()->setPrimitive(gateway);
-  calendar_ = CalendarView(readCalendar(loaded.calendar));
+  calendar_ = CalendarView(loaded.calendarDates);
   loaded_ = DataFiles{loaded.registry, loaded.details, loaded.calendar};
 }
 

@@ -1,6 +1,5 @@
 #include "version_text.h"
 
-#include "calendar_view.h"
 #include "data_paths.h"
 #include "tttradedate/trade_calendar_loader.h"
 
@@ -12,9 +11,10 @@ std::string bundledCalendarRange() {
   ttservice::MarketTradeDateMap dates;
   const ttservice::TTError result = ttservice::loadTradeCalendar(path, "SH", dates);
   if (!result.isSuccess()) return "bundled calendar: " + result.errorMsg();
-  const CalendarView calendar(dates);
-  if (calendar.empty()) return "bundled calendar: no trade date (" + path + ")";
-  return "bundled calendar: " + calendar.first() + " to " + calendar.last() + " (" + path + ")";
+  // One market's keys "SH:YYYY-MM-DD" sort by date.
+  if (dates.empty()) return "bundled calendar: no trade date (" + path + ")";
+  return "bundled calendar: " + dates.begin()->second->getTradeDate() + " to " +
+         dates.rbegin()->second->getTradeDate() + " (" + path + ")";
 }
 
 }  // namespace

@@ -35,13 +35,14 @@ std::string todayText() {
   return text;
 }
 
-// The dates of a calendar map, first and last, as YYYY-MM-DD.
+// The dates of a calendar map as YYYY-MM-DD, in order (the map's keys are
+// one market's "SH:YYYY-MM-DD"), with the first and the last.
 void calendarRange(const MarketTradeDateMap& dates, LoadedDataFolder& loaded) {
-  for (const auto& entry : dates) {
-    const std::string& date = entry.second->getTradeDate();
-    if (loaded.calendarFirstDate.empty() || date < loaded.calendarFirstDate) loaded.calendarFirstDate = date;
-    if (date > loaded.calendarLastDate) loaded.calendarLastDate = date;
-  }
+  loaded.calendarDates.reserve(dates.size());
+  for (const auto& entry : dates) loaded.calendarDates.push_back(entry.second->getTradeDate());
+  if (loaded.calendarDates.empty()) return;
+  loaded.calendarFirstDate = loaded.calendarDates.front();
+  loaded.calendarLastDate = loaded.calendarDates.back();
 }
 
 }  // namespace

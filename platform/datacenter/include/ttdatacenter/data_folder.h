@@ -32,6 +32,7 @@ struct LoadedDataFolder {
   std::string tradeDate;                          // the current trade date set, YYYYMMDD
   std::string calendarFirstDate;                  // the first and last trade date, YYYY-MM-DD
   std::string calendarLastDate;                   // (empty for a calendar without dates)
+  std::vector<std::string> calendarDates;          // every trade date loaded, YYYY-MM-DD, in order
   boost::shared_ptr<MemoryDataCenter> dataCenter;  // the data centre registered
 };
 
