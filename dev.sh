@@ -124,6 +124,7 @@ run_demo() {
   printf '\n$ printf "market,code\\nSH,600000\\nSZ,131810\\n" | ttbase --now 20240927 classify --input - --format csv\n'
   printf 'market,code\nSH,600000\nSZ,131810\n' | "$bin" "${now[@]}" classify --input - --format csv
   show lua examples/record.lua P042
+  show "${now[@]}" lua examples/strategy.lua          # a strategy script asking the market rules
 }
 
 case "${1:-}" in

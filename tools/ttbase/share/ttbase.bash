@@ -36,7 +36,7 @@ _ttbase() {
     units) options="--op --no-lot $records" ;;
     overdue) options="--from --to $records" ;;
     types | opname | terminal) options="--json" ;;
-    lua) COMPREPLY=($(compgen -f -- "$cur")); [[ $cur == -* ]] && COMPREPLY=($(compgen -W "-e --help" -- "$cur")); return ;;
+    lua) COMPREPLY=($(compgen -f -- "$cur")); [[ $cur == -* ]] && COMPREPLY=($(compgen -W "-i -e --help" -- "$cur")); return ;;
   esac
   if [[ $cur == -* ]]; then
     COMPREPLY=($(compgen -W "$options $globals" -- "$cur"))
