@@ -15,12 +15,14 @@ shift || true
 parallel=${FUZZ_PARALLEL:-1}
 
 # One line per target: its name, then any files that seed it beside its corpus.
+# The bundled calendar seeds no target: its 50 KB would make every run of the
+# calendar target slow, and that target's corpus holds calendars of every shape.
 seed_table='
 fuzz_code_tests
 fuzz_stock_type_rules    data/stocktypes.csv
 fuzz_instrument_csv      data/instruments.csv
 fuzz_csv_reader
-fuzz_trade_calendar      data/calendar.txt
+fuzz_trade_calendar
 fuzz_bson_json
 fuzz_lua_chunk           examples/record.lua
 fuzz_record_conversions
