@@ -1,9 +1,9 @@
 #include "ttutils/clock.h"
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstddef>
 #include <string_view>
 
 namespace utils {
@@ -11,26 +11,6 @@ namespace {
 
 // NaN stands for "no fixed time"; an atomic keeps concurrent readers sound.
 std::atomic<double> g_fixedTime{std::nan("")};
-
-// "%d" of a number, written on the caller's stack without the locale
-// machinery of printf.
-class DecimalText {
- public:
-  explicit DecimalText(int value) {
-    // Digits of the magnitude, from the end; unsigned so INT_MIN is fine too.
-    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-    do {
-      text_[--start_] = static_cast<char>('0' + magnitude % 10);
-      magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0) text_[--start_] = '-';
-  }
-  std::string_view view() const { return std::string_view(text_ + start_, sizeof text_ - start_); }
-
- private:
-  char text_[12];
-  std::size_t start_ = sizeof text_;
-};
 
 }  // namespace
 
@@ -45,7 +25,10 @@ bool isToday(const std::string& text) {
   int date = 0;
   int time = 0;
   d8_secondToDateTime(static_cast<std::int64_t>(std::floor(getTime())), date, time);
-  return text == DecimalText(date).view();
+  // "%d" of the date on the stack: to_chars takes no locale and allocates nothing.
+  char today[12];
+  const std::to_chars_result written = std::to_chars(today, today + sizeof today, date);
+  return text == std::string_view(today, static_cast<std::size_t>(written.ptr - today));
 }
 
 void setFixedTime(std::optional<double> secondsSinceEpoch) {
