@@ -2,15 +2,14 @@
 // thread and on several at once (after the one load, lookups take no lock).
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.h"
+#include "bundled_calendar.h"
 #include "ttservice/calc_overdue.h"
-#include "tttradedate/trade_calendar_loader.h"
 #include "ttutils/stock_type_center.h"
 
 namespace {
@@ -21,17 +20,11 @@ using ttservice::SCalcOverdue;
 // Loads the calendar and the repo registry types once, before any thread asks.
 SCalcOverdue& loadedCalculator() {
   static SCalcOverdue* calc = [] {
-    ttservice::MarketTradeDateMap calendar;
-    const ttservice::TTError error = ttservice::loadTradeCalendar(TTSERVICE_SAMPLE_CALENDAR, "SH", calendar);
-    if (!error.isSuccess()) {
-      std::fprintf(stderr, "%s\n", error.errorMsg().c_str());
-      std::abort();
-    }
     ttservice::StockTypeCenter* registry = CSingletonT<ttservice::StockTypeCenter>::instance();
     registry->add(100040, "SH", "204001");
     registry->add(100044, "SH", "204007");
     SCalcOverdue* loaded = CSingletonT<SCalcOverdue>::instance();
-    loaded->initDateInfo(calendar);
+    loaded->initDateInfo(ttservice::loadShanghaiCalendarOrExit(TTSERVICE_SAMPLE_CALENDAR));
     return loaded;
   }();
   return *calc;

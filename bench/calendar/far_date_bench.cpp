@@ -9,6 +9,7 @@
 #include <boost/make_shared.hpp>
 
 #include "allocation_counter.h"
+#include "bundled_calendar.h"
 #include "side_by_side.h"
 #include "ttservice/calc_overdue.h"
 #include "tttradedate/trade_calendar_loader.h"
@@ -29,16 +30,6 @@ SCalcOverdue& calculatorWith(const SCalcOverdue::TradeDateInfoMap& calendar) {
   return *calc;
 }
 
-SCalcOverdue::TradeDateInfoMap bundledCalendar() {
-  MarketTradeDateMap calendar;
-  const TTError error = loadTradeCalendar(TTSERVICE_SAMPLE_CALENDAR, "SH", calendar);
-  if (!error.isSuccess()) {
-    std::fprintf(stderr, "%s\n", error.errorMsg().c_str());
-    std::exit(1);
-  }
-  return calendar;
-}
-
 SCalcOverdue::TradeDateInfoMap oneDateCalendar() {
   SCalcOverdue::TradeDateInfoMap calendar;
   calendar[tradeCalendarKey("SH", "9999-12-30")] = boost::make_shared<CMarketTradeDateInfo>("SH", "9999-12-30");
@@ -56,7 +47,7 @@ void count(benchmark::State& state, const SCalcOverdue::TradeDateInfoMap& calend
 
 void registerBoth() {
   CSingletonT<StockTypeCenter>::instance()->add(100044, "SH", "204007");
-  static const SCalcOverdue::TradeDateInfoMap bundled = bundledCalendar();
+  static const SCalcOverdue::TradeDateInfoMap bundled = loadShanghaiCalendarOrExit(TTSERVICE_SAMPLE_CALENDAR);
   static const SCalcOverdue::TradeDateInfoMap oneDate = oneDateCalendar();
   benchmark::RegisterBenchmark(kOrdinary, [](benchmark::State& s) { count(s, bundled, "20240926"); });
   benchmark::RegisterBenchmark(kFarBefore, [](benchmark::State& s) { count(s, oneDate, "14000101"); });

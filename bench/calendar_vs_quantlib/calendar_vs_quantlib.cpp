@@ -12,9 +12,9 @@
 #include <ql/time/calendars/china.hpp>
 
 #include "allocation_counter.h"
+#include "bundled_calendar.h"
 #include "side_by_side.h"
 #include "ttservice/calc_overdue.h"
-#include "tttradedate/trade_calendar_loader.h"
 #include "ttutils/stock_type_center.h"
 
 namespace ttservice {
@@ -43,15 +43,9 @@ const std::vector<TradeDay>& weekdays2019To2023() {
 }
 
 SCalcOverdue& loadedCalculator() {
-  MarketTradeDateMap calendar;
-  const TTError error = loadTradeCalendar(TTSERVICE_SAMPLE_CALENDAR, "SH", calendar);
-  if (!error.isSuccess()) {
-    std::fprintf(stderr, "%s\n", error.errorMsg().c_str());
-    std::exit(1);
-  }
   CSingletonT<StockTypeCenter>::instance()->add(100044, "SH", kRepo7Day);
   SCalcOverdue* calc = CSingletonT<SCalcOverdue>::instance();
-  calc->initDateInfo(calendar);
+  calc->initDateInfo(loadShanghaiCalendarOrExit(TTSERVICE_SAMPLE_CALENDAR));
   return *calc;
 }
 

@@ -11,7 +11,6 @@
 // program prints every call's scaling and its share of its reference's.
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -22,6 +21,7 @@
 #include <boost/make_shared.hpp>
 
 #include "allocation_counter.h"
+#include "bundled_calendar.h"
 #include "fixed_data_center.h"
 #include "hand_written_lookups.h"
 #include "side_by_side.h"
@@ -31,7 +31,6 @@
 #include "ttservice/stock_type.h"
 #include "ttservice/trader_center.h"
 #include "ttservice/trading_unit.h"
-#include "tttradedate/trade_calendar_loader.h"
 #include "ttutils/clock.h"
 #include "ttutils/stock_type_center.h"
 
@@ -68,13 +67,7 @@ void setUpServices() {
   g_dataCenter = dataCenter.get();
   g_clock = clock.get();
 
-  MarketTradeDateMap calendar;
-  const TTError error = loadTradeCalendar(TTSERVICE_SAMPLE_CALENDAR, "SH", calendar);
-  if (!error.isSuccess()) {
-    std::fprintf(stderr, "%s\n", error.errorMsg().c_str());
-    std::exit(1);
-  }
-  CSingletonT<SCalcOverdue>::instance()->initDateInfo(calendar);
+  CSingletonT<SCalcOverdue>::instance()->initDateInfo(loadShanghaiCalendarOrExit(TTSERVICE_SAMPLE_CALENDAR));
 }
 
 // Runs `call` for every iteration, adding its answers into the thread's own
