@@ -2,16 +2,15 @@
 // from the data centre, the time from the gateway and its local date, and the
 // registry questions of the rule. The difference is what the library's frame
 // costs on top of the work itself.
-#include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include <benchmark/benchmark.h>
 #include <boost/make_shared.hpp>
 
-#include "allocation_counter.h"
 #include "fixed_data_center.h"
 #include "hand_written_lookups.h"
+#include "measured_calls.h"
 #include "side_by_side.h"
 #include "ttdatacenter/fixed_clock_primitive.h"
 #include "ttservice/stock_type.h"
@@ -44,20 +43,11 @@ void setUpServices() {
 
 bool byHand() { return isType1062ByHand(*g_dataCenter, *g_clock, kSZ, kCode); }
 
-template <typename Call>
-void measure(benchmark::State& state, Call call) {
-  long result = call();
-  const std::uint64_t before = allocationCount();
-  for (auto _ : state) result += call();
-  benchmark::DoNotOptimize(result);
-  reportAllocationsPerCall(state, before);
-}
-
 void registerBoth() {
   benchmark::RegisterBenchmark(kLibrary, [](benchmark::State& s) {
-    measure(s, [] { return isTypedStock(1062, kSZ, kCode, kNoName); });
+    measureCalls(s, [] { return isTypedStock(1062, kSZ, kCode, kNoName); });
   });
-  benchmark::RegisterBenchmark(kByHand, [](benchmark::State& s) { measure(s, byHand); });
+  benchmark::RegisterBenchmark(kByHand, [](benchmark::State& s) { measureCalls(s, byHand); });
 }
 
 }  // namespace

@@ -20,10 +20,10 @@
 #include <benchmark/benchmark.h>
 #include <boost/make_shared.hpp>
 
-#include "allocation_counter.h"
 #include "bundled_calendar.h"
 #include "fixed_data_center.h"
 #include "hand_written_lookups.h"
+#include "measured_calls.h"
 #include "side_by_side.h"
 #include "ttdatacenter/fixed_clock_primitive.h"
 #include "ttservice/calc_overdue.h"
@@ -70,56 +70,44 @@ void setUpServices() {
   CSingletonT<SCalcOverdue>::instance()->initDateInfo(loadShanghaiCalendarOrExit(TTSERVICE_SAMPLE_CALENDAR));
 }
 
-// Runs `call` for every iteration, adding its answers into the thread's own
-// result, and reports the allocations per call.
-template <typename Call>
-void measure(benchmark::State& state, Call call) {
-  long result = 0;
-  result += call();  // first-use statics out of the way
-  const std::uint64_t before = allocationCount();
-  for (auto _ : state) result += call();
-  benchmark::DoNotOptimize(result);
-  reportAllocationsPerCall(state, before);
-}
-
 void isSHMarketAlone(benchmark::State& state) {
   const std::string market = state.thread_index() % 2 == 0 ? kSH : kSZ;
-  measure(state, [&] { return isSHMarket(market); });
+  measureCalls(state, [&] { return isSHMarket(market); });
 }
 
 void detailOfSharedInstrument(benchmark::State& state) {
-  measure(state, [] { return g_dataCenter->getInstrumentDetail(kSZ, kSharedCode) != nullptr; });
+  measureCalls(state, [] { return g_dataCenter->getInstrumentDetail(kSZ, kSharedCode) != nullptr; });
 }
 
 void isTypedStockSharedInstrument(benchmark::State& state) {
-  measure(state, [] { return isTypedStock(1062, kSZ, kSharedCode, kNoName); });
+  measureCalls(state, [] { return isTypedStock(1062, kSZ, kSharedCode, kNoName); });
 }
 
 void isTypedStockOwnInstrument(benchmark::State& state) {
   const std::string code = codeOfThread(state.thread_index());
-  measure(state, [&] { return isTypedStock(1062, kSZ, code, kNoName); });
+  measureCalls(state, [&] { return isTypedStock(1062, kSZ, code, kNoName); });
 }
 
 // The same work as isTypedStock/own, written out by hand: what the lookups
 // themselves cost and how they scale, without the library's frame.
 void lookupsByHandOwnInstrument(benchmark::State& state) {
   const std::string code = codeOfThread(state.thread_index());
-  measure(state, [&] { return isType1062ByHand(*g_dataCenter, *g_clock, kSZ, code); });
+  measureCalls(state, [&] { return isType1062ByHand(*g_dataCenter, *g_clock, kSZ, code); });
 }
 
 void tradeMinUnitOwnInstrument(benchmark::State& state) {
   const std::string code = codeOfThread(state.thread_index());
-  measure(state, [&] { return getTradeMinUnit(kSZ, code, OPT_OPEN_LONG); });
+  measureCalls(state, [&] { return getTradeMinUnit(kSZ, code, OPT_OPEN_LONG); });
 }
 
 void capOccupationDays(benchmark::State& state) {
   SCalcOverdue* calc = CSingletonT<SCalcOverdue>::instance();
-  measure(state, [&] { return calc->getCapOccupationDaysBycode("SH", "204007", "20240927"); });
+  measureCalls(state, [&] { return calc->getCapOccupationDaysBycode("SH", "204007", "20240927"); });
 }
 
 void secondToDateTime(benchmark::State& state) {
   const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
-  measure(state, [&] {
+  measureCalls(state, [&] {
     int date = 0;
     int time = 0;
     utils::d8_secondToDateTime(now, date, time);
@@ -129,7 +117,7 @@ void secondToDateTime(benchmark::State& state) {
 
 void isToday(benchmark::State& state) {
   const std::string day = "20240927";
-  measure(state, [&] { return utils::isToday(day); });
+  measureCalls(state, [&] { return utils::isToday(day); });
 }
 
 struct Call {
