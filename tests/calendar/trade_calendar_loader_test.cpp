@@ -2,7 +2,6 @@
 #include <fstream>
 #include <string>
 
-#include <boost/date_time/gregorian/gregorian.hpp>
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
@@ -93,7 +92,5 @@ TEST_F(TradeCalendarLoaderTest, UnreadableFileOrMissingMarketIsRefused) {
   EXPECT_EQ(map.size(), 1u);
 }
 
-// The bundled Shanghai calendar: loads, covers 2023 to 2026, never lists a
-// weekend (make-up working days are closed) nor a known closure.
 }  // namespace
 }  // namespace ttservice
