@@ -152,13 +152,7 @@ int run(const ClassifyArgs& args, ToolContext& context) {
   requireArguments("classify MARKET CODE [NAME], or classify --input FILE", {args.marketOption, args.codeOption});
   const std::string* name = args.nameOption->count() > 0 ? &args.name : nullptr;
   const Classification c = classify(args.market, args.code, name, context);
-  if (const auto format = singleRecordFormat(args.records)) {
-    printRecords(*format, kColumns, {toJson(c, context)});
-  } else if (args.records.json) {
-    Output::object(toJson(c, context));
-  } else {
-    printText(c, out);
-  }
+  printAnswer(args.records, kColumns, [&] { return toJson(c, context); }, [&] { printText(c, out); });
   return kExitOk;
 }
 

@@ -90,13 +90,8 @@ int run(const IsArgs& args, ToolContext& context) {
   const IsAnswer a =
       ask(type, args.market, args.code, args.nameOption->count() > 0 ? &args.name : nullptr, context);
   if (args.quiet) return a.holds ? kExitOk : kExitFalse;
-  if (const auto format = singleRecordFormat(args.records)) {
-    printRecords(*format, kColumns, {toJson(a, context)});
-  } else if (args.records.json) {
-    Output::object(toJson(a, context));
-  } else {
-    Output::line(a.holds ? "true" : "false");
-  }
+  printAnswer(args.records, kColumns, [&] { return toJson(a, context); },
+              [&] { Output::line(a.holds ? "true" : "false"); });
   return kExitOk;
 }
 

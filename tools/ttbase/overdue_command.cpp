@@ -91,13 +91,9 @@ int run(const OverdueArgs& args, ToolContext& context) {
   }
   std::vector<Json> answers;
   for (const std::string& date : dates) answers.push_back(answer(args.market, args.code, date, context));
-  const bool oneDate = dates.size() == 1 && !rangeGiven;
-  if (const auto format = singleRecordFormat(args.records)) {
-    printRecords(*format, kColumns, answers);
-  } else if (oneDate && args.records.json) {
-    Output::object(answers.front());
-  } else if (oneDate) {
-    Output::line(std::to_string(answers.front()["occupationDays"].get<int>()));
+  if (dates.size() == 1 && !rangeGiven) {
+    printAnswer(args.records, kColumns, [&] { return answers.front(); },
+                [&] { Output::line(std::to_string(answers.front()["occupationDays"].get<int>())); });
   } else {
     printRecords(recordFormat(args.records), kColumns, answers);
   }

@@ -57,14 +57,12 @@ int run(const UnitsArgs& args, ToolContext& context) {
                            });
   }
   requireArguments("units MARKET CODE, or units --input FILE", {args.marketOption, args.codeOption});
-  if (!usesJson(args.records)) {
-    context.checkMarket(args.market);
-    Output::fields(askUnits(args.market, args.code, operationFromValue(operation), lot).fields(out));
-  } else if (const auto format = singleRecordFormat(args.records)) {
-    printRecords(*format, kColumns, {answer(args.market, args.code, operation, lot, context)});
-  } else {
-    Output::object(answer(args.market, args.code, operation, lot, context));
-  }
+  printAnswer(
+      args.records, kColumns, [&] { return answer(args.market, args.code, operation, lot, context); },
+      [&] {
+        context.checkMarket(args.market);
+        Output::fields(askUnits(args.market, args.code, operationFromValue(operation), lot).fields(out));
+      });
   return kExitOk;
 }
 
