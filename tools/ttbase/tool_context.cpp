@@ -42,6 +42,7 @@ void ToolContext::loadMarketData() {
   const ttservice::DataFolder folder{dataDirectory(data), data.registry, data.details, data.calendar, todayText()};
   ttservice::LoadedDataFolder loaded;
   check(ttservice::loadDataFolder(folder, &loaded));
+  warnUnknownColumns(loaded.details, loaded.ignoredDetailColumns);
   auto gateway = boost::make_shared<ttservice::FixedClockPrimitive>();
   if (now_) gateway->setFixedTime(static_cast<std::int64_t>(now_->seconds));
   ttservice::TraderCenter::instance()->setPrimitive(gateway);

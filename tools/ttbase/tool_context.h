@@ -38,7 +38,8 @@ class ToolContext {
   // Registers the in-memory data centre and the gateway in TraderCenter,
   // then loads the instrument details, the stock-type registry and the trade
   // calendar. Throws a runtime error naming the file and line of the first
-  // bad file; nothing of that file is loaded.
+  // bad file; nothing of that file is loaded. Warns about the columns of the
+  // details file that no field reads.
   void loadMarketData();
 
   // Today's date, yyyymmdd: the fixed one under --now, else the real one.
