@@ -61,9 +61,6 @@ class ToolContext {
     return calendar_.workingDays(from, to);
   }
 
-  // The loaded trade calendar.
-  const CalendarView& calendar() const { return calendar_; }
-
   // Warns when no market family knows `market`, suggesting its upper-case
   // spelling when that one is known.
   void checkMarket(const std::string& market);
