@@ -143,9 +143,7 @@ int run(const ClassifyArgs& args, ToolContext& context) {
     if (args.marketOption->count() > 0) throw usageError("classify: give MARKET CODE or --input FILE, not both");
     const InputColumns input{{"market", "code"}, {"name"}};
     return answerInputFile(args.records, input, kColumns, [&context](const InputRecord& record) {
-      const std::string given = record.get("name");
-      const Classification c =
-          classify(record.get("market"), record.get("code"), record.has("name") ? &given : nullptr, context);
+      const Classification c = classify(record.get("market"), record.get("code"), record.find("name"), context);
       return std::vector<Json>{toJson(c, context)};
     });
   }

@@ -53,11 +53,14 @@ void readAll(std::istream& in, const std::string& source, const InputColumns& wa
 
 }  // namespace
 
-bool InputRecord::has(const std::string& column) const { return position(columns_, column) >= 0; }
-
 std::string InputRecord::get(const std::string& column) const {
+  const std::string* field = find(column);
+  return field != nullptr ? *field : std::string();
+}
+
+const std::string* InputRecord::find(const std::string& column) const {
   const int at = position(columns_, column);
-  return at >= 0 && static_cast<std::size_t>(at) < fields_.size() ? fields_[at] : std::string();
+  return at >= 0 && static_cast<std::size_t>(at) < fields_.size() ? &fields_[at] : nullptr;
 }
 
 void readInputRecords(const std::string& path, const InputColumns& columns,

@@ -73,9 +73,7 @@ int runInput(const IsArgs& args, ToolContext& context) {
   (typeGiven ? input.optional : input.required).push_back("type");
   return answerInputFile(args.records, input, kColumns, [&](const InputRecord& record) {
     const int type = typeGiven ? commandLineType : decimalArgument(record.get("type"), "type");
-    const std::string given = record.get("name");
-    const IsAnswer a = ask(type, record.get("market"), record.get("code"), record.has("name") ? &given : nullptr,
-                           context);
+    const IsAnswer a = ask(type, record.get("market"), record.get("code"), record.find("name"), context);
     return std::vector<Json>{toJson(a, context)};
   });
 }

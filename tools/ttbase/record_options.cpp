@@ -14,7 +14,7 @@ using Json = nlohmann::ordered_json;
 Json knownFields(const InputRecord& record) {
   Json known = Json::object();
   for (const char* column : {"type", "market", "code", "name", "date"}) {
-    if (record.has(column)) known[column] = record.get(column);
+    if (const std::string* field = record.find(column)) known[column] = *field;
   }
   return known;
 }
