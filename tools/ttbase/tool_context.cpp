@@ -62,9 +62,9 @@ nlohmann::ordered_json ToolContext::dataFilesJson() const {
 
 DateStanding ToolContext::checkDate(const std::string& yyyymmdd) {
   const DateStanding standing = calendar_.standing(yyyymmdd);
-  const std::string range = calendar_.empty() ? std::string("(no trade date loaded)")
-                                              : "(" + calendar_.first() + " to " + calendar_.last() + ")";
   if (!standing.inCalendar) {
+    const std::string range = calendar_.empty() ? std::string("(no trade date loaded)")
+                                                : "(" + calendar_.first() + " to " + calendar_.last() + ")";
     warnings.warn(WarningKind::kDateOutsideCalendar,
                   "date " + yyyymmdd + " lies outside the loaded trade calendar " + range +
                       ": before it every day counts as a holiday, after it Monday to Friday count as trade dates");
