@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
@@ -46,7 +47,7 @@ void ToolContext::loadMarketData() {
   auto gateway = boost::make_shared<ttservice::FixedClockPrimitive>();
   if (now_) gateway->setFixedTime(static_cast<std::int64_t>(now_->seconds));
   ttservice::TraderCenter::instance()->setPrimitive(gateway);
-  calendar_ = CalendarView(loaded.calendarDates);
+  calendar_ = CalendarView(std::move(loaded.calendarDates));
   loaded_ = DataFiles{loaded.registry, loaded.details, loaded.calendar};
 }
 
