@@ -45,6 +45,16 @@ TEST_F(ToolTest, ClassifyInputAnswersAsSingleCallsDo) {
   }
 }
 
+// The same file as the details: the loader ignores the column the tool
+// warns about, as it does for batch input.
+TEST_F(ToolTest, SpreadsheetDetailsLoadWithOneWarning) {
+  const std::string details = files.write("sheet.csv", kSpreadsheet);
+  const ToolResult result = run({"--details", details, "is", "1011", "SH", "600001"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "true\n");  // ST from the name the sheet gives
+  EXPECT_EQ(result.err, "ttbase: warning: " + details + ": ignoring the unknown column industry\n");
+}
+
 TEST_F(ToolTest, FormatsPrintAHeaderAndOneLinePerRecord) {
   const std::string input = "market,code\nSH,600000\nSZ,123001\n";
   struct Case {

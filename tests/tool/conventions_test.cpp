@@ -46,6 +46,13 @@ TEST_F(ToolTest, AMistypedCommandGetsASuggestion) {
   }
 }
 
+TEST_F(ToolTest, ASuggestionLooksPastTheGlobalOptionsAndTheirValues) {
+  const ToolResult result =
+      run({"--now", "20240927", "--gbk", "--calendar", files.path("calendar.txt"), "clasify", "SH", "600000"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.err.find("unknown command 'clasify' (did you mean 'classify'?)"), std::string::npos) << result.err;
+}
+
 TEST_F(ToolTest, HelpCommandPrintsTheHelpOfTheToolOrOfACommand) {
   EXPECT_EQ(output({"help"}), output({"--help"}));
   const std::string units = output({"help", "units"});

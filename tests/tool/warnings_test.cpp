@@ -26,7 +26,9 @@ TEST_F(ToolTest, AnswersThatRestOnUncoveredDataWarn) {
   };
   const Case cases[] = {
       {{"overdue", "SH", "204001", "20240928"}, "8\n", "date 20240928 is not a trade date of the loaded calendar"},
+      // After the loaded dates Monday to Friday count as trade dates (Thursday and Friday).
       {{"overdue", "SH", "204001", "20241010"}, "3\n", "date 20241010 lies outside the loaded trade calendar"},
+      {{"overdue", "SH", "204001", "20241011"}, "1\n", "date 20241011 lies outside the loaded trade calendar"},
       {{"overdue", "SH", "204001", "20240101"}, "1\n", "date 20240101 lies outside the loaded trade calendar"},
       {{"units", "sh", "600000"},
        nullptr,

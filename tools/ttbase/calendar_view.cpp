@@ -1,5 +1,7 @@
 #include "calendar_view.h"
 
+#include <algorithm>
+
 #include <boost/date_time/gregorian/gregorian.hpp>
 
 namespace ttbase_tool {
@@ -9,7 +11,7 @@ DateStanding CalendarView::standing(const std::string& yyyymmdd) const {
   if (empty()) return result;
   const std::string day = dashedDate(yyyymmdd);
   result.inCalendar = first() <= day && day <= last();
-  result.tradeDate = dates_.count(day) > 0;
+  result.tradeDate = holds(day);
   return result;
 }
 
@@ -21,11 +23,15 @@ std::vector<std::string> CalendarView::workingDays(const std::string& from, cons
   for (greg::date day = greg::from_undelimited_string(from); day <= last; day += greg::days(1)) {
     const std::string dashed = greg::to_iso_extended_string(day);
     const bool weekday = day.day_of_week() != greg::Saturday && day.day_of_week() != greg::Sunday;
-    const bool working = empty() || dashed > lastLoaded ? weekday : dates_.count(dashed) > 0;
+    const bool working = empty() || dashed > lastLoaded ? weekday : holds(dashed);
     if (working) days.push_back(greg::to_iso_string(day));
     if (day == greg::date(9999, 12, 31)) break;  // the date library's last day
   }
   return days;
+}
+
+bool CalendarView::holds(const std::string& dashed) const {
+  return std::binary_search(dates_.begin(), dates_.end(), dashed);
 }
 
 std::string dashedDate(const std::string& yyyymmdd) {

@@ -1,8 +1,8 @@
 #ifndef TTBASE_TOOL_CALENDAR_VIEW_H_
 #define TTBASE_TOOL_CALENDAR_VIEW_H_
 
-#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ttbase_tool {
@@ -18,13 +18,14 @@ struct DateStanding {
 class CalendarView {
  public:
   CalendarView() = default;
-  // `dates` as YYYY-MM-DD.
-  explicit CalendarView(const std::vector<std::string>& dates) : dates_(dates.begin(), dates.end()) {}
+  // `dates` as YYYY-MM-DD, in order and each once, as the loader hands them
+  // back: kept as they are, with no second container built at every start.
+  explicit CalendarView(std::vector<std::string> dates) : dates_(std::move(dates)) {}
 
   bool empty() const { return dates_.empty(); }
   // First and last trade date as YYYY-MM-DD; empty when no date is loaded.
-  std::string first() const { return empty() ? std::string() : *dates_.begin(); }
-  std::string last() const { return empty() ? std::string() : *dates_.rbegin(); }
+  std::string first() const { return empty() ? std::string() : dates_.front(); }
+  std::string last() const { return empty() ? std::string() : dates_.back(); }
 
   // The standing of `yyyymmdd`, eight digits.
   DateStanding standing(const std::string& yyyymmdd) const;
@@ -35,7 +36,9 @@ class CalendarView {
   std::vector<std::string> workingDays(const std::string& from, const std::string& to) const;
 
  private:
-  std::set<std::string> dates_;  // YYYY-MM-DD
+  bool holds(const std::string& dashed) const;
+
+  std::vector<std::string> dates_;  // YYYY-MM-DD, sorted
 };
 
 // "2024-09-28" of "20240928".

@@ -143,22 +143,14 @@ int run(const ClassifyArgs& args, ToolContext& context) {
     if (args.marketOption->count() > 0) throw usageError("classify: give MARKET CODE or --input FILE, not both");
     const InputColumns input{{"market", "code"}, {"name"}};
     return answerInputFile(args.records, input, kColumns, [&context](const InputRecord& record) {
-      const std::string given = record.get("name");
-      const Classification c =
-          classify(record.get("market"), record.get("code"), record.has("name") ? &given : nullptr, context);
+      const Classification c = classify(record.get("market"), record.get("code"), record.find("name"), context);
       return std::vector<Json>{toJson(c, context)};
     });
   }
   requireArguments("classify MARKET CODE [NAME], or classify --input FILE", {args.marketOption, args.codeOption});
   const std::string* name = args.nameOption->count() > 0 ? &args.name : nullptr;
   const Classification c = classify(args.market, args.code, name, context);
-  if (const auto format = singleRecordFormat(args.records)) {
-    printRecords(*format, kColumns, {toJson(c, context)});
-  } else if (args.records.json) {
-    Output::object(toJson(c, context));
-  } else {
-    printText(c, out);
-  }
+  printAnswer(args.records, kColumns, [&] { return toJson(c, context); }, [&] { printText(c, out); });
   return kExitOk;
 }
 

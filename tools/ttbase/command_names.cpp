@@ -1,13 +1,9 @@
 #include "command_names.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace ttbase_tool {
 namespace {
-
-// The global options that take a value, as the next word.
-const char* const kValueOptions[] = {"--data", "--registry", "--details", "--calendar", "--now"};
 
 // Optimal string alignment distance: insertions, deletions, substitutions
 // and swaps of neighbours each cost one.
@@ -43,16 +39,13 @@ std::string closestCommand(const std::string& typed, const std::vector<std::stri
   return best;
 }
 
-std::string typedCommand(int argc, char** argv) {
+std::string typedCommand(const CLI::App& app, int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const char* word = argv[i];
-    const bool takesValue = std::any_of(std::begin(kValueOptions), std::end(kValueOptions),
-                                        [word](const char* option) { return std::strcmp(word, option) == 0; });
-    if (takesValue) {
-      ++i;
-      continue;
-    }
     if (word[0] != '-') return word;
+    // A global option that takes a value takes the next word.
+    const CLI::Option* option = app.get_option_no_throw(word);
+    if (option != nullptr && option->get_expected_max() > 0) ++i;  // a flag expects none
   }
   return std::string();
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <CLI/CLI.hpp>
+
 namespace ttbase_tool {
 
 // The command among `names` that `typed` most likely meant: one within two
@@ -11,9 +13,9 @@ namespace ttbase_tool {
 // is the start. Empty when none is close.
 std::string closestCommand(const std::string& typed, const std::vector<std::string>& names);
 
-// The first word of the command line that is no global option or option
-// value: the command, as typed. Empty when there is none.
-std::string typedCommand(int argc, char** argv);
+// The first word of the command line that is no global option of `app` or
+// the value of one: the command, as typed. Empty when there is none.
+std::string typedCommand(const CLI::App& app, int argc, char** argv);
 
 }  // namespace ttbase_tool
 

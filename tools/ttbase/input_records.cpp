@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "tool_error.h"
+#include "warnings.h"
 #include "ttdatacenter/csv_reader.h"
 
 namespace ttbase_tool {
@@ -18,12 +19,6 @@ int position(const std::vector<std::string>* columns, const std::string& column)
   return found == columns->end() ? -1 : static_cast<int>(found - columns->begin());
 }
 
-std::string joined(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
-  return text;
-}
-
 void checkHeader(const ttservice::CsvReader& reader, const std::string& source, const InputColumns& wanted) {
   for (const std::string& column : wanted.required) {
     if (reader.column(column) < 0) throw runtimeError(source + ":" + std::to_string(reader.lineNumber()) +
@@ -31,11 +26,7 @@ void checkHeader(const ttservice::CsvReader& reader, const std::string& source, 
   }
   std::vector<std::string> known = wanted.required;
   known.insert(known.end(), wanted.optional.begin(), wanted.optional.end());
-  const std::vector<std::string> unknown = reader.unknownColumns(known);
-  if (unknown.empty()) return;
-  std::cout.flush();
-  std::cerr << "ttbase: warning: " << source << ": ignoring the unknown column" << (unknown.size() > 1 ? "s " : " ")
-            << joined(unknown) << '\n';
+  warnUnknownColumns(source, reader.unknownColumns(known));
 }
 
 void readAll(std::istream& in, const std::string& source, const InputColumns& wanted,
@@ -62,11 +53,14 @@ void readAll(std::istream& in, const std::string& source, const InputColumns& wa
 
 }  // namespace
 
-bool InputRecord::has(const std::string& column) const { return position(columns_, column) >= 0; }
-
 std::string InputRecord::get(const std::string& column) const {
+  const std::string* field = find(column);
+  return field != nullptr ? *field : std::string();
+}
+
+const std::string* InputRecord::find(const std::string& column) const {
   const int at = position(columns_, column);
-  return at >= 0 && static_cast<std::size_t>(at) < fields_.size() ? fields_[at] : std::string();
+  return at >= 0 && static_cast<std::size_t>(at) < fields_.size() ? &fields_[at] : nullptr;
 }
 
 void readInputRecords(const std::string& path, const InputColumns& columns,

@@ -15,10 +15,11 @@ class InputRecord {
 
   // The input line; 0 for the command line.
   std::size_t line() const { return line_; }
-  // True when the record has the column (lower case), even if its field is empty.
-  bool has(const std::string& column) const;
-  // The field of the column; empty when there is none.
+  // The field of the column (lower case); empty when there is none.
   std::string get(const std::string& column) const;
+  // The field of the column, or null when the record has no such column:
+  // an empty field given is not the same as none given (a name).
+  const std::string* find(const std::string& column) const;
 
  private:
   std::size_t line_;

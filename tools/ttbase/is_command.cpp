@@ -73,9 +73,7 @@ int runInput(const IsArgs& args, ToolContext& context) {
   (typeGiven ? input.optional : input.required).push_back("type");
   return answerInputFile(args.records, input, kColumns, [&](const InputRecord& record) {
     const int type = typeGiven ? commandLineType : decimalArgument(record.get("type"), "type");
-    const std::string given = record.get("name");
-    const IsAnswer a = ask(type, record.get("market"), record.get("code"), record.has("name") ? &given : nullptr,
-                           context);
+    const IsAnswer a = ask(type, record.get("market"), record.get("code"), record.find("name"), context);
     return std::vector<Json>{toJson(a, context)};
   });
 }
@@ -90,13 +88,8 @@ int run(const IsArgs& args, ToolContext& context) {
   const IsAnswer a =
       ask(type, args.market, args.code, args.nameOption->count() > 0 ? &args.name : nullptr, context);
   if (args.quiet) return a.holds ? kExitOk : kExitFalse;
-  if (const auto format = singleRecordFormat(args.records)) {
-    printRecords(*format, kColumns, {toJson(a, context)});
-  } else if (args.records.json) {
-    Output::object(toJson(a, context));
-  } else {
-    Output::line(a.holds ? "true" : "false");
-  }
+  printAnswer(args.records, kColumns, [&] { return toJson(a, context); },
+              [&] { Output::line(a.holds ? "true" : "false"); });
   return kExitOk;
 }
 

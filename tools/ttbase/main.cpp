@@ -136,7 +136,7 @@ int run(int argc, char** argv) {
   std::vector<Command> commands;
   for (CommandAdder add : kCommands) commands.push_back(add(app, context));
 
-  const std::string typed = typedCommand(argc, argv);
+  const std::string typed = typedCommand(app, argc, argv);
   if (typed == kHelpCommand) return printHelp(app, commands, argc, argv);
   try {
     app.parse(argc, argv);

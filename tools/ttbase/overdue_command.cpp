@@ -71,33 +71,30 @@ int run(const OverdueArgs& args, ToolContext& context) {
                                  words.end());
   for (const std::string& date : rangeDates(args, context)) dates.push_back(date);
   const bool rangeGiven = !args.from.empty();
+  // A range may hold no working day: it still stands for the dates to ask.
+  const bool datesGiven = !dates.empty() || rangeGiven;
 
   if (fromFile) {
-    const InputColumns input{dates.empty() && !rangeGiven ? std::vector<std::string>{"market", "code", "date"}
-                                                          : std::vector<std::string>{"market", "code"},
+    const InputColumns input{datesGiven ? std::vector<std::string>{"market", "code"}
+                                        : std::vector<std::string>{"market", "code", "date"},
                              {"name", "date"}};
     return answerInputFile(args.records, input, kColumns, [&](const InputRecord& record) {
       std::vector<Json> answers;
-      const std::vector<std::string> recordDates =
-          dates.empty() && !rangeGiven ? std::vector<std::string>{record.get("date")} : dates;
+      const std::vector<std::string> recordDates = datesGiven ? dates : std::vector<std::string>{record.get("date")};
       for (const std::string& date : recordDates) {
         answers.push_back(answer(record.get("market"), record.get("code"), date, context));
       }
       return answers;
     });
   }
-  if (words.size() < 2 || (dates.empty() && !rangeGiven)) {
+  if (words.size() < 2 || !datesGiven) {
     throw usageError("overdue MARKET CODE DATE... (or --from D --to D), or overdue --input FILE [DATE...]");
   }
   std::vector<Json> answers;
   for (const std::string& date : dates) answers.push_back(answer(args.market, args.code, date, context));
-  const bool oneDate = dates.size() == 1 && !rangeGiven;
-  if (const auto format = singleRecordFormat(args.records)) {
-    printRecords(*format, kColumns, answers);
-  } else if (oneDate && args.records.json) {
-    Output::object(answers.front());
-  } else if (oneDate) {
-    Output::line(std::to_string(answers.front()["occupationDays"].get<int>()));
+  if (dates.size() == 1 && !rangeGiven) {
+    printAnswer(args.records, kColumns, [&] { return answers.front(); },
+                [&] { Output::line(std::to_string(answers.front()["occupationDays"].get<int>())); });
   } else {
     printRecords(recordFormat(args.records), kColumns, answers);
   }

@@ -1,7 +1,6 @@
 #ifndef TTBASE_TOOL_RECORD_FORMAT_H_
 #define TTBASE_TOOL_RECORD_FORMAT_H_
 
-#include <map>
 #include <string>
 #include <vector>
 

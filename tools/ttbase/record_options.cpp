@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "output.h"
 #include "tool_error.h"
 
 namespace ttbase_tool {
@@ -13,7 +14,7 @@ using Json = nlohmann::ordered_json;
 Json knownFields(const InputRecord& record) {
   Json known = Json::object();
   for (const char* column : {"type", "market", "code", "name", "date"}) {
-    if (record.has(column)) known[column] = record.get(column);
+    if (const std::string* field = record.find(column)) known[column] = *field;
   }
   return known;
 }
@@ -56,11 +57,6 @@ RecordFormat recordFormat(const RecordOptions& options) {
   return options.json ? RecordFormat::kJsonl : RecordFormat::kTable;
 }
 
-std::optional<RecordFormat> singleRecordFormat(const RecordOptions& options) {
-  if (options.format.empty()) return std::nullopt;
-  return recordFormat(options);
-}
-
 int answerInputFile(const RecordOptions& options, const InputColumns& input, const std::vector<std::string>& columns,
                     const RecordAnswer& answer) {
   RecordWriter writer(recordFormat(options), columns);
@@ -91,6 +87,18 @@ void printRecords(RecordFormat format, const std::vector<std::string>& columns, 
   RecordWriter writer(format, columns);
   for (const Json& one : answers) writer.add(one);
   writer.finish();
+}
+
+void printAnswer(const RecordOptions& options, const std::vector<std::string>& columns,
+                 const std::function<Json()>& toJson, const std::function<void()>& printText) {
+  if (!options.format.empty()) {
+    const RecordFormat format = recordFormat(options);  // a bad --format is refused before any answer
+    printRecords(format, columns, {toJson()});
+  } else if (options.json) {
+    Output::object(toJson());
+  } else {
+    printText();
+  }
 }
 
 }  // namespace ttbase_tool

@@ -2,7 +2,6 @@
 #define TTBASE_TOOL_RECORD_OPTIONS_H_
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,9 +34,6 @@ void requireArguments(const std::string& usage, std::initializer_list<const CLI:
 // The format of many answers: --format, else jsonl under --json, else a table.
 RecordFormat recordFormat(const RecordOptions& options);
 
-// The format of a single answer, when --format asks for one; nothing for the
-// command's own text or --json.
-std::optional<RecordFormat> singleRecordFormat(const RecordOptions& options);
 
 // What a record command does with one record: its answers (overdue gives one
 // per date), each a JSON object. Throws ToolError when it cannot answer.
@@ -54,6 +50,13 @@ int answerInputFile(const RecordOptions& options, const InputColumns& input, con
 // ends the run, as for a single answer.
 void printRecords(RecordFormat format, const std::vector<std::string>& columns,
                   const std::vector<nlohmann::ordered_json>& answers);
+
+// Prints the one answer to what the command line asked: as a record in
+// --format, as --json's one object made by `toJson`, or else as the
+// command's own text by `printText`. Each command shares this choice, so
+// only what it computes and how its text reads are its own.
+void printAnswer(const RecordOptions& options, const std::vector<std::string>& columns,
+                 const std::function<nlohmann::ordered_json()>& toJson, const std::function<void()>& printText);
 
 }  // namespace ttbase_tool
 

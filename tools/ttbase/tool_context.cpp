@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
@@ -42,10 +43,11 @@ void ToolContext::loadMarketData() {
   const ttservice::DataFolder folder{dataDirectory(data), data.registry, data.details, data.calendar, todayText()};
   ttservice::LoadedDataFolder loaded;
   check(ttservice::loadDataFolder(folder, &loaded));
+  warnUnknownColumns(loaded.details, loaded.ignoredDetailColumns);
   auto gateway = boost::make_shared<ttservice::FixedClockPrimitive>();
   if (now_) gateway->setFixedTime(static_cast<std::int64_t>(now_->seconds));
   ttservice::TraderCenter::instance()->setPrimitive(gateway);
-  calendar_ = CalendarView(loaded.calendarDates);
+  calendar_ = CalendarView(std::move(loaded.calendarDates));
   loaded_ = DataFiles{loaded.registry, loaded.details, loaded.calendar};
 }
 
@@ -61,9 +63,9 @@ nlohmann::ordered_json ToolContext::dataFilesJson() const {
 
 DateStanding ToolContext::checkDate(const std::string& yyyymmdd) {
   const DateStanding standing = calendar_.standing(yyyymmdd);
-  const std::string range = calendar_.empty() ? std::string("(no trade date loaded)")
-                                              : "(" + calendar_.first() + " to " + calendar_.last() + ")";
   if (!standing.inCalendar) {
+    const std::string range = calendar_.empty() ? std::string("(no trade date loaded)")
+                                                : "(" + calendar_.first() + " to " + calendar_.last() + ")";
     warnings.warn(WarningKind::kDateOutsideCalendar,
                   "date " + yyyymmdd + " lies outside the loaded trade calendar " + range +
                       ": before it every day counts as a holiday, after it Monday to Friday count as trade dates");

@@ -38,7 +38,8 @@ class ToolContext {
   // Registers the in-memory data centre and the gateway in TraderCenter,
   // then loads the instrument details, the stock-type registry and the trade
   // calendar. Throws a runtime error naming the file and line of the first
-  // bad file; nothing of that file is loaded.
+  // bad file; nothing of that file is loaded. Warns about the columns of the
+  // details file that no field reads.
   void loadMarketData();
 
   // Today's date, yyyymmdd: the fixed one under --now, else the real one.
@@ -59,9 +60,6 @@ class ToolContext {
   std::vector<std::string> workingDaysBetween(const std::string& from, const std::string& to) const {
     return calendar_.workingDays(from, to);
   }
-
-  // The loaded trade calendar.
-  const CalendarView& calendar() const { return calendar_; }
 
   // Warns when no market family knows `market`, suggesting its upper-case
   // spelling when that one is known.

@@ -30,12 +30,13 @@ struct UnitsArgs {
 const std::vector<std::string> kColumns = {"market",    "code",     "operation", "lot",     "detailFound",
                                            "tradeMinUnit", "uiMinUnit", "boardLot", "unitWord"};
 
-Json answer(const std::string& market, const std::string& code, int operation, bool lot, ToolContext& context) {
+Json answer(const std::string& market, const std::string& code, ttservice::EOperationType operation, bool lot,
+            ToolContext& context) {
   context.checkMarket(market);
-  const UnitAnswers answers = askUnits(market, code, operationFromValue(operation), lot);
+  const UnitAnswers answers = askUnits(market, code, operation, lot);
   Json object = {{"market", market},
                  {"code", code},
-                 {"operation", operation},
+                 {"operation", static_cast<int>(operation)},
                  {"lot", lot},
                  {"detailFound", lookupDetail(market, code).found}};
   object.update(answers.toJson());
@@ -45,8 +46,8 @@ Json answer(const std::string& market, const std::string& code, int operation, b
 
 int run(const UnitsArgs& args, ToolContext& context) {
   const Output out(usesJson(args.records), context.rawGbk);
-  const int operation = decimalArgument(args.operation, "--op");
-  operationFromValue(operation);  // a bad --op is a usage error before any record
+  // A bad --op is a usage error before any record.
+  const ttservice::EOperationType operation = operationFromValue(decimalArgument(args.operation, "--op"));
   const bool lot = !args.noLot;
   if (!args.records.input.empty()) {
     if (args.marketOption->count() > 0) throw usageError("units: give MARKET CODE or --input FILE, not both");
@@ -57,14 +58,12 @@ int run(const UnitsArgs& args, ToolContext& context) {
                            });
   }
   requireArguments("units MARKET CODE, or units --input FILE", {args.marketOption, args.codeOption});
-  if (!usesJson(args.records)) {
-    context.checkMarket(args.market);
-    Output::fields(askUnits(args.market, args.code, operationFromValue(operation), lot).fields(out));
-  } else if (const auto format = singleRecordFormat(args.records)) {
-    printRecords(*format, kColumns, {answer(args.market, args.code, operation, lot, context)});
-  } else {
-    Output::object(answer(args.market, args.code, operation, lot, context));
-  }
+  printAnswer(
+      args.records, kColumns, [&] { return answer(args.market, args.code, operation, lot, context); },
+      [&] {
+        context.checkMarket(args.market);
+        Output::fields(askUnits(args.market, args.code, operation, lot).fields(out));
+      });
   return kExitOk;
 }
 

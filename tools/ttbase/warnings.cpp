@@ -15,4 +15,13 @@ void Warnings::warn(WarningKind kind, const std::string& message) {
   std::cerr << "ttbase: warning: " << message << '\n';
 }
 
+void warnUnknownColumns(const std::string& source, const std::vector<std::string>& columns) {
+  if (columns.empty()) return;
+  std::string names;
+  for (const std::string& name : columns) names += (names.empty() ? "" : ", ") + name;
+  std::cout.flush();
+  std::cerr << "ttbase: warning: " << source << ": ignoring the unknown column" << (columns.size() > 1 ? "s " : " ")
+            << names << '\n';
+}
+
 }  // namespace ttbase_tool

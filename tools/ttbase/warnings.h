@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace ttbase_tool {
 
@@ -29,6 +30,12 @@ class Warnings {
   bool strict_;
   std::set<WarningKind> printed_;
 };
+
+// Prints "ttbase: warning: SOURCE: ignoring the unknown column(s) ..." for
+// the columns of a CSV file that nothing reads, or nothing when there are
+// none. The same for the details file and for --input, under --strict too:
+// a column nobody reads changes no answer.
+void warnUnknownColumns(const std::string& source, const std::vector<std::string>& columns);
 
 }  // namespace ttbase_tool
 

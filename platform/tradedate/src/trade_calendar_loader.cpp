@@ -53,16 +53,8 @@ TTError lineError(const LineReader& lines, const std::string& reason, const std:
 // Moves every record of `loaded` into `out`, replacing a record `out` holds
 // under the same key. Nothing here allocates, so it cannot fail half-way.
 void mergeInto(MarketTradeDateMap& loaded, MarketTradeDateMap& out) noexcept {
-  for (auto it = loaded.begin(); it != loaded.end();) {
-    const auto held = out.find(it->first);
-    if (held == out.end()) {
-      ++it;
-      continue;
-    }
-    held->second = std::move(it->second);
-    it = loaded.erase(it);
-  }
-  out.merge(loaded);  // moves the nodes themselves
+  out.merge(loaded);  // moves the nodes of the keys `out` lacks; the others stay in `loaded`
+  for (auto& entry : loaded) out.find(entry.first)->second = std::move(entry.second);
 }
 
 }  // namespace
