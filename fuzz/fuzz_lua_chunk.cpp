@@ -16,9 +16,8 @@
 namespace {
 
 constexpr int kInstructionsPerTick = 1000;
-// Half a million instructions: enough for every binding, few enough that a
-// chunk cannot build record chains so long that freeing them (recursively,
-// for now) takes seconds.
+// Half a million instructions: enough for every binding, few enough that no
+// input builds record graphs whose building, forms or freeing take seconds.
 constexpr int kTickBudget = 500;
 constexpr long long kMemoryCap = 64 << 20;  // bytes a chunk may hold
 

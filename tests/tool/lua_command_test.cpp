@@ -188,5 +188,18 @@ TEST_F(ToolTest, LuaPromptRunsChunksAfterTheScriptAndGoesOnAfterErrors) {
   EXPECT_EQ(alone.err, "ttbase: stdin: precompiled chunk refused: only Lua source text is loaded\n");
 }
 
+// Printing a chunk's values looks up the global print, which a script may
+// make raise; that error is printed like any other and the prompt goes on.
+TEST_F(ToolTest, LuaPromptGoesOnWhenLookingUpPrintRaises) {
+  const ToolResult result = run({"lua", "-i"},
+                                "print = nil setmetatable(_G, {__index = function(_, k) error('no ' .. k) end})\n"
+                                "=1\n"
+                                "rawset(_G, 'print', function(v) io.write('got ', v, '\\n') end)\n"
+                                "=2\n");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "> > > > got 2\n> \n");
+  EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "ttbase: stdin:1: no print");
+}
+
 }  // namespace
 

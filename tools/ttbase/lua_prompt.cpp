@@ -65,11 +65,21 @@ void printError(lua_State* L) {
   lua_pop(L, 1);
 }
 
+// print(...) of its arguments. Looking print up runs a script's metamethods
+// when _G has them, so it belongs inside the protected call: a Lua error
+// outside one ends the process.
+int printValues(lua_State* L) {
+  lua_getglobal(L, "print");
+  lua_insert(L, 1);
+  lua_call(L, lua_gettop(L) - 1, 0);
+  return 0;
+}
+
 // Prints what the chunk returned, as print would.
 void printResults(lua_State* L, int base) {
   const int count = lua_gettop(L) - base;
   if (count == 0) return;
-  lua_getglobal(L, "print");
+  lua_pushcfunction(L, printValues);
   lua_insert(L, base + 1);
   if (lua_pcall(L, count, 0, 0) != 0) printError(L);
 }

@@ -9,7 +9,8 @@ struct lua_State;
 // verifying them, and a corrupted or hostile one crashes the process, inside
 // pcall too. A chunk is precompiled when its first byte is the escape byte
 // that starts "\27Lua"; these functions refuse such a chunk with an error
-// instead of running it. They never raise a Lua error themselves.
+// instead of running it. They report a failure by status, as the functions
+// of Lua they stand for do: only Lua's memory error is ever raised.
 namespace ttservice {
 namespace lua_host {
 

@@ -23,6 +23,11 @@ inline const char* functionName(lua_State* L) {
   return name != nullptr ? name : "ttservice";
 }
 
+// A number without a fraction that fits an int (NaN does not).
+inline bool fitsInt(lua_Number value) {
+  return value >= -2147483648.0 && value <= 2147483647.0 && value == static_cast<lua_Number>(static_cast<int>(value));
+}
+
 // Reads the arguments of one call. A wrong argument is remembered, not
 // raised; raiseIfBad() raises it once the reading is done.
 class Arguments {
@@ -47,9 +52,7 @@ class Arguments {
   int integer(int index, const char* name) {
     if (lua_type(L_, index) != LUA_TNUMBER) return refuse(index, name, "an integer"), 0;
     const lua_Number value = lua_tonumber(L_, index);
-    if (!(value >= -2147483648.0 && value <= 2147483647.0) || value != static_cast<lua_Number>(static_cast<int>(value))) {
-      return refuse(index, name, "an integer"), 0;
-    }
+    if (!fitsInt(value)) return refuse(index, name, "an integer"), 0;
     return static_cast<int>(value);
   }
 

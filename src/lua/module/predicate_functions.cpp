@@ -76,9 +76,7 @@ void rangeField(lua_State* L, Arguments& args, const char* field, bool whole, T*
   lua_getfield(L, 2, field);
   if (!lua_isnil(L, -1)) {
     const lua_Number number = lua_type(L, -1) == LUA_TNUMBER ? lua_tonumber(L, -1) : 0;
-    const bool fits = lua_type(L, -1) == LUA_TNUMBER &&
-                      (!whole || (number >= -2147483648.0 && number <= 2147483647.0 &&
-                                  number == static_cast<lua_Number>(static_cast<int>(number))));
+    const bool fits = lua_type(L, -1) == LUA_TNUMBER && (!whole || fitsInt(number));
     if (fits) {
       *value = static_cast<T>(number);
     } else {
