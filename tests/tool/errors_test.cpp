@@ -75,16 +75,19 @@ TEST_F(ToolTest, OddArgumentsDoNotCrash) {
   EXPECT_EQ(output({"overdue", "SH", longCode, "20240927"}), "0\n");
 }
 
-// The local moment one second before the epoch is real; mktime answers -1 for it.
+// The local moment one second before the epoch is real; mktime answers -1 for
+// it. Moments before the epoch are real too, back to the calculator's first year.
 TEST_F(ToolTest, NowTakesEveryRealLocalMoment) {
   const char* saved = getenv("TZ");
   const std::string savedTz = saved != nullptr ? saved : "";
   setenv("TZ", "Asia/Shanghai", 1);
-  for (const char* now : {"19700101075959", "19700101000000", "19700101080000"}) {
+  for (const char* now : {"19700101075959", "19700101000000", "19700101080000", "19691231235959", "14000101"}) {
     const ToolResult result = run({"--now", now, "is", "1", "SH", "600000"});
     EXPECT_EQ(result.status, 0) << now << ": " << result.err;
     EXPECT_EQ(result.out, "true\n") << now;
   }
+  EXPECT_EQ(run({"--now", "19691231", "overdue", "SH", "204001", "19691231"}).out, "1\n");
+  EXPECT_EQ(run({"--now", "13991231", "is", "1", "SH", "600000"}).status, 2);
   if (saved != nullptr) {
     setenv("TZ", savedTz.c_str(), 1);
   } else {

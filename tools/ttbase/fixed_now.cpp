@@ -7,6 +7,8 @@
 namespace ttbase_tool {
 namespace {
 
+const int kFirstYear = 1400;
+
 bool allDigits(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
@@ -28,7 +30,9 @@ std::optional<FixedNow> parseFixedNow(const std::string& text) {
   }
   fields.tm_isdst = -1;
   const std::tm wanted = fields;
-  if (wanted.tm_year < 70) return std::nullopt;
+  // The calculator's dates begin in 1400: an earlier "now" could name no
+  // trade date.
+  if (wanted.tm_year < kFirstYear - 1900) return std::nullopt;
 
   // mktime normalises out-of-range fields (the 30th of February becomes a
   // day of March); a moment is real only when nothing had to move. Its
