@@ -130,5 +130,6 @@ run_demo() {
 case "${1:-}" in
   demo) install_missing; fetch_luabind; build_demo; run_demo ;;
   test) install_missing; fetch_luabind; build; run_tests ;;
+  luabind) fetch_luabind ;;   # what a fresh "cmake --preset" runs by itself
   *) echo "usage: $0 demo|test" >&2; exit 2 ;;
 esac

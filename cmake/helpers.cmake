@@ -13,14 +13,16 @@ function(ttservice_add_test name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main ttservice_warnings)
+  # Helpers that suites of several folders share.
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   include(GoogleTest)
   gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 
-# ttservice_add_platform_library(NAME source...)
-# One platform stand-in: a versioned shared library whose public headers live in
+# ttservice_add_installed_library(NAME source...)
+# One stand-in or service library: a versioned shared library whose public headers live in
 # the folder's include/, installed and exported as ttservice::NAME.
-function(ttservice_add_platform_library name)
+function(ttservice_add_installed_library name)
   add_library(${name} SHARED ${ARGN})
   add_library(ttservice::${name} ALIAS ${name})
   target_include_directories(${name} PUBLIC
@@ -33,12 +35,21 @@ function(ttservice_add_platform_library name)
 endfunction()
 
 # ttservice_add_area_folders(): adds every sub-folder of the current folder
-# that has a CMakeLists.txt (one folder per area of tests or benchmarks).
+# that has a CMakeLists.txt, and looks one level deeper in those that have
+# none (tests/<layer>/<folder> mirrors the source tree).
 function(ttservice_add_area_folders)
   file(GLOB areas LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
   foreach(area IN LISTS areas)
     if(IS_DIRECTORY ${area} AND EXISTS ${area}/CMakeLists.txt)
       add_subdirectory(${area})
+    elseif(IS_DIRECTORY ${area})
+      file(GLOB folders LIST_DIRECTORIES true CONFIGURE_DEPENDS ${area}/*)
+      foreach(folder IN LISTS folders)
+        if(IS_DIRECTORY ${folder} AND EXISTS ${folder}/CMakeLists.txt)
+          file(RELATIVE_PATH binary ${CMAKE_CURRENT_SOURCE_DIR} ${folder})
+          add_subdirectory(${folder} ${CMAKE_CURRENT_BINARY_DIR}/${binary})
+        endif()
+      endforeach()
     endif()
   endforeach()
 endfunction()

@@ -8,6 +8,13 @@
 #                             one copy of luabind's code (inside ttluawrapper)
 set(TTSERVICE_LUABIND_SOURCE_DIR "${PROJECT_SOURCE_DIR}/build/_luabind/src"
     CACHE PATH "Unpacked source package of luabind (fetched by ./dev.sh)")
+# A fresh clone configured directly (cmake --preset dev) fetches it here, as
+# ./dev.sh does.
+if(NOT EXISTS "${TTSERVICE_LUABIND_SOURCE_DIR}/src/class.cpp"
+   AND TTSERVICE_LUABIND_SOURCE_DIR STREQUAL "${PROJECT_SOURCE_DIR}/build/_luabind/src")
+  message(STATUS "Fetching Debian's luabind source (./dev.sh luabind)")
+  execute_process(COMMAND "${PROJECT_SOURCE_DIR}/dev.sh" luabind WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
+endif()
 if(NOT EXISTS "${TTSERVICE_LUABIND_SOURCE_DIR}/src/class.cpp")
   message(FATAL_ERROR "luabind's source is missing at ${TTSERVICE_LUABIND_SOURCE_DIR}: "
                       "run ./dev.sh test once, which fetches it")
