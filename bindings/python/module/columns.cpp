@@ -8,13 +8,6 @@ namespace ttservice {
 namespace python_module {
 namespace {
 
-void checkLength(std::size_t length, const char* argument, std::size_t rows) {
-  if (length != 1 && length != rows) {
-    throw py::value_error(std::string(argument) + ": " + std::to_string(length) + " values for " +
-                          std::to_string(rows) + " rows");
-  }
-}
-
 bool isMissing(PyObject* item) {
   return item == Py_None || (PyFloat_Check(item) && std::isnan(PyFloat_AS_DOUBLE(item)));
 }
@@ -34,9 +27,16 @@ py::array objectArray(std::size_t rows, Make make) {
 
 }  // namespace
 
+void checkColumnLength(std::size_t length, const char* argument, std::size_t rows) {
+  if (length != 1 && length != rows) {
+    throw py::value_error(std::string(argument) + ": " + std::to_string(length) + " values for " +
+                          std::to_string(rows) + " rows");
+  }
+}
+
 TextColumn::TextColumn(const py::list& values, const char* argument, std::size_t rows, bool missingAllowed)
     : broadcast_(values.size() == 1) {
-  checkLength(values.size(), argument, rows);
+  checkColumnLength(values.size(), argument, rows);
   values_.reserve(values.size());
   given_.reserve(values.size());
   for (const py::handle item : values) {
@@ -54,18 +54,6 @@ TextColumn::TextColumn(const py::list& values, const char* argument, std::size_t
     values_.emplace_back(text, static_cast<std::size_t>(size));
     given_.push_back(1);
   }
-}
-
-IntColumn::IntColumn(const py::array& values, const char* argument, std::size_t rows) {
-  if (values.ndim() != 1 || !values.dtype().is(py::dtype::of<std::int32_t>())) {
-    throw py::type_error(std::string(argument) + " must reach the module as a one-dimensional int32 array");
-  }
-  array_ = py::array_t<std::int32_t>::ensure(values);
-  if (!array_) throw py::error_already_set();
-  const std::size_t length = static_cast<std::size_t>(array_.size());
-  checkLength(length, argument, rows);
-  data_ = array_.data();
-  broadcast_ = length == 1;
 }
 
 py::array textArray(const std::vector<std::string>& texts) {

@@ -20,6 +20,9 @@ namespace python_module {
 
 namespace py = pybind11;
 
+// ValueError unless a column of `length` values fits `rows` rows (1 or rows).
+void checkColumnLength(std::size_t length, const char* argument, std::size_t rows);
+
 class TextColumn {
  public:
   // `values` is a list of str. When `missingAllowed`, None and a float NaN
@@ -36,18 +39,33 @@ class TextColumn {
   bool broadcast_;
 };
 
-class IntColumn {
+// A column of numbers: int32 for types, operations and counts, int64 for
+// day numbers (numpy's datetime64[D]).
+template <class T>
+class NumberColumn {
  public:
-  // `values` is a one-dimensional int32 array.
-  IntColumn(const py::array& values, const char* argument, std::size_t rows);
+  // `values` is a one-dimensional array of T.
+  NumberColumn(const py::array& values, const char* argument, std::size_t rows) {
+    if (values.ndim() != 1 || !values.dtype().is(py::dtype::of<T>())) {
+      throw py::type_error(std::string(argument) + " must reach the module as a one-dimensional " +
+                           std::string(py::str(py::dtype::of<T>())) + " array");
+    }
+    array_ = py::array_t<T>::ensure(values);
+    if (!array_) throw py::error_already_set();
+    checkColumnLength(static_cast<std::size_t>(array_.size()), argument, rows);
+    data_ = array_.data();
+    broadcast_ = array_.size() == 1;
+  }
 
-  std::int32_t at(std::size_t row) const { return data_[broadcast_ ? 0 : row]; }
+  T at(std::size_t row) const { return data_[broadcast_ ? 0 : row]; }
 
  private:
-  py::array_t<std::int32_t> array_;  // keeps the data alive
-  const std::int32_t* data_;
+  py::array_t<T> array_;  // keeps the data alive
+  const T* data_;
   bool broadcast_;
 };
+using IntColumn = NumberColumn<std::int32_t>;
+using DayColumn = NumberColumn<std::int64_t>;
 
 // A new one-dimensional array of `rows` elements.
 template <class T>

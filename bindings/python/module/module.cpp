@@ -28,4 +28,5 @@ PYBIND11_MODULE(_ttservice, m) {
   defineRuleFunctions(m);
   defineFamilyFunctions(m);
   defineDateFunctions(m);
+  defineCalendarFunctions(m);
 }

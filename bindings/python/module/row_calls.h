@@ -26,6 +26,7 @@ void defineRuleFunctions(pybind11::module_& m);
 void defineFamilyFunctions(pybind11::module_& m);
 void defineDateFunctions(pybind11::module_& m);
 void defineDataFunctions(pybind11::module_& m);
+void defineCalendarFunctions(pybind11::module_& m);
 
 }  // namespace python_module
 }  // namespace ttservice

@@ -9,9 +9,10 @@
 
 #include "columns.h"
 #include "row_calls.h"
+#include "standing_verdict.h"
 #include "ttdatacenter/instrument_detail.h"
 #include "ttservice/calc_overdue.h"
-#include "ttservice/calendar_date.h"
+#include "ttservice/trade_calendar.h"
 #include "ttservice/i_data_center.h"
 #include "ttservice/operation_type.h"
 #include "ttservice/stock_type.h"
@@ -45,6 +46,14 @@ class RowNames {
   std::optional<TextColumn> given_;
   boost::shared_ptr<IDataCenter> dataCenter_;
 };
+
+// A repo counts at least one day from any trade date of the calendar. (An
+// answer of 0 outside the calendar is either no repo or a count that would
+// need a day beyond 9999-12-31.)
+bool isRepo(const SCalcOverdue& calculator, const std::string& market, const std::string& code) {
+  const TradeCalendar::Span known = calculator.tradeCalendar()->knownSpan();
+  return known.first != 0 && calculator.capOccupationDays(market, code, known.first).count > 0;
+}
 
 std::string utf8(const std::string& gbk) {
   std::string text;
@@ -130,24 +139,24 @@ py::array operationName(const py::array& ops, std::size_t rows) {
   return textArray(answers);
 }
 
-// The days, and the first row whose date the calculator could not count
-// from (-1 when none): its working days lie beyond 9999-12-31.
+// The days, with the verdict of the calendar days they rest on. An
+// instrument that is no repo answers 0 whatever the date, resting on none.
 py::tuple occupationDays(const py::list& markets, const py::list& codes, const py::array& dates, std::size_t rows) {
   const TextColumn market(markets, "market", rows), code(codes, "code", rows);
   const IntColumn date(dates, "date", rows);  // real dates, YYYYMMDD: the caller parses them
   auto out = newColumn<std::int32_t>(rows);
   std::int32_t* answers = out.mutable_data();
-  py::ssize_t refused = -1;
-  answerRows(rows, [&](std::size_t row) {
-    if (refused >= 0) return;
-    try {
-      answers[row] = CSingletonT<SCalcOverdue>::instance()->getCapOccupationDaysBycode(
-          market.at(row), code.at(row), formatDate(date.at(row)));
-    } catch (const std::out_of_range&) {
-      refused = static_cast<py::ssize_t>(row);
+  StandingVerdict verdict;
+  answerRows(rows, [&, calculator = static_cast<SCalcOverdue*>(nullptr)](std::size_t row) mutable {
+    if (!calculator) calculator = CSingletonT<SCalcOverdue>::instance();
+    const TradeCountAnswer answer = calculator->capOccupationDays(market.at(row), code.at(row), date.at(row));
+    answers[row] = answer.count;
+    if (answer.standing == DayStanding::kInvalidDate) return verdict.refuse(row);
+    if (answer.count > 0 || (answer.standing == DayStanding::kOutside && isRepo(*calculator, market.at(row), code.at(row)))) {
+      verdict.note(answer.standing, row);
     }
   });
-  return py::make_tuple(std::move(out), refused);
+  return verdict.with(std::move(out));
 }
 
 py::list operationConstants() {

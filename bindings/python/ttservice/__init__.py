@@ -9,7 +9,9 @@ the bundled data unless load_data loaded another folder.
 
 Dates may be datetime.date, datetime.datetime, pandas.Timestamp,
 numpy.datetime64, "YYYYMMDD" or "YYYY-MM-DD". A malformed or impossible date
-raises ValueError naming it; a value of the wrong type TypeError.
+raises ValueError naming it; a value of the wrong type TypeError. An answer
+resting on a provisional day of the calendar warns ProvisionalWarning; a date
+outside the calendar raises OutsideCalendarError (a ValueError).
 """
 
 from . import _ttservice
@@ -28,6 +30,17 @@ from ._rules import (
     operation_name,
     occupation_days,
     OPERATIONS as _OPERATIONS,
+)
+from ._calendar import (
+    is_trade_date,
+    next_trade_date,
+    previous_trade_date,
+    advance_trade_date,
+    count_trade_dates,
+    trade_dates,
+    holidays,
+    calendar_range,
+    calendar_spans,
 )
 from ._families import families, family_functions as _family_functions
 from ._classify import classify
@@ -52,6 +65,15 @@ __all__ = [
     "unit_word",
     "operation_name",
     "occupation_days",
+    "is_trade_date",
+    "next_trade_date",
+    "previous_trade_date",
+    "advance_trade_date",
+    "count_trade_dates",
+    "trade_dates",
+    "holidays",
+    "calendar_range",
+    "calendar_spans",
     "families",
     "classify",
     *_family_functions(),

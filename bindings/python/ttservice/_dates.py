@@ -36,3 +36,20 @@ def iso(ymd):
     """One YYYYMMDD as YYYY-MM-DD, for messages."""
     ymd = int(ymd)
     return f"{ymd // 10000:04d}-{ymd // 100 % 100:02d}-{ymd % 100:02d}"
+
+
+def day_array(value, name):
+    """A date argument as an int64 array of numpy day numbers (datetime64[D]).
+
+    datetime64 input is taken as it is (the module refuses NaT and days the
+    calendar cannot hold, naming them); other forms are parsed.
+    """
+    array = _arguments.as_array(value)
+    if array.dtype.kind == "M":
+        return array.astype("datetime64[D]", copy=False).view(np.int64)
+    return _core.day_numbers_of_ymd(ymd_array(array, name).ravel()).reshape(array.shape)
+
+
+def iso_of_day(day):
+    """One day number as YYYY-MM-DD (or NaT), for messages."""
+    return str(np.int64(day).astype("datetime64[D]"))

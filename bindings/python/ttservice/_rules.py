@@ -4,6 +4,7 @@ import numpy as np
 
 from . import _arguments as _args
 from . import _dates
+from . import _standing
 from . import _ttservice as _core
 
 OPERATIONS = dict(_core.operation_constants())
@@ -130,15 +131,18 @@ def operation_name(op):
 def occupation_days(market, code, date):
     """Capital-occupation days of a repo of the instrument done on `date` (int32).
 
-    0 for an instrument that is no known repo. `date` in any of the forms
-    datetime.date, datetime.datetime, pandas.Timestamp, numpy.datetime64,
-    'YYYYMMDD' or 'YYYY-MM-DD'.
+    0 for an instrument that is no known repo (whatever the date). `date` in
+    any of the forms datetime.date, datetime.datetime, pandas.Timestamp,
+    numpy.datetime64, 'YYYYMMDD' or 'YYYY-MM-DD'. A count resting on
+    provisional days warns ProvisionalWarning; on days outside the calendar
+    it raises OutsideCalendarError.
     """
     dates = _dates.ymd_array(date, "date")
     markets, codes, shape = _market_code(market, code, dates)
-    answers, refused = _core.occupation_days(_args.text_column(markets, shape), _args.text_column(codes, shape),
-                                             _args.int_column(dates, shape), _args.rows_of(shape))
-    if refused >= 0:
-        day = _args.int_column(dates, shape)[refused if dates.size != 1 else 0]
-        raise ValueError(f"date {_dates.iso(day)}: the working days the count needs lie beyond 9999-12-31")
-    return _args.answer(answers, shape)
+    date_column = _args.int_column(dates, shape)
+    verdict = _core.occupation_days(_args.text_column(markets, shape), _args.text_column(codes, shape), date_column,
+                                    _args.rows_of(shape))
+
+    def describe(row):
+        return f"date {_dates.iso(date_column[row if date_column.size > 1 else 0])}"
+    return _args.answer(_standing.check(verdict, describe), shape)
