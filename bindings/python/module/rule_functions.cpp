@@ -152,9 +152,9 @@ py::tuple occupationDays(const py::list& markets, const py::list& codes, const p
     const TradeCountAnswer answer = calculator->capOccupationDays(market.at(row), code.at(row), date.at(row));
     answers[row] = answer.count;
     if (answer.standing == DayStanding::kInvalidDate) return verdict.refuse(row);
-    if (answer.count > 0 || (answer.standing == DayStanding::kOutside && isRepo(*calculator, market.at(row), code.at(row)))) {
-      verdict.note(answer.standing, row);
-    }
+    const bool restsOnDays = answer.count > 0 || (answer.standing == DayStanding::kOutside &&
+                                                  isRepo(*calculator, market.at(row), code.at(row)));
+    if (restsOnDays) verdict.note(answer.standing, row);
   });
   return verdict.with(std::move(out));
 }
