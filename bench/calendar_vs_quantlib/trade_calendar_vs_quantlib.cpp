@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
     const double theirs = reporter.nanosecondsPerCall(pair.theirs);
     if (ours <= 0 || theirs <= 0) continue;
     const std::string name(pair.ours, std::string(pair.ours).find('/'));
-    std::printf("%-12s %13.1f ns %13.1f ns %8.3f\n", name.c_str(), ours, theirs, ours / theirs);
+    std::printf("%-12s %13.1f ns %13.1f ns %8.2g\n", name.c_str(), ours, theirs, ours / theirs);
   }
   return 0;
 }
