@@ -36,17 +36,19 @@ void readAll(std::istream& in, const std::string& source, const InputColumns& wa
   if (!reader.readHeader()) throw runtimeError(reader.error());
   checkHeader(reader, source, wanted);
   std::vector<std::string> fields;
-  int lastFault = 0;
+  int lastFault = -1;  // the line of the last fault reported
   while (true) {
     if (reader.next(fields)) {
       each(InputRecord(static_cast<std::size_t>(reader.lineNumber()), &reader.columns(), fields));
       continue;
     }
     if (reader.error().empty()) return;  // the end of the text
+    // A bad record is skipped and the reading goes on. A line the reader
+    // cannot get past (one over the length limit) fails again at the same
+    // line: it ends the input, reported once.
+    if (reader.lineNumber() == lastFault) return;
     fault(static_cast<std::size_t>(reader.lineNumber()), reader.error());
-    // A bad record is skipped; a read error or a line the reader cannot get
-    // past ends the input.
-    if (reader.readFailed() || reader.lineNumber() == lastFault) return;
+    if (reader.readFailed()) return;
     lastFault = reader.lineNumber();
   }
 }

@@ -107,6 +107,20 @@ TEST_F(ToolTest, ARecordThatCannotBeAnsweredGivesAnErrorLineAndTheRunGoesOn) {
   for (const char* line : {":3: ", ":4: ", ":5: "}) EXPECT_NE(result.err.find(input + line), std::string::npos);
 }
 
+// A line over the reader's length limit cannot be got past: it ends the input
+// with one error line and one message, as every other bad record has.
+TEST_F(ToolTest, AnOverLongLineEndsTheInputWithOneError) {
+  const std::string input = "market,code,date\nSH,204001,20240927\nSH," + std::string(70 * 1024, '7') +
+                            ",20240927\nSH,204001,20240926\n";
+  const ToolResult result = run({"overdue", "--input", "-", "--format", "jsonl"}, input);
+  EXPECT_EQ(result.status, 1) << result.err;
+  const std::vector<std::string> rows = lines(result.out);
+  ASSERT_EQ(rows.size(), 2u) << result.out.substr(0, 1000);
+  EXPECT_EQ(json::parse(rows[0])["occupationDays"], 8);
+  EXPECT_EQ(json::parse(rows[1])["error"], "(standard input):3: line longer than 65536 bytes");
+  EXPECT_EQ(result.err, "ttbase: (standard input):3: line longer than 65536 bytes\n");
+}
+
 TEST_F(ToolTest, AnInputWithoutANeededColumnIsRefusedWhole) {
   const struct {
     std::vector<std::string> args;
@@ -131,7 +145,7 @@ TEST_F(ToolTest, IsTakesTheTypeFromTheCommandLineOrTheInput) {
   EXPECT_EQ(run({"is", "--input", "-", "--format", "csv"}, input).out,
             "type,label,market,code,name,detailFound,answer,error\n"
             "1011,ST share,SH,600001,ST Demo,true,true,\n"
-            "1062,,SH,110001,Convertible,true,true,\n"
+            "1062,Shenzhen share or registry 159/160 instrument in state -1,SH,110001,Convertible,true,true,\n"
             "1011,ST share,SH,600000,PF Bank,true,false,\n");
   EXPECT_EQ(lines(run({"is", "1001", "--input", "-", "--format", "tsv"}, input).out).size(), 4u);
   const ToolResult bad = run({"is", "--input", "-", "--format", "csv"}, "type,market,code\n0x10,SH,600000\n");
