@@ -94,7 +94,8 @@ TEST_F(ToolTest, TypesListsEveryTypeWithItsRule) {
   const std::string text = output({"types"});
   EXPECT_EQ(text.rfind("1     any instrument: always true\n", 0), 0u) << text.substr(0, 80);
   EXPECT_NE(text.find("\n1011  ST share: registry 100003 and name starts with \"ST\"\n"), std::string::npos);
-  EXPECT_NE(text.find("\n1056  (market \"SH\" or market \"SZ\")"), std::string::npos);
+  // A type without a label shows its rule alone.
+  EXPECT_NE(text.find("\n1055  (market \"SH\" or market \"SZ\") and registry 100035\n"), std::string::npos);
   const json types = json::parse(output({"types", "--json"}))["stockTypes"];
   EXPECT_EQ(types.size(), static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
   EXPECT_EQ(types[0], json({{"type", 1}, {"label", "any instrument"}, {"rule", "always true"}}));
