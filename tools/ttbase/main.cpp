@@ -47,8 +47,9 @@ void addGlobalOptions(CLI::App& app, ToolContext& context) {
   app.add_option("--calendar", context.data.calendar, "Trade calendar (default: DIR/calendar.txt)")
       ->type_name("FILE");
   app.add_option("--now", context.nowText,
-                 "Fix the current local time for the whole run: the clock, the gateway and the trade date")
-      ->type_name("YYYYMMDD[HHMMSS]");
+                 "Fix the current local time for the whole run: the clock, the gateway and the trade date "
+                 "(DATE is YYYYMMDD or YYYY-MM-DD)")
+      ->type_name("DATE[HHMMSS]");
   app.add_flag("--gbk", context.rawGbk, "Print the library's Chinese texts as raw GBK bytes instead of UTF-8");
   app.add_flag("--strict", context.strict,
                "Fail (status 1) where a warning would say that an answer rests on what the data does not cover");

@@ -35,7 +35,7 @@ void ToolContext::applyNow() {
   warnings.setStrict(strict);
   if (nowText.empty()) return;
   now_ = parseFixedNow(nowText);
-  if (!now_) throw usageError("--now " + nowText + " is not a local date YYYYMMDD or time YYYYMMDDHHMMSS");
+  if (!now_) throw usageError("--now '" + nowText + "' is not a real local date YYYYMMDD or YYYY-MM-DD, nor one followed by a time HHMMSS");
   utils::setFixedTime(now_->seconds);
 }
 

@@ -88,14 +88,15 @@ TEST_F(ToolTest, ARecordThatCannotBeAnsweredGivesAnErrorLineAndTheRunGoesOn) {
   const std::string input = files.write("repos.csv",
                                         "market,code,date\n"
                                         "SH,204001,20240927\n"
-                                        "SH,204001,2024-09-27\n"
+                                        "SH,204001,2024/09/27\n"
                                         "SH,204001,\"20240926\n"
                                         "SH,204001,20240230\n"
-                                        "SH,204001,20240926\n");
+                                        "SH,204001,20240926\n"
+                                        "SH,204001,2024-09-26\n");
   const ToolResult result = run({"overdue", "--input", input, "--format", "jsonl"});
   EXPECT_EQ(result.status, 1);
   const std::vector<std::string> rows = lines(result.out);
-  ASSERT_EQ(rows.size(), 5u) << result.out;
+  ASSERT_EQ(rows.size(), 6u) << result.out;
   EXPECT_EQ(json::parse(rows[0])["occupationDays"], 8);
   for (std::size_t i : {1, 2, 3}) {
     const json error = json::parse(rows[i]);
@@ -103,6 +104,8 @@ TEST_F(ToolTest, ARecordThatCannotBeAnsweredGivesAnErrorLineAndTheRunGoesOn) {
     EXPECT_EQ(error["error"].get<std::string>().rfind(input + ":" + std::to_string(i + 2) + ": ", 0), 0u) << rows[i];
   }
   EXPECT_EQ(json::parse(rows[4])["occupationDays"], 3);
+  EXPECT_EQ(json::parse(rows[5])["occupationDays"], 3);  // the same date as the calendar file writes it
+  EXPECT_EQ(json::parse(rows[5])["date"], "20240926");
   // Standard error names each failing line too.
   for (const char* line : {":3: ", ":4: ", ":5: "}) EXPECT_NE(result.err.find(input + line), std::string::npos);
 }

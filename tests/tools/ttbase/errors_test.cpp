@@ -22,10 +22,14 @@ TEST_F(ToolTest, BadUsageExitsWithTwo) {
       {"units", "SH", "600000", "--op", "54"},  // no such operation
       {"units", "SH", "600000", "--op", "-2147483648"},
       {"units", "SH", "600000", "--json", "--gbk"},
-      {"overdue", "SH", "204001", "2024-09-27"},  // would silently mean today
+      {"overdue", "SH", "204001", "2024/09/27"},  // would silently mean today
       {"overdue", "SH", "204001", ""},
       {"--now", "20240230", "opname"},
       {"--now", "2024", "opname"},
+      {"--now", "2024-02-30", "opname"},
+      {"--now", "2024-09-2710", "opname"},
+      {"--now", "2024/09/27", "opname"},
+      {"overdue", "SH", "204001", "--from", "2024/09/01", "--to", "20240930"},
       {"--now", "20240101250000", "opname"},
       {"opname", "x"},
       {"lua"},
@@ -81,7 +85,8 @@ TEST_F(ToolTest, NowTakesEveryRealLocalMoment) {
   const char* saved = getenv("TZ");
   const std::string savedTz = saved != nullptr ? saved : "";
   setenv("TZ", "Asia/Shanghai", 1);
-  for (const char* now : {"19700101075959", "19700101000000", "19700101080000", "19691231235959", "14000101"}) {
+  for (const char* now : {"19700101075959", "19700101000000", "19700101080000", "19691231235959", "14000101",
+                          "1970-01-01075959", "1400-01-01"}) {
     const ToolResult result = run({"--now", now, "is", "1", "SH", "600000"});
     EXPECT_EQ(result.status, 0) << now << ": " << result.err;
     EXPECT_EQ(result.out, "true\n") << now;
@@ -110,7 +115,7 @@ TEST_F(ToolTest, WorkingDaysBeyondTheLastRepresentableDateAreSaidToBeSo) {
     EXPECT_NE(result.err.find("beyond 9999-12-31"), std::string::npos) << result.err;
     EXPECT_EQ(result.err.find("does not exist"), std::string::npos) << result.err;
   }
-  EXPECT_NE(run({"overdue", "SH", "204001", "99991301"}).err.find("does not exist"), std::string::npos);
+  EXPECT_NE(run({"overdue", "SH", "204001", "99991301"}).err.find("not a real date"), std::string::npos);
 }
 
 TEST_F(ToolTest, UnreadableDataFilesGetTheLoadersReadError) {
