@@ -122,6 +122,7 @@ void runCommand(const Command& command, ToolContext& context) {
   context.applyNow();
   if (command.needsMarketData) context.loadMarketData();
   command.run();
+  context.warnings.finish();
 }
 
 int run(int argc, char** argv) {

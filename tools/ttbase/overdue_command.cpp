@@ -33,7 +33,7 @@ const std::vector<std::string> kColumns = {"market",         "code",        "dat
 
 // `text` is the date as given; the answer names it as YYYYMMDD.
 Json answer(const std::string& market, const std::string& code, const std::string& text, ToolContext& context) {
-  context.checkMarket(market);
+  context.checkInstrument(market, code);
   const std::string date = tradeDateArgument(text);
   const int days = occupationDays(market, code, date);
   // The calendar matters only where a repo's days are counted over it.
@@ -77,7 +77,7 @@ int run(const OverdueArgs& args, ToolContext& context) {
     const InputColumns input{datesGiven ? std::vector<std::string>{"market", "code"}
                                         : std::vector<std::string>{"market", "code", "date"},
                              {"name", "date"}};
-    return answerInputFile(args.records, input, kColumns, [&](const InputRecord& record) {
+    return answerInputFile(context.warnings, args.records, input, kColumns, [&](const InputRecord& record) {
       std::vector<Json> answers;
       const std::vector<std::string> recordDates = datesGiven ? dates : std::vector<std::string>{record.get("date")};
       for (const std::string& date : recordDates) {

@@ -9,7 +9,9 @@
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include "code_forms.h"
 #include "instrument_families.h"
+#include "instrument_name.h"
 #include "tool_error.h"
 #include "ttdatacenter/data_folder.h"
 #include "ttdatacenter/fixed_clock_primitive.h"
@@ -79,15 +81,23 @@ void ToolContext::checkMarket(const std::string& market) {
   if (isKnownMarket(market)) return;
   const std::string upper = upperCase(market);
   const std::string hint = upper != market && isKnownMarket(upper) ? " (did you mean " + upper + "?)" : "";
-  warnings.warn(WarningKind::kUnknownMarket,
+  warnings.warnAbout(WarningKind::kUnknownMarket, market,
                 "market code '" + market + "' belongs to no market family of the rules" + hint +
                     "; market codes are exact and case-sensitive");
 }
 
 void ToolContext::checkStockType(int type) {
   if (!ttservice::stockTypeRule(type).empty()) return;
-  warnings.warn(WarningKind::kUndefinedStockType,
+  warnings.warnAbout(WarningKind::kUndefinedStockType, std::to_string(type),
                 "stock type " + std::to_string(type) + " is not defined and always answers false (see ttbase types)");
+}
+
+void ToolContext::checkCode(const std::string& market, const std::string& code) {
+  // A code the loaded details hold is the data's own (the bundled invented
+  // codes hold an X on purpose).
+  const std::string fault = codeFormFault(market, code);
+  if (fault.empty() || lookupDetail(market, code).found) return;
+  warnings.warnAbout(WarningKind::kMalformedCode, market + "\n" + code, fault);
 }
 
 int ToolContext::today() const {

@@ -62,8 +62,18 @@ class ToolContext {
   }
 
   // Warns when no market family knows `market`, suggesting its upper-case
-  // spelling when that one is known.
+  // spelling when that one is known. Each distinct market is named once.
   void checkMarket(const std::string& market);
+
+  // checkMarket and checkCode: what every command asks of an instrument.
+  void checkInstrument(const std::string& market, const std::string& code) {
+    checkMarket(market);
+    checkCode(market, code);
+  }
+
+  // Warns when `code` is not of the form of the codes of `market` (see
+  // codeFormFault), unless the loaded details have a row for it.
+  void checkCode(const std::string& market, const std::string& code);
 
   // Warns when isTypedStock has no rule for `type`.
   void checkStockType(int type);
