@@ -71,12 +71,13 @@ TEST_F(ToolTest, BadUsageExitsWithTwo) {
 TEST_F(ToolTest, OddArgumentsDoNotCrash) {
   const std::string longCode(100000, '9');
   const std::string bytes = "\xFF\xFE\x01\x80";
-  EXPECT_EQ(output({"is", "1001", "SH", longCode}), "true\n");
+  // A code of no form of its market is answered, with a warning.
+  EXPECT_EQ(run({"is", "1001", "SH", longCode}).out, "true\n");
   const ToolResult units = run({"units", bytes, bytes, "--json"});
   ASSERT_EQ(units.status, 0) << units.err;
   EXPECT_EQ(nlohmann::json::parse(units.out)["tradeMinUnit"], 1);
   EXPECT_EQ(run({"classify", bytes, longCode, bytes, "--json"}).status, 0);
-  EXPECT_EQ(output({"overdue", "SH", longCode, "20240927"}), "0\n");
+  EXPECT_EQ(run({"overdue", "SH", longCode, "20240927"}).out, "0\n");
 }
 
 // The local moment one second before the epoch is real; mktime answers -1 for
