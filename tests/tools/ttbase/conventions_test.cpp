@@ -58,15 +58,34 @@ TEST_F(ToolTest, HelpCommandPrintsTheHelpOfTheToolOrOfACommand) {
   const std::string units = output({"help", "units"});
   EXPECT_EQ(units, output({"units", "--help"}));
   EXPECT_NE(units.find("--no-lot"), std::string::npos);
-  // The exit statuses close the tool's help.
+  // The exit statuses close the tool's help, and each command's, after the
+  // global options the command takes too.
   const std::string help = output({"--help"});
   EXPECT_NE(help.find("Exit status:"), std::string::npos);
   EXPECT_NE(help.find("0 true, 1 false, 2 bad usage, 3 failure"), std::string::npos);
+  for (const std::string& command : sectionWords(help, "Subcommands")) {
+    const std::string text = output({command, "--help"});
+    for (const char* word : {"Global options", "--now DATE", "--data DIR", "--strict", "--gbk", "Exit status:"}) {
+      EXPECT_NE(text.find(word), std::string::npos) << command << ": " << word;
+    }
+    EXPECT_LT(text.find("Global options"), text.find("Exit status:")) << command;
+  }
+}
+
+TEST_F(ToolTest, AMistypedOptionNamesTheCommandsHelp) {
+  const ToolResult result = run({"overdue", "SH", "204001", "--fromm", "20240927"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.err.find("--fromm"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("(see ttbase overdue --help)"), std::string::npos) << result.err;
+  EXPECT_NE(run({"--nope"}).err.find("(see ttbase --help)"), std::string::npos);
 }
 
 TEST_F(ToolTest, VersionNamesTheLibraryAndTheBundledCalendar) {
   const ToolResult result = runTool({"--version"});
   EXPECT_EQ(result.status, 0);
+  const ToolResult shortFlag = runTool({"-V"});
+  EXPECT_EQ(shortFlag.status, 0) << shortFlag.err;
+  EXPECT_EQ(shortFlag.out, result.out);
   EXPECT_NE(result.out.find("trader base library "), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("bundled calendar: "), std::string::npos) << result.out;
   EXPECT_NE(result.out.find(" to "), std::string::npos) << result.out;
