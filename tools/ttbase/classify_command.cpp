@@ -142,7 +142,7 @@ int run(const ClassifyArgs& args, ToolContext& context) {
   if (!args.records.input.empty()) {
     if (args.marketOption->count() > 0) throw usageError("classify: give MARKET CODE or --input FILE, not both");
     const InputColumns input{{"market", "code"}, {"name"}};
-    return answerInputFile(context.warnings, args.records, input, kColumns, [&context](const InputRecord& record) {
+    return answerInputFile(context, args.records, input, kColumns, [&context](const InputRecord& record) {
       const Classification c = classify(record.get("market"), record.get("code"), record.find("name"), context);
       return std::vector<Json>{toJson(c, context)};
     });

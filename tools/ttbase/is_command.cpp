@@ -71,7 +71,7 @@ int runInput(const IsArgs& args, ToolContext& context) {
   const int commandLineType = typeGiven ? decimalArgument(args.type, "TYPE") : 0;
   InputColumns input{{"market", "code"}, {"name"}};
   (typeGiven ? input.optional : input.required).push_back("type");
-  return answerInputFile(context.warnings, args.records, input, kColumns, [&](const InputRecord& record) {
+  return answerInputFile(context, args.records, input, kColumns, [&](const InputRecord& record) {
     const int type = typeGiven ? commandLineType : decimalArgument(record.get("type"), "type");
     const IsAnswer a = ask(type, record.get("market"), record.get("code"), record.find("name"), context);
     return std::vector<Json>{toJson(a, context)};

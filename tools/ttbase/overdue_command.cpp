@@ -77,7 +77,7 @@ int run(const OverdueArgs& args, ToolContext& context) {
     const InputColumns input{datesGiven ? std::vector<std::string>{"market", "code"}
                                         : std::vector<std::string>{"market", "code", "date"},
                              {"name", "date"}};
-    return answerInputFile(context.warnings, args.records, input, kColumns, [&](const InputRecord& record) {
+    return answerInputFile(context, args.records, input, kColumns, [&](const InputRecord& record) {
       std::vector<Json> answers;
       const std::vector<std::string> recordDates = datesGiven ? dates : std::vector<std::string>{record.get("date")};
       for (const std::string& date : recordDates) {

@@ -57,12 +57,13 @@ RecordFormat recordFormat(const RecordOptions& options) {
   return options.json ? RecordFormat::kJsonl : RecordFormat::kTable;
 }
 
-int answerInputFile(Warnings& warnings, const RecordOptions& options, const InputColumns& input,
+int answerInputFile(ToolContext& context, const RecordOptions& options, const InputColumns& input,
                     const std::vector<std::string>& columns, const RecordAnswer& answer) {
   RecordWriter writer(recordFormat(options), columns);
   int status = kExitOk;
+  Warnings& warnings = context.warnings;
   readInputRecords(
-      options.input, input,
+      options.input, context.textEncoding(), input,
       [&](const InputRecord& record) {
         warnings.setPlace(sourceName(options.input) + ":" + std::to_string(record.line()));
         try {

@@ -35,6 +35,7 @@ std::string upperCase(std::string text) {
 
 void ToolContext::applyNow() {
   warnings.setStrict(strict);
+  textEncoding();  // a bad --encoding is refused before any command runs
   if (nowText.empty()) return;
   now_ = parseFixedNow(nowText);
   if (!now_) throw usageError("--now '" + nowText + "' is not a real local date YYYYMMDD or YYYY-MM-DD, nor one followed by a time HHMMSS");
@@ -42,9 +43,14 @@ void ToolContext::applyNow() {
 }
 
 void ToolContext::loadMarketData() {
-  const ttservice::DataFolder folder{dataDirectory(data), data.registry, data.details, data.calendar, todayText()};
+  const ttservice::TextEncoding encoding = textEncoding();
+  const ttservice::DataFolder folder{dataDirectory(data), data.registry, data.details, data.calendar, todayText(),
+                                     encoding};
   ttservice::LoadedDataFolder loaded;
   check(ttservice::loadDataFolder(folder, &loaded));
+  if (encoding == ttservice::TextEncoding::kAuto && loaded.detailsEncoding == ttservice::TextEncoding::kGbk) {
+    noteReadAsGbk(loaded.details);
+  }
   warnUnknownColumns(loaded.details, loaded.ignoredDetailColumns);
   auto gateway = boost::make_shared<ttservice::FixedClockPrimitive>();
   if (now_) gateway->setFixedTime(static_cast<std::int64_t>(now_->seconds));
@@ -98,6 +104,13 @@ void ToolContext::checkCode(const std::string& market, const std::string& code) 
   const std::string fault = codeFormFault(market, code);
   if (fault.empty() || lookupDetail(market, code).found) return;
   warnings.warnAbout(WarningKind::kMalformedCode, market + "\n" + code, fault);
+}
+
+ttservice::TextEncoding ToolContext::textEncoding() const {
+  if (encodingText.empty()) return ttservice::TextEncoding::kAuto;
+  if (encodingText == "utf-8") return ttservice::TextEncoding::kUtf8;
+  if (encodingText == "gbk") return ttservice::TextEncoding::kGbk;
+  throw usageError("--encoding " + encodingText + ": expected utf-8 or gbk");
 }
 
 int ToolContext::today() const {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "calendar_view.h"
+#include "ttdatacenter/csv_reader.h"
 #include "data_paths.h"
 #include "fixed_now.h"
 #include "warnings.h"
@@ -24,6 +25,7 @@ class ToolContext {
   std::string nowText;  // --now, empty for the real clock
   bool rawGbk = false;  // --gbk
   bool strict = false;  // --strict
+  std::string encodingText;  // --encoding utf-8|gbk; empty: as each file is
   Warnings warnings;
 
   // Set by the command that ran: its exit status when it did not fail, and
@@ -41,6 +43,10 @@ class ToolContext {
   // bad file; nothing of that file is loaded. Warns about the columns of the
   // details file that no field reads.
   void loadMarketData();
+
+  // The encoding of the CSV files read (--input, --details): --encoding, or
+  // kAuto. Throws a usage error for another --encoding.
+  ttservice::TextEncoding textEncoding() const;
 
   // Today's date, yyyymmdd: the fixed one under --now, else the real one.
   int today() const;

@@ -51,7 +51,7 @@ int run(const UnitsArgs& args, ToolContext& context) {
   const bool lot = !args.noLot;
   if (!args.records.input.empty()) {
     if (args.marketOption->count() > 0) throw usageError("units: give MARKET CODE or --input FILE, not both");
-    return answerInputFile(context.warnings, args.records, {{"market", "code"}, {"name"}}, kColumns,
+    return answerInputFile(context, args.records, {{"market", "code"}, {"name"}}, kColumns,
                            [&](const InputRecord& record) {
                              return std::vector<Json>{
                                  answer(record.get("market"), record.get("code"), operation, lot, context)};

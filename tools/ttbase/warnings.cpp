@@ -61,4 +61,9 @@ void warnUnknownColumns(const std::string& source, const std::vector<std::string
             << names << '\n';
 }
 
+void noteReadAsGbk(const std::string& source) {
+  std::cout.flush();
+  std::cerr << "ttbase: warning: " << source << ": not UTF-8 text; read as GBK (--encoding chooses)\n";
+}
+
 }  // namespace ttbase_tool

@@ -61,6 +61,10 @@ class Warnings {
 // a column nobody reads changes no answer.
 void warnUnknownColumns(const std::string& source, const std::vector<std::string>& columns);
 
+// Prints "ttbase: warning: SOURCE: not UTF-8 text; read as GBK", once for
+// a file that was read so, under --strict too: the answers are the same.
+void noteReadAsGbk(const std::string& source);
+
 }  // namespace ttbase_tool
 
 #endif  // TTBASE_TOOL_WARNINGS_H_

@@ -55,6 +55,42 @@ TEST_F(ToolTest, SpreadsheetDetailsLoadWithOneWarning) {
   EXPECT_EQ(result.err, "ttbase: warning: " + details + ": ignoring the unknown column industry\n");
 }
 
+// A file saved as GBK is read as GBK, said once; --encoding forces either;
+// text that is neither names its line and byte. The names print as UTF-8.
+TEST_F(ToolTest, CsvFilesMayBeUtf8OrGbk) {
+  const std::string gbkName = "\xC6\xD6\xB7\xA2";        // "浦发"
+  const std::string utf8Name = "\xE6\xB5\xA6\xE5\x8F\x91";
+  const std::string gbk = files.write("gbk.csv", "market,code,name\nSH,600000," + gbkName + "\nSH,600001," +
+                                                    gbkName + "\n");
+  const std::string note = ": not UTF-8 text; read as GBK (--encoding chooses)";
+  const ToolResult batch = run({"is", "1", "--input", gbk, "--format", "tsv"});
+  EXPECT_EQ(batch.status, 0) << batch.err;
+  EXPECT_EQ(lines(batch.out).at(1), "1\tany instrument\tSH\t600000\t" + utf8Name + "\ttrue\ttrue\t");
+  EXPECT_EQ(batch.err, "ttbase: warning: " + gbk + note + "\n");
+
+  const ToolResult details = run({"--details", gbk, "classify", "SH", "600000", "--json"});
+  EXPECT_EQ(details.status, 0) << details.err;
+  EXPECT_EQ(json::parse(details.out)["name"], utf8Name);
+  EXPECT_EQ(details.err, "ttbase: warning: " + gbk + note + "\n");
+  EXPECT_EQ(run({"--strict", "--details", gbk, "is", "1", "SH", "600000"}).status, 0);
+
+  // Forced: no word of it, and UTF-8 refuses the GBK bytes.
+  EXPECT_EQ(run({"--encoding", "gbk", "--details", gbk, "is", "1", "SH", "600000"}).err, "");
+  const ToolResult refused = run({"--encoding", "utf-8", "--details", gbk, "is", "1", "SH", "600000"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, "ttbase: " + gbk + ":2: not UTF-8 text: byte 0xC6 at offset 10\n");
+  const ToolResult forcedInput = run({"--encoding", "utf-8", "is", "1", "--input", gbk, "--format", "csv"});
+  EXPECT_EQ(forcedInput.status, 1);
+  EXPECT_EQ(lines(forcedInput.out).size(), 3u) << forcedInput.out;
+
+  const ToolResult neither = run({"units", "--input", "-", "--format", "csv"}, "market,code\nSH,600000\nSH,60\xFF\n");
+  EXPECT_EQ(neither.status, 1);
+  EXPECT_NE(neither.out.find("(standard input):3: neither UTF-8 nor GBK text: byte 0xFF at offset 5"),
+            std::string::npos)
+      << neither.out;
+  EXPECT_EQ(run({"--encoding", "latin-1", "opname", "1"}).status, 2);
+}
+
 TEST_F(ToolTest, FormatsPrintAHeaderAndOneLinePerRecord) {
   const std::string input = "market,code\nSH,600000\nSZ,123001\n";
   struct Case {

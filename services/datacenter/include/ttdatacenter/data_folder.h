@@ -21,6 +21,7 @@ struct DataFolder {
   std::string details;   // empty: folder/instruments.csv
   std::string calendar;  // empty: folder/calendar.txt
   std::string tradeDate;  // the current trade date YYYYMMDD; empty: today by utils::getTime()
+  TextEncoding detailsEncoding = TextEncoding::kAuto;  // of the details file
 };
 
 // What loadDataFolder loaded.
@@ -29,6 +30,7 @@ struct LoadedDataFolder {
   std::string details;
   std::string calendar;
   std::vector<std::string> ignoredDetailColumns;  // columns of the details file that no field reads
+  TextEncoding detailsEncoding = TextEncoding::kUtf8;  // what the details file was read as
   std::string tradeDate;                          // the current trade date set, YYYYMMDD
   std::string calendarFirstDate;                  // the first and last trade date, YYYY-MM-DD
   std::string calendarLastDate;                   // (empty for a calendar without dates)
