@@ -114,6 +114,20 @@ TEST_F(ToolTest, FormatsPrintAHeaderAndOneLinePerRecord) {
     EXPECT_EQ(rows[0], c.header);
     EXPECT_EQ(rows[1], c.first);
   }
+  // classify prints its unit answers in every format, as its JSON holds them.
+  const struct {
+    const char* format;
+    const char* units;
+  } classifyUnits[] = {
+      {"csv", ",100,100,100,\xE8\x82\xA1,"},
+      {"tsv", "\t100\t100\t100\t\xE8\x82\xA1"},
+      {"table", "  100           100        100       \xE8\x82\xA1"},
+  };
+  for (const auto& c : classifyUnits) {
+    const ToolResult result = run({"classify", "--input", "-", "--format", c.format}, input);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(lines(result.out).at(1).find(c.units), std::string::npos) << c.format << "\n" << result.out;
+  }
   // A text with the separator or a quote is quoted in csv.
   const ToolResult quoted =
       run({"is", "1011", "--input", "-", "--format", "csv"}, "market,code,name\nSH,600001,\"ST \"\"a\"\", b\"\n");
@@ -187,9 +201,27 @@ TEST_F(ToolTest, IsTakesTheTypeFromTheCommandLineOrTheInput) {
             "1062,Shenzhen share or registry 159/160 instrument in state -1,SH,110001,Convertible,true,true,\n"
             "1011,ST share,SH,600000,PF Bank,true,false,\n");
   EXPECT_EQ(lines(run({"is", "1001", "--input", "-", "--format", "tsv"}, input).out).size(), 4u);
-  const ToolResult bad = run({"is", "--input", "-", "--format", "csv"}, "type,market,code\n0x10,SH,600000\n");
-  EXPECT_EQ(bad.status, 1);
-  EXPECT_NE(bad.out.find("type '0x10' is not a decimal number"), std::string::npos) << bad.out;
+  // An error row keeps the fields the record gave, in every format.
+  const struct {
+    const char* format;
+    const char* row;
+  } errorRows[] = {
+      {"csv", "0x10,,SH,600000,N,,,(standard input):2: type '0x10' is not a decimal number"},
+      {"tsv", "0x10\t\tSH\t600000\tN\t\t\t(standard input):2: type '0x10' is not a decimal number"},
+      {"table", "0x10         SH      600000  N                          (standard input):2: type '0x10' is not a "
+                "decimal number"},
+  };
+  for (const auto& c : errorRows) {
+    const ToolResult bad = run({"is", "--input", "-", "--format", c.format}, "type,market,code,name\n0x10,SH,600000,N\n");
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(lines(bad.out).at(1), c.row) << c.format;
+  }
+  const json badJson = json::parse(
+      run({"is", "--input", "-", "--format", "jsonl"}, "type,market,code,name\n0x10,SH,600000,N\n").out);
+  EXPECT_EQ(badJson["type"], "0x10");
+  EXPECT_EQ(badJson["market"], "SH");
+  EXPECT_EQ(badJson["code"], "600000");
+  EXPECT_EQ(badJson["name"], "N");
 }
 
 TEST_F(ToolTest, OverdueTakesSeveralDatesAndARange) {
