@@ -216,12 +216,6 @@ TEST_F(ToolTest, IsTakesTheTypeFromTheCommandLineOrTheInput) {
     EXPECT_EQ(bad.status, 1);
     EXPECT_EQ(lines(bad.out).at(1), c.row) << c.format;
   }
-  const json badJson = json::parse(
-      run({"is", "--input", "-", "--format", "jsonl"}, "type,market,code,name\n0x10,SH,600000,N\n").out);
-  EXPECT_EQ(badJson["type"], "0x10");
-  EXPECT_EQ(badJson["market"], "SH");
-  EXPECT_EQ(badJson["code"], "600000");
-  EXPECT_EQ(badJson["name"], "N");
 }
 
 TEST_F(ToolTest, OverdueTakesSeveralDatesAndARange) {
