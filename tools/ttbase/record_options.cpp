@@ -57,13 +57,15 @@ RecordFormat recordFormat(const RecordOptions& options) {
   return options.json ? RecordFormat::kJsonl : RecordFormat::kTable;
 }
 
-int answerInputFile(const RecordOptions& options, const InputColumns& input, const std::vector<std::string>& columns,
-                    const RecordAnswer& answer) {
+int answerInputFile(ToolContext& context, const RecordOptions& options, const InputColumns& input,
+                    const std::vector<std::string>& columns, const RecordAnswer& answer) {
   RecordWriter writer(recordFormat(options), columns);
   int status = kExitOk;
+  Warnings& warnings = context.warnings;
   readInputRecords(
-      options.input, input,
+      options.input, context.textEncoding(), input,
       [&](const InputRecord& record) {
+        warnings.setPlace(sourceName(options.input) + ":" + std::to_string(record.line()));
         try {
           for (const Json& one : answer(record)) writer.add(one);
         } catch (const ToolError& error) {
@@ -73,6 +75,7 @@ int answerInputFile(const RecordOptions& options, const InputColumns& input, con
           reportOnStandardError(message);
           status = kExitRuntime;
         }
+        warnings.setPlace(std::string());
       },
       [&](std::size_t line, const std::string& message) {
         writer.addError(line, Json::object(), message);

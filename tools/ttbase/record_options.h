@@ -42,8 +42,9 @@ typedef std::function<std::vector<nlohmann::ordered_json>(const InputRecord&)> R
 // Answers every record of --input with `answer`, in input order, printed in
 // `format` with `columns`. A record that cannot be answered, or a line that
 // is no record, gives an error line and the run goes on. Returns the exit
-// status: 0, or 1 when some record was not answered.
-int answerInputFile(const RecordOptions& options, const InputColumns& input, const std::vector<std::string>& columns,
+// status: 0, or 1 when some record was not answered. The warnings of a
+// record name its input line; the file is read in the context's encoding.
+int answerInputFile(ToolContext& context, const RecordOptions& options, const InputColumns& input, const std::vector<std::string>& columns,
                     const RecordAnswer& answer);
 
 // Prints answers of records given on the command line in `format`. A failure

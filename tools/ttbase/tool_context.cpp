@@ -9,7 +9,9 @@
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include "code_forms.h"
 #include "instrument_families.h"
+#include "instrument_name.h"
 #include "tool_error.h"
 #include "ttdatacenter/data_folder.h"
 #include "ttdatacenter/fixed_clock_primitive.h"
@@ -34,16 +36,22 @@ std::string upperCase(std::string text) {
 
 void ToolContext::applyNow() {
   warnings.setStrict(strict);
+  textEncoding();  // a bad --encoding is refused before any command runs
   if (nowText.empty()) return;
   now_ = parseFixedNow(nowText);
-  if (!now_) throw usageError("--now " + nowText + " is not a local date YYYYMMDD or time YYYYMMDDHHMMSS");
+  if (!now_) throw usageError("--now '" + nowText + "' is not a real local date YYYYMMDD or YYYY-MM-DD, nor one followed by a time HHMMSS");
   utils::setFixedTime(now_->seconds);
 }
 
 void ToolContext::loadMarketData() {
-  const ttservice::DataFolder folder{dataDirectory(data), data.registry, data.details, data.calendar, todayText(), {}};
+  const ttservice::TextEncoding encoding = textEncoding();
+  const ttservice::DataFolder folder{dataDirectory(data), data.registry, data.details, data.calendar, todayText(),
+                                     {}, encoding};
   ttservice::LoadedDataFolder loaded;
   check(ttservice::loadDataFolder(folder, &loaded));
+  if (encoding == ttservice::TextEncoding::kAuto && loaded.detailsEncoding == ttservice::TextEncoding::kGbk) {
+    noteReadAsGbk(loaded.details);
+  }
   warnUnknownColumns(loaded.details, loaded.ignoredDetailColumns);
   auto gateway = boost::make_shared<ttservice::FixedClockPrimitive>();
   if (now_) gateway->setFixedTime(static_cast<std::int64_t>(now_->seconds));
@@ -98,15 +106,30 @@ void ToolContext::checkMarket(const std::string& market) {
   if (isKnownMarket(market)) return;
   const std::string upper = upperCase(market);
   const std::string hint = upper != market && isKnownMarket(upper) ? " (did you mean " + upper + "?)" : "";
-  warnings.warn(WarningKind::kUnknownMarket,
+  warnings.warnAbout(WarningKind::kUnknownMarket, market,
                 "market code '" + market + "' belongs to no market family of the rules" + hint +
                     "; market codes are exact and case-sensitive");
 }
 
 void ToolContext::checkStockType(int type) {
   if (!ttservice::stockTypeRule(type).empty()) return;
-  warnings.warn(WarningKind::kUndefinedStockType,
+  warnings.warnAbout(WarningKind::kUndefinedStockType, std::to_string(type),
                 "stock type " + std::to_string(type) + " is not defined and always answers false (see ttbase types)");
+}
+
+void ToolContext::checkCode(const std::string& market, const std::string& code) {
+  // A code the loaded details hold is the data's own (the bundled invented
+  // codes hold an X on purpose).
+  const std::string fault = codeFormFault(market, code);
+  if (fault.empty() || lookupDetail(market, code).found) return;
+  warnings.warnAbout(WarningKind::kMalformedCode, market + "\n" + code, fault);
+}
+
+ttservice::TextEncoding ToolContext::textEncoding() const {
+  if (encodingText.empty()) return ttservice::TextEncoding::kAuto;
+  if (encodingText == "utf-8") return ttservice::TextEncoding::kUtf8;
+  if (encodingText == "gbk") return ttservice::TextEncoding::kGbk;
+  throw usageError("--encoding " + encodingText + ": expected utf-8 or gbk");
 }
 
 int ToolContext::today() const {

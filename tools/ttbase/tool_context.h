@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ttdatacenter/csv_reader.h"
 #include "data_paths.h"
 #include "fixed_now.h"
 #include "warnings.h"
@@ -29,6 +30,7 @@ class ToolContext {
   std::string nowText;  // --now, empty for the real clock
   bool rawGbk = false;  // --gbk
   bool strict = false;  // --strict
+  std::string encodingText;  // --encoding utf-8|gbk; empty: as each file is
   Warnings warnings;
 
   // Set by the command that ran: its exit status when it did not fail, and
@@ -46,6 +48,10 @@ class ToolContext {
   // bad file; nothing of that file is loaded. Warns about the columns of the
   // details file that no field reads.
   void loadMarketData();
+
+  // The encoding of the CSV files read (--input, --details): --encoding, or
+  // kAuto. Throws a usage error for another --encoding.
+  ttservice::TextEncoding textEncoding() const;
 
   // Today's date, yyyymmdd: the fixed one under --now, else the real one.
   int today() const;
@@ -66,8 +72,18 @@ class ToolContext {
   std::vector<std::string> workingDaysBetween(const std::string& from, const std::string& to) const;
 
   // Warns when no market family knows `market`, suggesting its upper-case
-  // spelling when that one is known.
+  // spelling when that one is known. Each distinct market is named once.
   void checkMarket(const std::string& market);
+
+  // checkMarket and checkCode: what every command asks of an instrument.
+  void checkInstrument(const std::string& market, const std::string& code) {
+    checkMarket(market);
+    checkCode(market, code);
+  }
+
+  // Warns when `code` is not of the form of the codes of `market` (see
+  // codeFormFault), unless the loaded details have a row for it.
+  void checkCode(const std::string& market, const std::string& code);
 
   // Warns when isTypedStock has no rule for `type`.
   void checkStockType(int type);

@@ -59,7 +59,8 @@ TTError loadDataFolder(const DataFolder& data, LoadedDataFolder* loaded) {
 
   // Read the details and the calendar aside first ...
   result.dataCenter = boost::make_shared<MemoryDataCenter>();
-  TTError error = result.dataCenter->load(result.details, &result.ignoredDetailColumns);
+  TTError error = result.dataCenter->load(result.details, &result.ignoredDetailColumns, data.detailsEncoding,
+                                          &result.detailsEncoding);
   if (!error.isSuccess()) return error;
   result.dataCenter->setCurrentTradeDate(result.tradeDate);
   const std::string provisional =

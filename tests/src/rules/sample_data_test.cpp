@@ -11,6 +11,7 @@
 #include "stock_type_fixture.h"
 #include "ttservice/calc_overdue.h"
 #include "ttservice/stock_type.h"
+#include "ttservice/stock_type_names.h"
 #include "ttservice/trading_unit.h"
 #include "tttradedate/trade_calendar_loader.h"
 
@@ -95,6 +96,19 @@ TEST_F(SampleDataTest, NoRealCodeTakesAStateOrANameMarkFromTheDetails) {
     for (const int type : stateTypes) {
       EXPECT_FALSE(isTypedStock(type, detail->market, detail->code, detail->name))
           << type << " " << detail->market << " " << detail->code << " " << detail->name;
+    }
+  }
+}
+
+// What the tool prints for a bundled instrument names each of its types:
+// every type that holds for one of them has a label. The event date of the
+// invented convertible is the fixture's trade date, so its type holds too.
+TEST_F(SampleDataTest, EveryTypeABundledInstrumentHoldsHasALabel) {
+  dataCenter->setCurrentTradeDate("20240927");
+  for (const auto& detail : dataCenter->instrumentDetails()) {
+    for (const int type : definedStockTypes()) {
+      if (!isTypedStock(type, detail->market, detail->code, detail->name)) continue;
+      EXPECT_NE(stockTypeLabel(type), "") << type << " " << detail->market << " " << detail->code;
     }
   }
 }

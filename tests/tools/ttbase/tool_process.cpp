@@ -8,11 +8,18 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <stdexcept>
 
 extern char** environ;
 
 namespace {
+
+// A tool that loops (reading one input line for ever, say) must fail its test
+// rather than hang it or fill the memory: it is killed once it has run this
+// long or written this much.
+const std::chrono::seconds kRunLimit(60);
+const std::size_t kOutputLimit = 64 * 1024 * 1024;
 
 struct Pipe {
   int read = -1;
@@ -31,14 +38,22 @@ void closeFd(int& fd) {
 }
 
 // Feeds the input and drains both outputs together, so that neither side
-// blocks on a full pipe.
-void exchange(Pipe& in, Pipe& out, Pipe& err, const std::string& input, ToolResult& result) {
+// blocks on a full pipe. False when the tool overran kRunLimit or kOutputLimit.
+bool exchange(Pipe& in, Pipe& out, Pipe& err, const std::string& input, ToolResult& result) {
   std::size_t written = 0;
   if (input.empty()) closeFd(in.write);
   signal(SIGPIPE, SIG_IGN);
+  const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
   while (out.read >= 0 || err.read >= 0) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || result.out.size() + result.err.size() > kOutputLimit) {
+      closeFd(in.write);
+      closeFd(out.read);
+      closeFd(err.read);
+      return false;
+    }
     pollfd fds[3] = {{out.read, POLLIN, 0}, {err.read, POLLIN, 0}, {in.write, POLLOUT, 0}};
-    if (poll(fds, 3, -1) < 0) {
+    if (poll(fds, 3, static_cast<int>(left.count())) < 0) {
       if (errno == EINTR) continue;
       throw std::runtime_error("poll failed");
     }
@@ -61,6 +76,7 @@ void exchange(Pipe& in, Pipe& out, Pipe& err, const std::string& input, ToolResu
     }
   }
   closeFd(in.write);
+  return true;
 }
 
 }  // namespace
@@ -91,10 +107,12 @@ ToolResult runTool(const std::vector<std::string>& args, const std::string& inpu
   if (spawned != 0) throw std::runtime_error("cannot start the tool");
 
   ToolResult result;
-  exchange(in, out, err, input, result);
+  const bool finished = exchange(in, out, err, input, result);
+  if (!finished) kill(pid, SIGKILL);
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.status = finished && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (!finished) result.err += "\n(killed: the tool ran too long or wrote too much)";
   return result;
 }

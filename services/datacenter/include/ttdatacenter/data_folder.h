@@ -24,6 +24,7 @@ struct DataFolder {
   std::string calendar;  // empty: folder/calendar.txt
   std::string tradeDate;  // the current trade date YYYYMMDD; empty: today by utils::getTime()
   std::string provisionalCalendar;  // empty: calendar_provisional.txt beside the calendar, read when it exists
+  TextEncoding detailsEncoding = TextEncoding::kAuto;  // of the details file
 };
 
 // What loadDataFolder loaded.
@@ -32,6 +33,7 @@ struct LoadedDataFolder {
   std::string details;
   std::string calendar;
   std::vector<std::string> ignoredDetailColumns;  // columns of the details file that no field reads
+  TextEncoding detailsEncoding = TextEncoding::kUtf8;  // what the details file was read as
   std::string tradeDate;                          // the current trade date set, YYYYMMDD
   std::string provisionalCalendar;                // the provisional calendar read (empty: none, or no span in it)
   std::string calendarFirstDate;                  // the first and last trade date, YYYY-MM-DD

@@ -9,6 +9,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "ttdatacenter/csv_reader.h"
 #include "ttdatacenter/instrument_detail.h"
 #include "ttservice/trade_calendar.h"
 #include "ttservices/null_data_center.h"
@@ -71,8 +72,10 @@ class __attribute__((visibility("default"))) MemoryDataCenter : public NullDataC
   // column, a row of the wrong width, a number that is not an optional '-'
   // and decimal digits fitting 32 bits, a repeated instrument, an over-long
   // line or a read error refuses the whole file: the error names the file,
-  // the line and the reason, and nothing is loaded.
-  TTError load(const std::string& csvPath, std::vector<std::string>* ignoredColumns = nullptr);
+  // the line and the reason, and nothing is loaded. The file is read in
+  // `encoding` (see TextEncoding); `found`, when given, says in which.
+  TTError load(const std::string& csvPath, std::vector<std::string>* ignoredColumns = nullptr,
+               TextEncoding encoding = TextEncoding::kAuto, TextEncoding* found = nullptr);
 
  private:
   struct KeyLess {
