@@ -2,7 +2,7 @@
 #define TTDATACENTER_MEMORY_DATA_CENTER_H_
 
 #include <map>
-#include <shared_mutex>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +11,7 @@
 
 #include "ttdatacenter/instrument_detail.h"
 #include "ttservices/null_data_center.h"
+#include "ttutils/published.h"
 #include "ttutils/tt_error.h"
 
 namespace ttservice {
@@ -18,14 +19,18 @@ namespace ttservice {
 // A data centre that keeps instrument details and the current trade date in
 // memory, filled by calls or from a CSV file. Every other operation keeps the
 // do-nothing answers of NullDataCenter. Any number of threads may read while
-// another fills it.
+// another fills it: each change builds the contents aside and publishes them
+// whole, and a read answers from the contents its thread last saw, taking no
+// lock. A change copies the map of details, so filling detail by detail
+// costs more than one load().
 class __attribute__((visibility("default"))) MemoryDataCenter : public NullDataCenter {
  public:
   // Error identifiers of load().
   static constexpr int kFileUnreadable = 1;
   static constexpr int kFileMalformed = 2;
 
-  MemoryDataCenter() = default;
+  MemoryDataCenter();
+  ~MemoryDataCenter();
 
   // The detail of (market, code), or empty when none is held.
   boost::shared_ptr<InstrumentDetail> getInstrumentDetail(std::string market, std::string code) override;
@@ -68,10 +73,17 @@ class __attribute__((visibility("default"))) MemoryDataCenter : public NullDataC
   };
   using Key = std::pair<std::string, std::string>;
   using DetailMap = std::map<Key, boost::shared_ptr<InstrumentDetail>, KeyLess>;
+  struct Contents {
+    DetailMap details;
+    std::string currentTradeDate;
+  };
 
-  mutable std::shared_mutex mutex_;
-  DetailMap details_;
-  std::string currentTradeDate_;
+  // Publishes the contents `change` makes of a copy of the current ones.
+  template <typename Change>
+  void update(Change&& change);
+
+  std::mutex writer_;  // serialises changes
+  Published<Contents> contents_;
 };
 
 }  // namespace ttservice
