@@ -1,16 +1,15 @@
 #include "ttdatacenter/data_folder.h"
 
-#include <cmath>
-#include <cstdio>
-#include <memory>
+#include <atomic>
+#include <mutex>
 #include <utility>
 
 #include <boost/make_shared.hpp>
 
 #include "ttservice/calc_overdue.h"
+#include "ttservice/calendar_date.h"
 #include "ttservice/trader_center.h"
 #include "tttradedate/trade_calendar_loader.h"
-#include "ttutils/clock.h"
 #include "ttutils/singleton.h"
 #include "ttutils/stock_type_center.h"
 
@@ -20,19 +19,35 @@ namespace {
 // The market whose trade dates calendar.txt holds.
 const char kCalendarMarket[] = "SH";
 
+// What the loads of this process share: one runs at a time.
+struct LoadState {
+  std::mutex mutex;
+  DataProvenance provenance;  // guarded by mutex
+  std::atomic<bool> firstUseSettled{false};
+};
+
+LoadState& loadState() {
+  static LoadState* const state = new LoadState;  // never destroyed: loads may run late in exit
+  return *state;
+}
+
 std::string pathIn(const std::string& folder, const std::string& given, const char* name) {
   if (!given.empty()) return given;
   if (folder.empty()) return name;
   return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-std::string todayText() {
-  int date = 0;
-  int time = 0;
-  utils::d8_secondToDateTime(static_cast<std::int64_t>(std::floor(utils::getTime())), date, time);
-  char text[16];
-  std::snprintf(text, sizeof text, "%08d", date);
-  return text;
+// The trade date to set, YYYYMMDD: the given one, or today.
+TTError tradeDateOf(const std::string& text, std::string* date) {
+  if (text.empty()) {
+    *date = formatDate(todayDate());
+    return TTError();
+  }
+  int parsed = 0;
+  std::string error;
+  if (!parseDateText(text, &parsed, &error)) return TTError(kBadTradeDate, "trade date: " + error);
+  *date = formatDate(parsed);
+  return TTError();
 }
 
 // The dates of a calendar map as YYYY-MM-DD, in order (the map's keys are
@@ -45,35 +60,105 @@ void calendarRange(const MarketTradeDateMap& dates, LoadedDataFolder& loaded) {
   loaded.calendarLastDate = loaded.calendarDates.back();
 }
 
-}  // namespace
-
-TTError loadDataFolder(const DataFolder& data, LoadedDataFolder* loaded) {
-  LoadedDataFolder result;
-  result.registry = pathIn(data.folder, data.registry, "stocktypes.csv");
-  result.details = pathIn(data.folder, data.details, "instruments.csv");
-  result.calendar = pathIn(data.folder, data.calendar, "calendar.txt");
-  result.tradeDate = data.tradeDate.empty() ? todayText() : data.tradeDate;
-
-  // Read the details and the calendar aside first ...
+// Reads every file aside; nothing changes. The calendar's dates go to `dates`.
+TTError readFolder(const DataFolder& data, LoadedDataFolder& result, MarketTradeDateMap& dates) {
+  const std::string folder = data.folder.empty() ? installedDataFolder() : data.folder;
+  result.registry = pathIn(folder, data.registry, "stocktypes.csv");
+  result.details = pathIn(folder, data.details, "instruments.csv");
+  result.calendar = pathIn(folder, data.calendar, "calendar.txt");
+  TTError error = tradeDateOf(data.tradeDate, &result.tradeDate);
+  if (!error.isSuccess()) return error;
   result.dataCenter = boost::make_shared<MemoryDataCenter>();
-  TTError error = result.dataCenter->load(result.details, &result.ignoredDetailColumns);
+  error = result.dataCenter->load(result.details, &result.ignoredDetailColumns);
   if (!error.isSuccess()) return error;
   result.dataCenter->setCurrentTradeDate(result.tradeDate);
-  MarketTradeDateMap dates;
   error = loadTradeCalendar(result.calendar, kCalendarMarket, dates);
   if (!error.isSuccess()) return error;
   calendarRange(dates, result);
+  return TTError();
+}
 
-  // ... then the registry, whose load keeps its old rules when it refuses a
-  // file, and only then what cannot fail for a reason of the data.
+// Reads, then publishes; the caller holds the load lock.
+TTError loadLocked(const DataFolder& data, LoadedDataFolder* loaded, bool bundledDefault) {
+  LoadedDataFolder result;
+  MarketTradeDateMap dates;
+  TTError error = readFolder(data, result, dates);
+  if (!error.isSuccess()) return error;
+  // The registry's load keeps its old rules when it refuses a file, so it
+  // comes last of what may fail for a reason of the data.
   error = CSingletonT<StockTypeCenter>::instance()->load(result.registry);
   if (!error.isSuccess()) return error;
   TraderCenter::instance()->setDataCenter(result.dataCenter);
-  // The calculator takes its dates once in its life: a fresh one takes these.
-  CSingletonT<SCalcOverdue>::release();
+  // The calculator is never destroyed by a load: readers may hold it. It
+  // takes the trade dates of the first load in its life.
   CSingletonT<SCalcOverdue>::instance()->initDateInfo(std::move(dates));
+
+  DataProvenance& provenance = loadState().provenance;
+  provenance = DataProvenance{true, bundledDefault, result.registry, result.details, result.calendar,
+                              result.tradeDate, provenance.firstUseFailure};
   if (loaded != nullptr) *loaded = std::move(result);
   return TTError();
+}
+
+std::string loadedFrom(const DataProvenance& provenance) {
+  return provenance.details + ", " + provenance.registry + " and " + provenance.calendar +
+         (provenance.bundledDefault ? " (the installed data, loaded on first use)" : "");
+}
+
+// What a host registered of its own, named; empty when nothing.
+std::string hostRegistered() {
+  if (TraderCenter::instance()->getDataCenter()) return "a data centre";
+  if (!CSingletonT<StockTypeCenter>::instance()->isEmpty()) return "stock-type registry rules";
+  return std::string();
+}
+
+// Refuses when the process has data already; the caller holds the load lock.
+TTError refuseUnlessEmpty() {
+  const DataProvenance& provenance = loadState().provenance;
+  if (provenance.loaded) return TTError(kDataAlreadyLoaded, "data are loaded already from " + loadedFrom(provenance));
+  const std::string registered = hostRegistered();
+  if (!registered.empty()) {
+    return TTError(kDataAlreadyLoaded, "the host registered " + registered + " of its own; they are not replaced");
+  }
+  return TTError();
+}
+
+}  // namespace
+
+TTError loadDataFolder(const DataFolder& data, LoadedDataFolder* loaded) {
+  LoadState& state = loadState();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  if (state.provenance.loaded && !data.replace) {
+    return TTError(kDataAlreadyLoaded, "data are loaded already from " + loadedFrom(state.provenance) +
+                                           "; a load that replaces them must ask to");
+  }
+  return loadLocked(data, loaded, false);
+}
+
+TTError loadDataFolderIntoEmptyProcess(const DataFolder& data, LoadedDataFolder* loaded) {
+  LoadState& state = loadState();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  const TTError refused = refuseUnlessEmpty();
+  if (!refused.isSuccess()) return refused;
+  return loadLocked(data, loaded, false);
+}
+
+void loadInstalledDataOnFirstUse() {
+  LoadState& state = loadState();
+  if (state.firstUseSettled.load(std::memory_order_acquire)) return;
+  std::lock_guard<std::mutex> lock(state.mutex);
+  if (state.firstUseSettled.load(std::memory_order_relaxed)) return;
+  if (refuseUnlessEmpty().isSuccess()) {
+    const TTError error = loadLocked(DataFolder(), nullptr, true);
+    if (!error.isSuccess()) state.provenance.firstUseFailure = error.errorMsg();
+  }
+  state.firstUseSettled.store(true, std::memory_order_release);
+}
+
+DataProvenance loadedDataProvenance() {
+  LoadState& state = loadState();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  return state.provenance;
 }
 
 }  // namespace ttservice

@@ -59,6 +59,7 @@ class DataFolderTest : public ::testing::Test {
 TEST_F(DataFolderTest, LoadsEveryFileAndTellsWhatItLoaded) {
   LoadedDataFolder loaded;
   DataFolder data;
+  data.replace = true;  // each case loads again
   data.folder = folder_;
   data.tradeDate = "20240208";
   const TTError error = loadDataFolder(data, &loaded);
@@ -85,6 +86,7 @@ TEST_F(DataFolderTest, AFileNamedApartWinsOverTheFolder) {
   fs::remove(folder_ + "/calendar.txt");
   const std::string calendar = write("other-calendar.txt", "2024-02-08\n2024-02-09\n2024-02-12\n");
   DataFolder data;
+  data.replace = true;  // each case loads again
   data.folder = folder_;
   data.calendar = calendar;
   LoadedDataFolder loaded;
@@ -106,6 +108,7 @@ TEST_F(DataFolderTest, ABadFileLoadsNothingAndNamesItsLine) {
       {"calendar.txt", "2024-02-08\n2024-02-30\n", ":2: not a real date"},
   };
   DataFolder data;
+  data.replace = true;  // each case loads again
   data.folder = folder_;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
