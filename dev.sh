@@ -14,6 +14,7 @@ PACKAGES=(
   libcli11-dev nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libquantlib0-dev
+  python3
   clang libclang-rt-14-dev
 )
 

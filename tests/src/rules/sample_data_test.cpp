@@ -152,7 +152,7 @@ TEST_F(SampleDataTest, EveryRepoAnswersItsTermOverTheBundledCalendar) {
     EXPECT_EQ(calculator->getCapOccupationDaysBycode("SZ", t.sz, "20240603"), t.days) << t.sz;
   }
   EXPECT_EQ(calculator->getCapOccupationDaysBycode("SH", "600000", "20240603"), 0);
-  // Thursday 2022-12-15, inside the calendar since it reaches back to 2008.
+  // Thursday 2022-12-15, inside the calendar since it reaches back to 1990.
   EXPECT_EQ(calculator->getCapOccupationDaysBycode("SH", "204001", "20221215"), 3);
   CSingletonT<SCalcOverdue>::release();
 }
