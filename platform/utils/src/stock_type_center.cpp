@@ -169,6 +169,13 @@ void StockTypeCenter::clear() {
   state_->tables.publish(std::make_shared<const Tables>());
 }
 
+void StockTypeCenter::takeRulesOf(const StockTypeCenter& other) {
+  if (&other == this) return;
+  std::shared_ptr<const Tables> tables = other.state_->tables.current();
+  std::lock_guard<std::mutex> lock(state_->writer);
+  state_->tables.publish(std::move(tables));
+}
+
 void setStockTypeQueryObserver(StockTypeCenter& registry, StockTypeCenter::QueryObserver observer) {
   registry.state_->observer = std::move(observer);
 }

@@ -60,8 +60,10 @@ void calendarRange(const MarketTradeDateMap& dates, LoadedDataFolder& loaded) {
   loaded.calendarLastDate = loaded.calendarDates.back();
 }
 
-// Reads every file aside; nothing changes. The calendar's dates go to `dates`.
-TTError readFolder(const DataFolder& data, LoadedDataFolder& result, MarketTradeDateMap& dates) {
+// Reads every file aside; nothing changes. The calendar's dates go to
+// `dates`, the registry rules to `registry`.
+TTError readFolder(const DataFolder& data, LoadedDataFolder& result, MarketTradeDateMap& dates,
+                   StockTypeCenter& registry) {
   const std::string folder = data.folder.empty() ? installedDataFolder() : data.folder;
   result.registry = pathIn(folder, data.registry, "stocktypes.csv");
   result.details = pathIn(folder, data.details, "instruments.csv");
@@ -75,23 +77,24 @@ TTError readFolder(const DataFolder& data, LoadedDataFolder& result, MarketTrade
   error = loadTradeCalendar(result.calendar, kCalendarMarket, dates);
   if (!error.isSuccess()) return error;
   calendarRange(dates, result);
-  return TTError();
+  return registry.load(result.registry);
 }
 
 // Reads, then publishes; the caller holds the load lock.
 TTError loadLocked(const DataFolder& data, LoadedDataFolder* loaded, bool bundledDefault) {
   LoadedDataFolder result;
   MarketTradeDateMap dates;
-  TTError error = readFolder(data, result, dates);
+  StockTypeCenter registry;
+  const TTError error = readFolder(data, result, dates, registry);
   if (!error.isSuccess()) return error;
-  // The registry's load keeps its old rules when it refuses a file, so it
-  // comes last of what may fail for a reason of the data.
-  error = CSingletonT<StockTypeCenter>::instance()->load(result.registry);
-  if (!error.isSuccess()) return error;
-  TraderCenter::instance()->setDataCenter(result.dataCenter);
+  // Nothing below can fail. The registry switches last: it tells which
+  // instruments the rules know (a repo, a board), so a reader in between
+  // answers as without the new data, not from new dates under old rules.
   // The calculator is never destroyed by a load: readers may hold it. It
   // takes the trade dates of the first load in its life.
   CSingletonT<SCalcOverdue>::instance()->initDateInfo(std::move(dates));
+  TraderCenter::instance()->setDataCenter(result.dataCenter);
+  CSingletonT<StockTypeCenter>::instance()->takeRulesOf(registry);
 
   DataProvenance& provenance = loadState().provenance;
   provenance = DataProvenance{true, bundledDefault, result.registry, result.details, result.calendar,

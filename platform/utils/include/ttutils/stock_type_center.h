@@ -55,6 +55,11 @@ class __attribute__((visibility("default"))) StockTypeCenter {
   // True when the registry holds no rule of either kind.
   bool isEmpty() const;
 
+  // Replaces the rules with those `other` holds now, in one step (the tables
+  // are shared, not copied): lets a loader read a file aside, check the rest
+  // of its data, and only then switch.
+  void takeRulesOf(const StockTypeCenter& other);
+
   // What sees every question asked, with its answer (a tracing seam of the
   // stand-in, set through ttutils/stock_type_query_observer.h).
   using QueryObserver = std::function<void(bool isOption, int registryType, const std::string& market,
