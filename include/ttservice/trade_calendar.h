@@ -111,6 +111,7 @@ class TTSERVICE_EXPORT TradeCalendar {
 
  private:
   friend struct TradeCalendarBuilder;  // the library's own builder
+  friend struct TradeCalendarDays;     // the calculator's questions in day numbers
 
   TradeCalendar() = default;
 

@@ -13,6 +13,7 @@
 #include "tool_error.h"
 #include "ttdatacenter/data_folder.h"
 #include "ttdatacenter/fixed_clock_primitive.h"
+#include "ttservice/calc_overdue.h"
 #include "ttservice/stock_type_names.h"
 #include "ttservice/trader_center.h"
 #include "ttutils/clock.h"
@@ -40,14 +41,13 @@ void ToolContext::applyNow() {
 }
 
 void ToolContext::loadMarketData() {
-  const ttservice::DataFolder folder{dataDirectory(data), data.registry, data.details, data.calendar, todayText()};
+  const ttservice::DataFolder folder{dataDirectory(data), data.registry, data.details, data.calendar, todayText(), {}};
   ttservice::LoadedDataFolder loaded;
   check(ttservice::loadDataFolder(folder, &loaded));
   warnUnknownColumns(loaded.details, loaded.ignoredDetailColumns);
   auto gateway = boost::make_shared<ttservice::FixedClockPrimitive>();
   if (now_) gateway->setFixedTime(static_cast<std::int64_t>(now_->seconds));
   ttservice::TraderCenter::instance()->setPrimitive(gateway);
-  calendar_ = CalendarView(std::move(loaded.calendarDates));
   loaded_ = DataFiles{loaded.registry, loaded.details, loaded.calendar};
 }
 
@@ -62,10 +62,19 @@ nlohmann::ordered_json ToolContext::dataFilesJson() const {
 }
 
 DateStanding ToolContext::checkDate(const std::string& yyyymmdd) {
-  const DateStanding standing = calendar_.standing(yyyymmdd);
+  const auto calendar = ttservice::CSingletonT<ttservice::SCalcOverdue>::instance()->tradeCalendar();
+  int date = 0;
+  ttservice::parseDateText(yyyymmdd, &date, nullptr);
+  const ttservice::TradeFlagAnswer answer = calendar->isTradeDate(date);
+  DateStanding standing;
+  standing.inCalendar = answer.standing == ttservice::DayStanding::kOfficial ||
+                        answer.standing == ttservice::DayStanding::kProvisional;
+  standing.tradeDate = standing.inCalendar && answer.value;
   if (!standing.inCalendar) {
-    const std::string range = calendar_.empty() ? std::string("(no trade date loaded)")
-                                                : "(" + calendar_.first() + " to " + calendar_.last() + ")";
+    const ttservice::TradeCalendar::Span known = calendar->knownSpan();
+    const std::string range = known.first == 0 ? std::string("(no trade date loaded)")
+                                               : "(" + ttservice::formatIsoDate(known.first) + " to " +
+                                                     ttservice::formatIsoDate(known.last) + ")";
     warnings.warn(WarningKind::kDateOutsideCalendar,
                   "date " + yyyymmdd + " lies outside the loaded trade calendar " + range +
                       ": before it every day counts as a holiday, after it Monday to Friday count as trade dates");
@@ -73,6 +82,16 @@ DateStanding ToolContext::checkDate(const std::string& yyyymmdd) {
     warnings.warn(WarningKind::kNotATradeDate, "date " + yyyymmdd + " is not a trade date of the loaded calendar");
   }
   return standing;
+}
+
+std::vector<std::string> ToolContext::workingDaysBetween(const std::string& from, const std::string& to) const {
+  int first = 0;
+  int last = 0;
+  std::vector<std::string> days;
+  if (!ttservice::parseDateText(from, &first, nullptr) || !ttservice::parseDateText(to, &last, nullptr)) return days;
+  const auto calendar = ttservice::CSingletonT<ttservice::SCalcOverdue>::instance()->tradeCalendar();
+  for (const int day : calendar->tradeDates(first, last)) days.push_back(ttservice::formatDate(day));
+  return days;
 }
 
 void ToolContext::checkMarket(const std::string& market) {

@@ -7,12 +7,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "calendar_view.h"
 #include "data_paths.h"
 #include "fixed_now.h"
 #include "warnings.h"
 
 namespace ttbase_tool {
+
+// Where a date stands in the loaded trade calendar.
+struct DateStanding {
+  bool inCalendar = false;  // inside the calendar's known span
+  bool tradeDate = false;   // a trade date inside it
+};
 
 // What every command of one run shares: the global options, the fixed
 // moment, the set-up of the services the library calls back into, and what
@@ -56,10 +61,9 @@ class ToolContext {
   // --strict, fails) when it lies outside it or is not a trade date.
   DateStanding checkDate(const std::string& yyyymmdd);
 
-  // The days from `from` to `to` the calculator counts as working days.
-  std::vector<std::string> workingDaysBetween(const std::string& from, const std::string& to) const {
-    return calendar_.workingDays(from, to);
-  }
+  // The days from `from` to `to` (YYYYMMDD, real dates, inclusive) the
+  // calculator counts as working days, as YYYYMMDD: asked of its calendar.
+  std::vector<std::string> workingDaysBetween(const std::string& from, const std::string& to) const;
 
   // Warns when no market family knows `market`, suggesting its upper-case
   // spelling when that one is known.
@@ -71,7 +75,6 @@ class ToolContext {
  private:
   std::optional<FixedNow> now_;
   std::optional<DataFiles> loaded_;
-  CalendarView calendar_;
 };
 
 }  // namespace ttbase_tool

@@ -9,15 +9,13 @@
 #include "ttservice/calc_overdue.h"
 #include "ttservice/calendar_date.h"
 #include "ttservice/trader_center.h"
+#include "ttservice/trade_calendar.h"
 #include "tttradedate/trade_calendar_loader.h"
 #include "ttutils/singleton.h"
 #include "ttutils/stock_type_center.h"
 
 namespace ttservice {
 namespace {
-
-// The market whose trade dates calendar.txt holds.
-const char kCalendarMarket[] = "SH";
 
 // What the loads of this process share: one runs at a time.
 struct LoadState {
@@ -50,20 +48,24 @@ TTError tradeDateOf(const std::string& text, std::string* date) {
   return TTError();
 }
 
-// The dates of a calendar map as YYYY-MM-DD, in order (the map's keys are
-// one market's "SH:YYYY-MM-DD"), with the first and the last.
-void calendarRange(const MarketTradeDateMap& dates, LoadedDataFolder& loaded) {
-  loaded.calendarDates.reserve(dates.size());
-  for (const auto& entry : dates) loaded.calendarDates.push_back(entry.second->getTradeDate());
-  if (loaded.calendarDates.empty()) return;
-  loaded.calendarFirstDate = loaded.calendarDates.front();
-  loaded.calendarLastDate = loaded.calendarDates.back();
+// calendar_provisional.txt in the folder of `calendar`.
+std::string provisionalBeside(const std::string& calendar) {
+  const std::string::size_type slash = calendar.rfind('/');
+  return slash == std::string::npos ? "calendar_provisional.txt"
+                                    : calendar.substr(0, slash + 1) + "calendar_provisional.txt";
 }
 
-// Reads every file aside; nothing changes. The calendar's dates go to
-// `dates`, the registry rules to `registry`.
-TTError readFolder(const DataFolder& data, LoadedDataFolder& result, MarketTradeDateMap& dates,
-                   StockTypeCenter& registry) {
+// The first and last trade date of the calendar, YYYY-MM-DD.
+void calendarRange(const TradeCalendar& calendar, LoadedDataFolder& loaded) {
+  const TradeCalendar::Span known = calendar.knownSpan();
+  if (known.first == 0 || calendar.count(known.first, known.last).count == 0) return;
+  loaded.calendarFirstDate = formatIsoDate(calendar.advance(known.first, 0).date);
+  const int last = calendar.isTradeDate(known.last).value ? known.last : calendar.previousTradeDate(known.last).date;
+  loaded.calendarLastDate = formatIsoDate(last);
+}
+
+// Reads every file aside; nothing changes. The registry rules go to `registry`.
+TTError readFolder(const DataFolder& data, LoadedDataFolder& result, StockTypeCenter& registry) {
   const std::string folder = data.folder.empty() ? installedDataFolder() : data.folder;
   result.registry = pathIn(folder, data.registry, "stocktypes.csv");
   result.details = pathIn(folder, data.details, "instruments.csv");
@@ -74,25 +76,28 @@ TTError readFolder(const DataFolder& data, LoadedDataFolder& result, MarketTrade
   error = result.dataCenter->load(result.details, &result.ignoredDetailColumns);
   if (!error.isSuccess()) return error;
   result.dataCenter->setCurrentTradeDate(result.tradeDate);
-  error = loadTradeCalendar(result.calendar, kCalendarMarket, dates);
-  if (!error.isSuccess()) return error;
-  calendarRange(dates, result);
+  const std::string provisional =
+      data.provisionalCalendar.empty() ? provisionalBeside(result.calendar) : data.provisionalCalendar;
+  std::string calendarError;
+  result.tradeCalendar = TradeCalendar::load(result.calendar, provisional, &calendarError);
+  if (!result.tradeCalendar) return TTError(TRADE_CALENDAR_BAD_LINE, calendarError);
+  if (result.tradeCalendar->provisionalSpan().first != 0) result.provisionalCalendar = provisional;
+  calendarRange(*result.tradeCalendar, result);
+  result.dataCenter->setTradeCalendar(result.tradeCalendar);
   return registry.load(result.registry);
 }
 
 // Reads, then publishes; the caller holds the load lock.
 TTError loadLocked(const DataFolder& data, LoadedDataFolder* loaded, bool bundledDefault) {
   LoadedDataFolder result;
-  MarketTradeDateMap dates;
   StockTypeCenter registry;
-  const TTError error = readFolder(data, result, dates, registry);
+  const TTError error = readFolder(data, result, registry);
   if (!error.isSuccess()) return error;
   // Nothing below can fail. The registry switches last: it tells which
   // instruments the rules know (a repo, a board), so a reader in between
   // answers as without the new data, not from new dates under old rules.
-  // The calculator is never destroyed by a load: readers may hold it. It
-  // takes the trade dates of the first load in its life.
-  CSingletonT<SCalcOverdue>::instance()->initDateInfo(std::move(dates));
+  // The calculator is never destroyed by a load: readers may hold it.
+  CSingletonT<SCalcOverdue>::instance()->setTradeCalendar(result.tradeCalendar);
   TraderCenter::instance()->setDataCenter(result.dataCenter);
   CSingletonT<StockTypeCenter>::instance()->takeRulesOf(registry);
 
@@ -112,6 +117,7 @@ std::string loadedFrom(const DataProvenance& provenance) {
 std::string hostRegistered() {
   if (TraderCenter::instance()->getDataCenter()) return "a data centre";
   if (!CSingletonT<StockTypeCenter>::instance()->isEmpty()) return "stock-type registry rules";
+  if (CSingletonT<SCalcOverdue>::instance()->tradeCalendar()->knownSpan().first != 0) return "trade dates";
   return std::string();
 }
 

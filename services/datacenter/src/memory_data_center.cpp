@@ -15,8 +15,7 @@ namespace ttservice {
 MemoryDataCenter::MemoryDataCenter() : contents_(std::make_shared<const Contents>()) {}
 MemoryDataCenter::~MemoryDataCenter() = default;
 
-template <typename Change>
-void MemoryDataCenter::update(Change&& change) {
+void MemoryDataCenter::update(const std::function<void(Contents&)>& change) {
   std::lock_guard<std::mutex> lock(writer_);
   auto next = std::make_shared<Contents>(*contents_.current());
   change(*next);

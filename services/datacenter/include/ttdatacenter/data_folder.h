@@ -7,14 +7,16 @@
 #include <boost/shared_ptr.hpp>
 
 #include "ttdatacenter/memory_data_center.h"
+#include "ttservice/trade_calendar.h"
 #include "ttutils/tt_error.h"
 
 namespace ttservice {
 
 // Where the data of a run lies: a folder holding stocktypes.csv (the
-// stock-type registry rules), instruments.csv (the instrument details) and
-// calendar.txt (the Shanghai exchange's trade dates), any of which may be
-// named apart.
+// stock-type registry rules), instruments.csv (the instrument details),
+// calendar.txt (the Shanghai exchange's trade dates) and, when there is one,
+// calendar_provisional.txt (the provisional trade dates after them), any of
+// which may be named apart.
 struct DataFolder {
   std::string folder;     // where the files not named below are found; empty: installedDataFolder()
   std::string registry;   // empty: folder/stocktypes.csv
@@ -22,6 +24,7 @@ struct DataFolder {
   std::string calendar;   // empty: folder/calendar.txt
   std::string tradeDate;  // the current trade date, YYYYMMDD or YYYY-MM-DD; empty: today by utils::getTime()
   bool replace = false;   // true: replaces the data an earlier load of this process loaded
+  std::string provisionalCalendar;  // empty: calendar_provisional.txt beside the calendar, read when it exists
 };
 
 // Error identifiers of loadDataFolder beside the file errors of the single
@@ -36,20 +39,23 @@ struct LoadedDataFolder {
   std::string calendar;
   std::vector<std::string> ignoredDetailColumns;  // columns of the details file that no field reads
   std::string tradeDate;                          // the current trade date set, YYYYMMDD
+  std::string provisionalCalendar;                // the provisional calendar read (empty: none, or no span in it)
   std::string calendarFirstDate;                  // the first and last trade date, YYYY-MM-DD
   std::string calendarLastDate;                   // (empty for a calendar without dates)
-  std::vector<std::string> calendarDates;          // every trade date loaded, YYYY-MM-DD, in order
+  boost::shared_ptr<const TradeCalendar> tradeCalendar;  // the calendar handed to the calculator
   boost::shared_ptr<MemoryDataCenter> dataCenter;  // the data centre registered
 };
 
 // Loads the data the market rules and the calculator answer from, in one
 // step: the registry rules into CSingletonT<StockTypeCenter>, the details
 // and the current trade date into a new MemoryDataCenter registered with
-// TraderCenter, and the trade dates of calendar.txt (market "SH") into
-// CSingletonT<SCalcOverdue>. All or nothing: every file is read and checked
-// before anything changes, so when one file is refused the error names it
-// (file, line and reason, as the single loaders give it) and the registry,
-// TraderCenter and the calculator are left as they were.
+// TraderCenter, and one TradeCalendar of calendar.txt and the provisional
+// calendar into both that data centre and CSingletonT<SCalcOverdue>
+// (setTradeCalendar: the calculator object stays the same). All or nothing:
+// every file is read and checked before anything changes, so when one file
+// is refused the error names it (file, line and reason, as the single
+// loaders give it) and the registry, TraderCenter and the calculator are
+// left as they were.
 //
 // Loads are serialised process-wide and may run beside readers on other
 // threads: each replaced value is published whole, readers keep what they

@@ -1,6 +1,7 @@
 #ifndef TTDATACENTER_MEMORY_DATA_CENTER_H_
 #define TTDATACENTER_MEMORY_DATA_CENTER_H_
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -10,19 +11,20 @@
 #include <boost/shared_ptr.hpp>
 
 #include "ttdatacenter/instrument_detail.h"
+#include "ttservice/trade_calendar.h"
 #include "ttservices/null_data_center.h"
 #include "ttutils/published.h"
 #include "ttutils/tt_error.h"
 
 namespace ttservice {
 
-// A data centre that keeps instrument details and the current trade date in
-// memory, filled by calls or from a CSV file. Every other operation keeps the
-// do-nothing answers of NullDataCenter. Any number of threads may read while
-// another fills it: each change builds the contents aside and publishes them
-// whole, and a read answers from the contents its thread last saw, taking no
-// lock. A change copies the map of details, so filling detail by detail
-// costs more than one load().
+// A data centre that keeps instrument details, the current trade date and
+// the trade calendar in memory, filled by calls or from a CSV file. Every
+// other operation keeps the do-nothing answers of NullDataCenter. Any number
+// of threads may read while another fills it: each change builds the
+// contents aside and publishes them whole, and a read answers from the
+// contents its thread last saw, taking no lock. A change copies the map of
+// details, so filling detail by detail costs more than one load().
 class __attribute__((visibility("default"))) MemoryDataCenter : public NullDataCenter {
  public:
   // Error identifiers of load().
@@ -40,6 +42,23 @@ class __attribute__((visibility("default"))) MemoryDataCenter : public NullDataC
   // The current trade date text, empty until one is set.
   std::string getCurrentTradeDate() override;
   void setCurrentTradeDate(std::string date) override;
+
+  // The trade calendar of the markets "SH" and "SZ" (the two exchanges keep
+  // one calendar); null, the default, answers like NullDataCenter. Dates are
+  // YYYYMMDD texts in and out; a text that is not a real YYYYMMDD date, or a
+  // question without an answer, gives false or the empty text. The calendar's
+  // rules hold: its provisional span counts, before its first date no day is
+  // a trade date, after its last Monday to Friday are.
+  void setTradeCalendar(boost::shared_ptr<const TradeCalendar> calendar);
+  boost::shared_ptr<const TradeCalendar> tradeCalendar() const;
+  // The trade date before / after `date`, whatever the market.
+  std::string getPrevTradeDate(std::string date) override;
+  std::string getNextTradeDate(std::string date) override;
+  // False for a market other than "SH" and "SZ".
+  bool isTradeDate(std::string market, std::string date) override;
+  // The trade dates of the calendar's official and provisional spans,
+  // ascending; empty for a market other than "SH" and "SZ".
+  TextList getTradeDates(std::string market) override;
 
   // Stores a detail under its own market and code.
   void addInstrumentDetail(const InstrumentDetail& detail);
@@ -76,11 +95,11 @@ class __attribute__((visibility("default"))) MemoryDataCenter : public NullDataC
   struct Contents {
     DetailMap details;
     std::string currentTradeDate;
+    boost::shared_ptr<const TradeCalendar> calendar;
   };
 
   // Publishes the contents `change` makes of a copy of the current ones.
-  template <typename Change>
-  void update(Change&& change);
+  void update(const std::function<void(Contents&)>& change);
 
   std::mutex writer_;  // serialises changes
   Published<Contents> contents_;
