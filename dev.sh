@@ -11,7 +11,7 @@ PACKAGES=(
   libboost-dev libboost-thread-dev libboost-date-time-dev
   liblua5.1-0-dev lua5.1 libbson-dev
   dpkg-dev xz-utils debian-archive-keyring
-  libcli11-dev nlohmann-json3-dev
+  libcli11-dev nlohmann-json3-dev libedit-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libquantlib0-dev
   python3 pybind11-dev python3-dev python3-numpy python3-pandas python3-pytest

@@ -10,6 +10,12 @@ if(NOT TARGET ttservice_luabind)
   include(${CMAKE_CURRENT_LIST_DIR}/luabind.cmake)
 endif()
 
+# libedit's readline interface gives the tool's Lua prompt line editing and
+# history on a terminal.
+if(TTSERVICE_BUILD_TOOL)
+  pkg_check_modules(LIBEDIT REQUIRED IMPORTED_TARGET libedit)
+endif()
+
 if(TTSERVICE_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

@@ -7,28 +7,13 @@
 #include <lua.hpp>
 
 #include "lua/host/text_chunks.h"
+#include "lua_prompt_lines.h"
 #include "lua_script_state.h"
 
 namespace ttbase_tool {
 namespace {
 
 const char kChunkName[] = "=stdin";
-
-// One line of standard input without its newline; false at the end.
-bool readLine(const char* prompt, std::string& line) {
-  std::fputs(prompt, stdout);
-  std::fflush(stdout);
-  line.clear();
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, stdin) != nullptr) {
-    line += buffer;
-    if (!line.empty() && line.back() == '\n') {
-      line.pop_back();
-      return true;
-    }
-  }
-  return !line.empty();
-}
 
 // A chunk that failed only because its end is missing: Lua 5.1 then
 // complains about '<eof>' at the end of its message.
@@ -44,15 +29,15 @@ bool isIncomplete(lua_State* L, int status) {
 // Reads lines until they form a chunk that loads, or one that fails for
 // another reason. Leaves the function or the error on the stack; false at
 // the end of input.
-bool loadNextChunk(lua_State* L, int& status) {
+bool loadNextChunk(lua_State* L, PromptLines& lines, int& status) {
   std::string chunk;
-  if (!readLine("> ", chunk)) return false;
+  if (!lines.read("> ", chunk)) return false;
   if (!chunk.empty() && chunk[0] == '=') chunk = "return " + chunk.substr(1);
   for (;;) {
     status = ttservice::lua_host::loadTextBuffer(L, chunk.data(), chunk.size(), kChunkName);
     if (!isIncomplete(L, status)) return true;
     std::string more;
-    if (!readLine(">> ", more)) return true;  // the error of the incomplete chunk stands
+    if (!lines.read(">> ", more)) return true;  // the error of the incomplete chunk stands
     lua_pop(L, 1);
     chunk += "\n" + more;
   }
@@ -88,8 +73,9 @@ void printResults(lua_State* L, int base) {
 
 void runPrompt(lua_State* L) {
   const int base = lua_gettop(L);
+  PromptLines lines;
   int status = 0;
-  while (loadNextChunk(L, status)) {
+  while (loadNextChunk(L, lines, status)) {
     if (status == 0) status = callWithTraceback(L, 0, LUA_MULTRET);
     if (status == 0) {
       printResults(L, base);
