@@ -15,11 +15,13 @@ std::vector<std::string> promptArgs(const SampleFiles& files) { return {"--data"
 
 // Types `keys` and waits for the `n`th answer of the session.
 void expectAnswer(ToolTerminal& terminal, const std::string& keys, int n) {
+  ASSERT_TRUE(terminal.waitForKeyByKey()) << terminal.screen();
   terminal.type(keys);
   ASSERT_TRUE(terminal.waitFor(kAnswer, n)) << terminal.screen();
 }
 
 void expectEndOnCtrlD(ToolTerminal& terminal) {
+  ASSERT_TRUE(terminal.waitForKeyByKey()) << terminal.screen();
   terminal.type(kEndOfInput);
   EXPECT_EQ(terminal.finish(), 0) << terminal.screen();
 }

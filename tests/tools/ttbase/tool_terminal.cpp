@@ -4,11 +4,13 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 extern char** environ;
 
@@ -71,6 +73,18 @@ void ToolTerminal::type(const std::string& keys) {
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) throw std::runtime_error("cannot type at the terminal");
     written += static_cast<std::size_t>(n);
+  }
+}
+
+bool ToolTerminal::waitForKeyByKey() {
+  // The two ends of a pseudo-terminal share its settings: the master sees
+  // the mode the tool set.
+  for (;;) {
+    termios mode = {};
+    if (tcgetattr(master_, &mode) != 0) return false;
+    if ((mode.c_lflag & ICANON) == 0) return true;
+    if (std::chrono::steady_clock::now() >= deadline_) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
 

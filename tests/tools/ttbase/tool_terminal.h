@@ -21,6 +21,12 @@ class ToolTerminal {
 
   void type(const std::string& keys);
 
+  // Waits until the tool has taken the terminal out of line mode for its line
+  // editor. Keys typed before that go through the terminal's own line editing
+  // (echoed there, Ctrl-D swallowed as end of line) instead of reaching the
+  // tool one by one. False if the time ran out first.
+  bool waitForKeyByKey();
+
   // Reads what the tool shows until it holds `text` `count` times; false if
   // the tool ended or the time ran out first.
   bool waitFor(const std::string& text, int count = 1);
