@@ -13,9 +13,10 @@ struct FixedNow {
   int time = 0;        // hhmmss
 };
 
-// Reads YYYYMMDD (midnight) or YYYYMMDDHHMMSS as a local time of the years
-// 1970 to 9999. Gives nothing for any other text, for a day that does not
-// exist (20240230) or a time that the local clock skips.
+// Reads YYYYMMDD (the first moment of the day: midnight, or the end of a
+// daylight-saving jump that skips midnight) or YYYYMMDDHHMMSS as a local time
+// of the years 1400 to 9999. Gives nothing for any other text, for a day
+// that does not exist (20240230) or a time that the local clock skips.
 std::optional<FixedNow> parseFixedNow(const std::string& text);
 
 }  // namespace ttbase_tool

@@ -1,6 +1,7 @@
 #include "input_records.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 
@@ -31,19 +32,19 @@ void checkHeader(const ttservice::CsvReader& reader, const std::string& source, 
 
 void readAll(std::istream& in, const std::string& source, const InputColumns& wanted,
              const std::function<void(const InputRecord&)>& each,
-             const std::function<void(std::size_t, const std::string&)>& fault) {
+             const std::function<void(std::int64_t, const std::string&)>& fault) {
   ttservice::CsvReader reader(in, source);
   if (!reader.readHeader()) throw runtimeError(reader.error());
   checkHeader(reader, source, wanted);
   std::vector<std::string> fields;
-  int lastFault = 0;
+  std::int64_t lastFault = 0;
   while (true) {
     if (reader.next(fields)) {
-      each(InputRecord(static_cast<std::size_t>(reader.lineNumber()), &reader.columns(), fields));
+      each(InputRecord(reader.lineNumber(), &reader.columns(), fields));
       continue;
     }
     if (reader.error().empty()) return;  // the end of the text
-    fault(static_cast<std::size_t>(reader.lineNumber()), reader.error());
+    fault(reader.lineNumber(), reader.error());
     // A bad record is skipped; a read error or a line the reader cannot get
     // past ends the input.
     if (reader.readFailed() || reader.lineNumber() == lastFault) return;
@@ -65,13 +66,13 @@ const std::string* InputRecord::find(const std::string& column) const {
 
 void readInputRecords(const std::string& path, const InputColumns& columns,
                       const std::function<void(const InputRecord&)>& each,
-                      const std::function<void(std::size_t, const std::string&)>& fault) {
+                      const std::function<void(std::int64_t, const std::string&)>& fault) {
   if (path == kStandardInput) {
     readAll(std::cin, "(standard input)", columns, each, fault);
     return;
   }
   std::ifstream file(path, std::ios::binary);
-  if (!file) throw runtimeError(path + ": cannot open the input file");
+  if (!file) throw runtimeError(ttservice::LineReader::cannotOpen(path));
   readAll(file, path, columns, each, fault);
 }
 

@@ -114,7 +114,7 @@ void RecordWriter::add(const Json& answer) {
   }
 }
 
-void RecordWriter::addError(std::size_t line, const Json& known, const std::string& message) {
+void RecordWriter::addError(std::int64_t line, const Json& known, const std::string& message) {
   Json error = {{"line", line}, {kErrorColumn, message}};
   if (format_ == RecordFormat::kJsonl) {
     std::cout << dumped(error) << '\n';

@@ -1,6 +1,7 @@
 #ifndef TTBASE_TOOL_RECORD_FORMAT_H_
 #define TTBASE_TOOL_RECORD_FORMAT_H_
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ class RecordWriter {
   // A record that could not be answered: an error line naming its input
   // line, with the fields of the record that are known and `message`
   // ("file:line: reason") in the error column.
-  void addError(std::size_t line, const nlohmann::ordered_json& known, const std::string& message);
+  void addError(std::int64_t line, const nlohmann::ordered_json& known, const std::string& message);
   void finish();
 
  private:

@@ -74,7 +74,7 @@ int answerInputFile(const RecordOptions& options, const InputColumns& input, con
           status = kExitRuntime;
         }
       },
-      [&](std::size_t line, const std::string& message) {
+      [&](std::int64_t line, const std::string& message) {
         writer.addError(line, Json::object(), message);
         reportOnStandardError(message);
         status = kExitRuntime;

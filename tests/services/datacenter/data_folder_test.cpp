@@ -123,7 +123,7 @@ TEST_F(DataFolderTest, ABadFileLoadsNothingAndNamesItsLine) {
   }
 
   data.folder = folder_ + "/missing";
-  EXPECT_EQ(loadDataFolder(data).errorMsg(), folder_ + "/missing/instruments.csv: cannot open the file");
+  EXPECT_EQ(loadDataFolder(data).errorMsg(), folder_ + "/missing/instruments.csv: cannot open the file: No such file or directory");
 }
 
 }  // namespace
