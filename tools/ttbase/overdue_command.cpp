@@ -90,15 +90,21 @@ int run(const OverdueArgs& args, ToolContext& context) {
   if (words.size() < 2 || !datesGiven) {
     throw usageError("overdue MARKET CODE DATE... (or --from D --to D), or overdue --input FILE [DATE...]");
   }
-  std::vector<Json> answers;
-  for (const std::string& date : dates) answers.push_back(answer(args.market, args.code, date, context));
+  // A date of the wrong form is bad usage, refused before any answer; a date
+  // that does not exist is one record that cannot be answered.
+  for (const std::string& date : dates) checkTradeDateText(date);
   if (dates.size() == 1 && !rangeGiven) {
-    printAnswer(args.records, kColumns, [&] { return answers.front(); },
-                [&] { Output::line(std::to_string(answers.front()["occupationDays"].get<int>())); });
-  } else {
-    printRecords(recordFormat(args.records), kColumns, answers);
+    const Json single = answer(args.market, args.code, dates.front(), context);
+    printAnswer(args.records, kColumns, [&] { return single; },
+                [&] { Output::line(std::to_string(single["occupationDays"].get<int>())); });
+    return kExitOk;
   }
-  return kExitOk;
+  std::vector<AskedRecord> asked;
+  for (const std::string& date : dates) {
+    asked.push_back({Json{{"market", args.market}, {"code", args.code}, {"date", date}},
+                     [&args, &context, date] { return answer(args.market, args.code, date, context); }});
+  }
+  return answerRecords(recordFormat(args.records), kColumns, asked);
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ TEST_F(ToolTest, UnwritableOutputIsAFailure) {
   if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
   const ToolResult result = runTool({"opname"}, "", "/dev/full");
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "ttbase: cannot write to standard output\n");
+  EXPECT_EQ(result.err, "ttbase: cannot write to standard output: No space left on device\n");
 }
 
 TEST_F(ToolTest, HelpDescribesEveryCommand) {
