@@ -31,6 +31,16 @@ install(TARGETS ${ttservice_installed_targets}
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
+# The bundled data, which the tool and the script modules answer from when the
+# host loads none of its own: share/ttservice/data.
+install(FILES
+  ${PROJECT_SOURCE_DIR}/data/stocktypes.csv
+  ${PROJECT_SOURCE_DIR}/data/instruments.csv
+  ${PROJECT_SOURCE_DIR}/data/calendar.txt
+  ${PROJECT_SOURCE_DIR}/data/calendar_provisional.txt
+  ${PROJECT_SOURCE_DIR}/data/closures.csv
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/ttservice/data)
+
 install(EXPORT ttserviceTargets
   NAMESPACE ttservice::
   FILE ttserviceTargets.cmake

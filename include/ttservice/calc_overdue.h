@@ -1,16 +1,14 @@
 #ifndef TTSERVICE_CALC_OVERDUE_H_
 #define TTSERVICE_CALC_OVERDUE_H_
 
-#include <atomic>
 #include <map>
+#include <memory>
 #include <string>
-#include <vector>
 
-#include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/shared_ptr.hpp>
-#include <boost/thread/shared_mutex.hpp>
 
 #include "ttservice/export.h"
+#include "ttservice/trade_calendar.h"
 #include "tttradedate/market_trade_date_info.h"
 #include "ttutils/singleton.h"
 
@@ -20,14 +18,16 @@ namespace ttservice {
 // a repo done on a trade date stays tied up, from the settlement day after
 // the trade to the settlement day after the term ends.
 //
-// Working days come from the trade dates handed in once with initDateInfo;
-// after the latest of them, and while none is loaded, Monday to Friday are
-// working days. Inside the loaded range every unlisted day is a holiday.
+// Working days come from a TradeCalendar: the one handed in with
+// setTradeCalendar, or the one initDateInfo builds from trade-date records.
+// Before the first loaded date every day is a holiday; after the latest loaded
+// text, and while nothing is loaded, Monday to Friday are working days.
 //
-// Any number of threads may ask at once, also while the one load runs; once
-// it has finished, a question takes no lock. Each working day is found with
-// one binary search of the loaded dates, however far away it lies. instance()
-// may be called from any thread; release() must not race with other use.
+// Any number of threads may ask at once, also while a calendar is replaced.
+// A question takes no lock and copies no shared pointer: each thread keeps the
+// calendar it last used and takes the new one when one was published since.
+// instance() may be called from any thread; release() must not race with
+// other use.
 class TTSERVICE_EXPORT SCalcOverdue : public CSingletonT<SCalcOverdue> {
  public:
   // Trade-date records; only their trade-date texts are read, not the keys.
@@ -38,12 +38,16 @@ class TTSERVICE_EXPORT SCalcOverdue : public CSingletonT<SCalcOverdue> {
   virtual ~SCalcOverdue();
 
   // Loads the trade dates of every set record, whatever its market, into one
-  // calendar. Only the first call in the life of the object does anything.
+  // calendar. Only the first call in the life of the object does anything,
+  // and nothing once setTradeCalendar has handed in a calendar. A text that
+  // names no day matches none but still widens the range (byte-wise, as the
+  // latest text).
   void initDateInfo(TradeDateInfoMap dateInfo);
 
   // Capital-occupation days of a repo of `code` on `market` traded on
-  // `tradeDate` (YYYYMMDD; any text of another length means today); 0 for an
-  // instrument that is not a known repo, without reading the date.
+  // `tradeDate` (YYYYMMDD; any text of another length means today by the
+  // platform clock, utils::getTime()); 0 for an instrument that is not a known
+  // repo, without reading the date.
   // Throws boost::bad_lexical_cast when a part of an eight-character date is
   // not a plain decimal number, and the date library's std::out_of_range
   // (bad_year, bad_month, bad_day_of_month) when the date does not exist.
@@ -51,40 +55,27 @@ class TTSERVICE_EXPORT SCalcOverdue : public CSingletonT<SCalcOverdue> {
   // lies beyond 9999-12-31, the last date the calculator can represent.
   int getCapOccupationDaysBycode(std::string market, std::string code, std::string tradeDate);
 
+  // Replaces the calendar the counts run over (null: an empty calendar);
+  // readers pick the new one up whole. The object stays the same.
+  void setTradeCalendar(boost::shared_ptr<const TradeCalendar> calendar);
+
+  // The calendar now in use (never null: an empty calendar when none was handed in).
+  boost::shared_ptr<const TradeCalendar> tradeCalendar() const;
+
+  // The count of getCapOccupationDaysBycode for a YYYYMMDD trade date, and the
+  // weakest standing of the days it rested on (the trade date and each day
+  // the count stepped over). Throws nothing: a date that is not real gives
+  // {0, kInvalidDate}, a count that would need a day beyond 9999-12-31
+  // {0, kOutside}, an instrument that is not a known repo {0, the trade date's standing}.
+  TradeCountAnswer capOccupationDays(const std::string& market, const std::string& code, int tradeDate) const;
+
  private:
   friend class CSingletonT<SCalcOverdue>;
 
   SCalcOverdue();
 
-  void onMarketTradeDate(const TradeDateInfoMap& dateInfo);
-  bool isWeekend(const boost::gregorian::date& day) const;
-  // The first working day on or after `day`; the lock is taken only while the
-  // load may still be running.
-  boost::gregorian::date getFirstWorkingDay(const boost::gregorian::date& day) const;
-  boost::gregorian::date getFirstWorkingDayInCalendar(const boost::gregorian::date& day) const;
-  boost::gregorian::date getFirstWeekday(const boost::gregorian::date& day) const;
-  boost::gregorian::date getFirstBankruptDay(const std::string& tradeDate) const;
-  boost::gregorian::date getExpireBankruptDay(const boost::gregorian::date& day, int term) const;
-  boost::gregorian::date getFirstDeliveryDay(const boost::gregorian::date& day) const;
-  boost::gregorian::date getExpireDeliveryDay(const boost::gregorian::date& day) const;
-  int getCapOccupationDays(int term, const std::string& tradeDate) const;
-
-  // The loaded trade dates that name real days (YYYY-MM-DD texts), as the
-  // date library's day numbers in ascending order: the one search of a
-  // working-day lookup.
-  std::vector<boost::gregorian::date::date_int_type> m_vecTradeDay;
-  // Published with release ordering once the one load is complete; a lookup
-  // that sees it set reads the members without the lock.
-  std::atomic<bool> m_bInitialized;
-  // Greatest text ever loaded (byte-wise), real day or not; empty while none is.
-  std::string m_strLatestTradeDate;
-  // The first day whose YYYY-MM-DD text sorts after m_strLatestTradeDate:
-  // before it every day not loaded is a holiday, from it on the weekday rule
-  // holds. The earliest representable day while nothing is loaded; pos_infin
-  // when no representable day sorts after the latest text.
-  boost::gregorian::date m_firstDayAfterCalendar;
-  // Exclusive for the one load, shared for a lookup that may overlap it.
-  mutable boost::shared_mutex m_calendarLock;
+  struct Impl;  // the published calendar and its readers' snapshots
+  std::unique_ptr<Impl> m_impl;
 };
 
 }  // namespace ttservice

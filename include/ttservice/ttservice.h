@@ -20,6 +20,8 @@
 #include "ttservice/stock_type.h"
 #include "ttservice/stock_type_names.h"
 #include "ttservice/stock_groups.h"
+#include "ttservice/calendar_date.h"
+#include "ttservice/trade_calendar.h"
 #include "ttservice/calc_overdue.h"
 #include "ttservice/operation_type.h"
 #include "ttservice/trading_unit.h"

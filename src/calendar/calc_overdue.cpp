@@ -1,60 +1,82 @@
 #include "ttservice/calc_overdue.h"
 
-#include <set>
+#include <mutex>
+#include <stdexcept>
 #include <utility>
 
-#include <boost/thread/locks.hpp>
-
+#include "calendar/calendar_from_records.h"
+#include "calendar/calendar_slot.h"
 #include "calendar/date_text.h"
+#include "calendar/day_number.h"
+#include "calendar/occupation_days.h"
 #include "calendar/repo_term.h"
+#include "calendar/trade_calendar_days.h"
 
 namespace ttservice {
 
-SCalcOverdue::SCalcOverdue()
-    : m_bInitialized(false), m_firstDayAfterCalendar(boost::gregorian::min_date_time) {}
+struct SCalcOverdue::Impl {
+  CalendarSlot slot{TradeCalendar::empty()};
+  std::mutex loadLock;          // makes initDateInfo's first-call test and its load one step
+  bool calendarGiven = false;   // by initDateInfo or setTradeCalendar; guarded by loadLock
+};
+
+namespace {
+
+// The day number of an eight-character YYYYMMDD text, with the date library's
+// exceptions for a text that is not one; today by the platform clock for a
+// text of any other length.
+std::int32_t tradeDayOf(const std::string& tradeDate) {
+  if (tradeDate.size() == 8) {
+    const boost::gregorian::date day = parseCompactDate(tradeDate);
+    return daynum::fromCivil(day.year(), day.month(), day.day());
+  }
+  const std::int32_t today = daynum::fromDate(todayDate());
+  if (today == daynum::kNoDay) throw std::out_of_range("the clock's moment has no local date");
+  return today;
+}
+
+}  // namespace
+
+SCalcOverdue::SCalcOverdue() : m_impl(new Impl) {}
 
 SCalcOverdue::~SCalcOverdue() = default;
 
 void SCalcOverdue::initDateInfo(TradeDateInfoMap dateInfo) {
-  boost::unique_lock<boost::shared_mutex> lock(m_calendarLock);
-  if (m_bInitialized.load(std::memory_order_relaxed)) return;
-  onMarketTradeDate(dateInfo);
-  // Published last: a lookup that sees the flag sees the whole calendar.
-  m_bInitialized.store(true, std::memory_order_release);
+  std::lock_guard<std::mutex> lock(m_impl->loadLock);
+  if (m_impl->calendarGiven) return;
+  // Built aside, so a failure half-way leaves the calendar as it was.
+  m_impl->slot.publish(calendarFromRecords(dateInfo));
+  m_impl->calendarGiven = true;
 }
 
-void SCalcOverdue::onMarketTradeDate(const TradeDateInfoMap& dateInfo) {
-  // Built aside and swapped in, so a failure half-way leaves the calendar as it was.
-  std::set<boost::gregorian::date> tradeDays;
-  std::string latest = m_strLatestTradeDate;
-  for (const auto& entry : dateInfo) {
-    const boost::shared_ptr<CMarketTradeDateInfo>& info = entry.second;
-    if (!info || !info->isTradeDateSet()) continue;
-    const std::string& text = info->getTradeDate();
-    // A text that names no day is never matched, but still widens the range.
-    if (const auto day = parseIsoDate(text)) tradeDays.insert(*day);
-    if (text > latest) latest = text;
-  }
-  std::vector<boost::gregorian::date::date_int_type> ordered;
-  ordered.reserve(tradeDays.size());
-  for (const boost::gregorian::date& day : tradeDays) ordered.push_back(day.day_number());
-  const boost::gregorian::date firstDayAfter = firstDayWithTextAfter(latest);
-  m_vecTradeDay.swap(ordered);
-  m_strLatestTradeDate.swap(latest);
-  m_firstDayAfterCalendar = firstDayAfter;
+void SCalcOverdue::setTradeCalendar(boost::shared_ptr<const TradeCalendar> calendar) {
+  if (!calendar) calendar = TradeCalendar::empty();
+  std::lock_guard<std::mutex> lock(m_impl->loadLock);
+  m_impl->slot.publish(std::move(calendar));
+  m_impl->calendarGiven = true;
 }
+
+boost::shared_ptr<const TradeCalendar> SCalcOverdue::tradeCalendar() const { return m_impl->slot.current(); }
 
 int SCalcOverdue::getCapOccupationDaysBycode(std::string market, std::string code, std::string tradeDate) {
-  return getCapOccupationDays(repoTermOf(market, code), tradeDate);
+  const int term = repoTermOf(market, code);
+  if (term <= 0) return 0;
+  const std::int32_t tradeDay = tradeDayOf(tradeDate);
+  return occupationDays(m_impl->slot.read(), tradeDay, term).count;
 }
 
-int SCalcOverdue::getCapOccupationDays(int term, const std::string& tradeDate) const {
-  if (term <= 0) return 0;
-  const boost::gregorian::date trade = getFirstBankruptDay(tradeDate);
-  const boost::gregorian::date expiry = getExpireBankruptDay(trade, term);
-  const boost::gregorian::date firstSettlement = getFirstDeliveryDay(trade);
-  const boost::gregorian::date returnSettlement = getExpireDeliveryDay(expiry);
-  return static_cast<int>((returnSettlement - firstSettlement).days());
+TradeCountAnswer SCalcOverdue::capOccupationDays(const std::string& market, const std::string& code,
+                                                 int tradeDate) const {
+  const TradeCalendar& calendar = m_impl->slot.read();
+  const std::int32_t tradeDay = daynum::fromDate(tradeDate);
+  if (tradeDay == daynum::kNoDay) return {0, DayStanding::kInvalidDate};
+  const int term = repoTermOf(market, code);
+  if (term <= 0) return {0, TradeCalendarDays::standing(calendar, tradeDay)};
+  try {
+    return occupationDays(calendar, tradeDay, term);
+  } catch (const std::out_of_range&) {
+    return {0, DayStanding::kOutside};  // a working day beyond 9999-12-31
+  }
 }
 
 }  // namespace ttservice

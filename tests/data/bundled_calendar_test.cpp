@@ -1,11 +1,17 @@
-// The bundled trade calendar against the published closures of the Shanghai
-// exchange: every weekday of 2008 to 2026 is listed exactly when the exchange
-// was open, and the header's counts are the file's.
+// The bundled trade calendars against the published closures of the Shanghai
+// exchange: every weekday from 1990-12-19, the exchange's first trading day, to
+// 2026-12-31 is listed exactly when the exchange was open, the header's counts
+// are the file's, and the provisional calendar holds exactly the weekdays of
+// 2027 minus its statutory holidays. (tools/calendar/generate_calendar.py
+// --check ties both files to data/closures.csv; this table is a second, separate
+// copy of the closures.)
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <boost/date_time/gregorian/gregorian.hpp>
 #include <gtest/gtest.h>
@@ -22,10 +28,60 @@ struct Closure {
   const char* last;
 };
 
-// The holiday closures as the State Council's schedules and the exchange's
-// notices give them, weekends inside a range included; make-up working days
-// at weekends are not listed because the exchange stays shut on them.
+// The closures. 1991 to 2007 as the XSHG holiday list of the exchange_calendars
+// project gives them (each range from its first to its last closed weekday);
+// from 2008 as the State Council's schedules and the exchange's notices give
+// them, weekends inside a range included. Make-up working days at weekends are
+// not listed because the exchange stays shut on them.
 const Closure kClosures[] = {
+    // 1991
+    {"1991-01-01", "1991-01-01"}, {"1991-02-15", "1991-02-18"}, {"1991-05-01", "1991-05-01"},
+    {"1991-10-01", "1991-10-02"},
+    // 1992
+    {"1992-01-01", "1992-01-01"}, {"1992-02-04", "1992-02-06"}, {"1992-05-01", "1992-05-01"},
+    {"1992-10-01", "1992-10-02"},
+    // 1993
+    {"1993-01-01", "1993-01-01"}, {"1993-01-25", "1993-01-26"}, {"1993-10-01", "1993-10-01"},
+    // 1994
+    {"1994-02-07", "1994-02-11"}, {"1994-05-02", "1994-05-02"}, {"1994-10-03", "1994-10-04"},
+    // 1995
+    {"1995-01-02", "1995-01-02"}, {"1995-01-30", "1995-02-03"}, {"1995-05-01", "1995-05-01"},
+    {"1995-10-02", "1995-10-03"},
+    // 1996
+    {"1996-01-01", "1996-01-01"}, {"1996-02-19", "1996-03-01"}, {"1996-05-01", "1996-05-01"},
+    {"1996-09-30", "1996-10-02"},
+    // 1997, with the return of Hong Kong on 30 June and 1 July
+    {"1997-01-01", "1997-01-01"}, {"1997-02-03", "1997-02-14"}, {"1997-05-01", "1997-05-02"},
+    {"1997-06-30", "1997-07-01"}, {"1997-10-01", "1997-10-03"},
+    // 1998
+    {"1998-01-01", "1998-01-02"}, {"1998-01-26", "1998-02-06"}, {"1998-05-01", "1998-05-01"},
+    {"1998-10-01", "1998-10-02"},
+    // 1999, with the return of Macau on 20 December and New Year 2000 from 31 December
+    {"1999-01-01", "1999-01-01"}, {"1999-02-10", "1999-02-26"}, {"1999-05-03", "1999-05-03"},
+    {"1999-10-01", "1999-10-07"}, {"1999-12-20", "1999-12-20"}, {"1999-12-31", "2000-01-03"},
+    // 2000
+    {"2000-01-31", "2000-02-11"}, {"2000-05-01", "2000-05-05"}, {"2000-10-02", "2000-10-06"},
+    // 2001
+    {"2001-01-01", "2001-01-01"}, {"2001-01-22", "2001-02-02"}, {"2001-05-01", "2001-05-07"},
+    {"2001-10-01", "2001-10-05"},
+    // 2002
+    {"2002-01-01", "2002-01-03"}, {"2002-02-11", "2002-02-22"}, {"2002-05-01", "2002-05-07"},
+    {"2002-09-30", "2002-10-07"},
+    // 2003
+    {"2003-01-01", "2003-01-01"}, {"2003-01-30", "2003-02-07"}, {"2003-05-01", "2003-05-09"},
+    {"2003-10-01", "2003-10-07"},
+    // 2004
+    {"2004-01-01", "2004-01-01"}, {"2004-01-19", "2004-01-28"}, {"2004-05-03", "2004-05-07"},
+    {"2004-10-01", "2004-10-07"},
+    // 2005
+    {"2005-01-03", "2005-01-03"}, {"2005-02-07", "2005-02-15"}, {"2005-05-02", "2005-05-06"},
+    {"2005-10-03", "2005-10-07"},
+    // 2006
+    {"2006-01-02", "2006-01-03"}, {"2006-01-26", "2006-02-03"}, {"2006-05-01", "2006-05-05"},
+    {"2006-10-02", "2006-10-06"},
+    // 2007
+    {"2007-01-01", "2007-01-03"}, {"2007-02-19", "2007-02-23"}, {"2007-05-01", "2007-05-07"},
+    {"2007-10-01", "2007-10-05"}, {"2007-12-31", "2007-12-31"},
     // 2008
     {"2008-01-01", "2008-01-01"}, {"2008-02-06", "2008-02-12"}, {"2008-04-04", "2008-04-06"},
     {"2008-05-01", "2008-05-03"}, {"2008-06-07", "2008-06-09"}, {"2008-09-13", "2008-09-15"},
@@ -101,7 +157,7 @@ bool isWeekend(const greg::date& day) {
   return day.day_of_week() == greg::Saturday || day.day_of_week() == greg::Sunday;
 }
 
-// The weekdays of 2008 to 2026 on which the exchange was open.
+// The weekdays of 1990-12-19 to 2026-12-31 on which the exchange was open.
 std::set<std::string> publishedTradeDates() {
   std::set<greg::date> closed;
   for (const Closure& c : kClosures) {
@@ -109,31 +165,46 @@ std::set<std::string> publishedTradeDates() {
     for (greg::date day = greg::from_simple_string(c.first); day <= last; day += greg::days(1)) closed.insert(day);
   }
   std::set<std::string> open;
-  for (greg::date day(2008, 1, 1); day <= greg::date(2026, 12, 31); day += greg::days(1)) {
+  for (greg::date day(1990, 12, 19); day <= greg::date(2026, 12, 31); day += greg::days(1)) {
     if (!isWeekend(day) && closed.count(day) == 0) open.insert(greg::to_iso_extended_string(day));
   }
   return open;
 }
 
-std::set<std::string> bundledTradeDates() {
+std::set<std::string> tradeDatesOf(const std::string& path) {
   MarketTradeDateMap map;
-  const TTError error = loadTradeCalendar(TTSERVICE_DATA_DIR "/calendar.txt", "SH", map);
+  const TTError error = loadTradeCalendar(path, "SH", map);
   EXPECT_TRUE(error.isSuccess()) << error.errorMsg();
   std::set<std::string> dates;
   for (const auto& entry : map) dates.insert(entry.second->getTradeDate());
   return dates;
 }
 
-// The "#   YYYY: N" lines of the file's header.
-std::map<int, int> headerCounts() {
-  std::ifstream in(TTSERVICE_DATA_DIR "/calendar.txt");
+std::set<std::string> bundledTradeDates() { return tradeDatesOf(TTSERVICE_DATA_DIR "/calendar.txt"); }
+
+std::vector<std::string> headerLines(const std::string& path) {
+  std::ifstream in(path);
+  EXPECT_TRUE(in.is_open()) << path;
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("#", 0) == 0) lines.push_back(line);
+  }
+  return lines;
+}
+
+// The "#   YYYY: N" lines of a file's header.
+std::map<int, int> headerCounts(const std::string& path) {
   const std::regex countLine("#   (\\d{4}): (\\d+)");
   std::map<int, int> counts;
   std::smatch match;
-  for (std::string line; std::getline(in, line);) {
+  for (const std::string& line : headerLines(path)) {
     if (std::regex_match(line, match, countLine)) counts[std::stoi(match[1])] = std::stoi(match[2]);
   }
   return counts;
+}
+
+bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 TEST(BundledCalendarTest, ListsExactlyTheWeekdaysTheExchangeWasOpen) {
@@ -142,8 +213,42 @@ TEST(BundledCalendarTest, ListsExactlyTheWeekdaysTheExchangeWasOpen) {
   for (const std::string& date : bundled) EXPECT_EQ(published.count(date), 1u) << date << " is listed but was closed";
   for (const std::string& date : published) EXPECT_EQ(bundled.count(date), 1u) << date << " was open but is missing";
   ASSERT_FALSE(bundled.empty());
-  EXPECT_EQ(*bundled.begin(), "2008-01-02");
+  EXPECT_EQ(*bundled.begin(), "1990-12-19");
   EXPECT_EQ(*bundled.rbegin(), "2026-12-31");
+  EXPECT_EQ(bundled.size(), 8797u);
+  EXPECT_TRUE(hasLine(headerLines(TTSERVICE_DATA_DIR "/calendar.txt"), "# official: 1990-12-19 to 2026-12-31"));
+}
+
+// Closures of the 1990s known from the exchange's notices, and the weekdays
+// around them on which it traded.
+TEST(BundledCalendarTest, KnowsTheClosuresOfTheNineties) {
+  const struct {
+    const char* date;
+    bool open;
+    const char* what;
+  } days[] = {
+      {"1990-12-18", false, "the day before the first trading day"},
+      {"1990-12-19", true, "the first trading day"},
+      {"1991-02-15", false, "Spring Festival 1991"},
+      {"1991-02-19", true, "after Spring Festival 1991"},
+      {"1994-02-07", false, "Spring Festival 1994, a week"},
+      {"1996-03-01", false, "the last day of Spring Festival 1996, two weeks"},
+      {"1996-03-04", true, "after Spring Festival 1996"},
+      {"1997-06-27", true, "the Friday before the return of Hong Kong"},
+      {"1997-06-30", false, "the return of Hong Kong"},
+      {"1997-07-01", false, "the return of Hong Kong"},
+      {"1997-07-02", true, "after the return of Hong Kong"},
+      {"1999-02-10", false, "Spring Festival 1999, 13 weekdays"},
+      {"1999-02-26", false, "Spring Festival 1999, 13 weekdays"},
+      {"1999-03-01", true, "after Spring Festival 1999"},
+      {"1999-12-20", false, "the return of Macau"},
+      {"1999-12-31", false, "New Year 2000"},
+      {"2000-01-03", false, "New Year 2000"},
+      {"2000-01-04", true, "after New Year 2000"},
+      {"2007-12-31", false, "New Year 2008"},
+  };
+  const std::set<std::string> bundled = bundledTradeDates();
+  for (const auto& d : days) EXPECT_EQ(bundled.count(d.date) == 1, d.open) << d.date << ": " << d.what;
 }
 
 TEST(BundledCalendarTest, ListsNoWeekendAndCountsAsTheHeaderSays) {
@@ -152,12 +257,36 @@ TEST(BundledCalendarTest, ListsNoWeekendAndCountsAsTheHeaderSays) {
     EXPECT_FALSE(isWeekend(greg::from_simple_string(date))) << date;
     ++counted[std::stoi(date.substr(0, 4))];
   }
-  EXPECT_EQ(headerCounts(), counted);
+  EXPECT_EQ(headerCounts(TTSERVICE_DATA_DIR "/calendar.txt"), counted);
+  EXPECT_EQ(counted[1990], 9);  // 19 to 31 December
   // Counts known from the exchange's own yearly figures.
   EXPECT_EQ(counted[2008], 246);
   EXPECT_EQ(counted[2013], 238);
   EXPECT_EQ(counted[2020], 243);
   EXPECT_EQ(counted[2024], 242);
+}
+
+// 2027's notice is not out: the provisional calendar is every weekday of 2027
+// minus the statutory holidays on weekdays (New Year's Day; the Spring Festival
+// eve and new year's days, 5 to 8 February; Qingming; Dragon Boat; Mid-Autumn;
+// National Day, whose 2 and 3 October fall on a weekend; Labour Day's 1 and 2
+// May fall on one too).
+TEST(BundledCalendarTest, ProvisionalCalendarHoldsTheWeekdaysOf2027MinusItsHolidays) {
+  const std::string path = TTSERVICE_DATA_DIR "/calendar_provisional.txt";
+  const std::set<greg::date> holidays = {
+      greg::date(2027, 1, 1), greg::date(2027, 2, 5),  greg::date(2027, 2, 8),  greg::date(2027, 4, 5),
+      greg::date(2027, 6, 9), greg::date(2027, 9, 15), greg::date(2027, 10, 1),
+  };
+  std::set<std::string> expected;
+  for (greg::date day(2027, 1, 1); day <= greg::date(2027, 12, 31); day += greg::days(1)) {
+    if (!isWeekend(day) && holidays.count(day) == 0) expected.insert(greg::to_iso_extended_string(day));
+  }
+  const std::set<std::string> provisional = tradeDatesOf(path);
+  EXPECT_EQ(provisional, expected);
+  EXPECT_EQ(provisional.size(), 254u);
+  const std::vector<std::string> header = headerLines(path);
+  EXPECT_TRUE(hasLine(header, "# provisional: 2027-01-01 to 2027-12-31"));
+  EXPECT_EQ(headerCounts(path), (std::map<int, int>{{2027, 254}}));
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ struct Classification {
 // `name` is the one given, or nothing to take the details file's.
 Classification classify(const std::string& market, const std::string& code, const std::string* name,
                         ToolContext& context) {
-  context.checkMarket(market);
+  context.checkInstrument(market, code);
   const DetailLookup detail = lookupDetail(market, code);
   Classification result;
   result.market = market;
@@ -142,7 +142,7 @@ int run(const ClassifyArgs& args, ToolContext& context) {
   if (!args.records.input.empty()) {
     if (args.marketOption->count() > 0) throw usageError("classify: give MARKET CODE or --input FILE, not both");
     const InputColumns input{{"market", "code"}, {"name"}};
-    return answerInputFile(args.records, input, kColumns, [&context](const InputRecord& record) {
+    return answerInputFile(context, args.records, input, kColumns, [&context](const InputRecord& record) {
       const Classification c = classify(record.get("market"), record.get("code"), record.find("name"), context);
       return std::vector<Json>{toJson(c, context)};
     });

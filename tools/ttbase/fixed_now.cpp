@@ -4,16 +4,24 @@
 #include <cctype>
 #include <ctime>
 
+#include "ttservice/calendar_date.h"
+
 namespace ttbase_tool {
 namespace {
 
-const int kFirstYear = 1400;
+const std::size_t kTimeDigits = 6;  // HHMMSS
 
 bool allDigits(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
 int number(const std::string& text, std::size_t pos, std::size_t len) { return std::stoi(text.substr(pos, len)); }
+
+// The length of the date part: YYYYMMDD or YYYY-MM-DD, with or without HHMMSS after it.
+std::size_t dateLength(const std::string& text) {
+  const bool dashed = text.size() >= 5 && text[4] == '-';
+  return dashed ? 10 : 8;
+}
 
 bool sameDay(const std::tm& a, const std::tm& b) {
   return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday;
@@ -44,27 +52,29 @@ std::time_t firstSecondOfDay(std::time_t inDay, const std::tm& day) {
 }  // namespace
 
 std::optional<FixedNow> parseFixedNow(const std::string& text) {
-  if ((text.size() != 8 && text.size() != 14) || !allDigits(text)) return std::nullopt;
+  const std::size_t length = dateLength(text);
+  if (text.size() != length && text.size() != length + kTimeDigits) return std::nullopt;
+  int date = 0;
+  if (!ttservice::parseDateText(text.substr(0, length), &date, nullptr)) return std::nullopt;
+  const std::string time = text.substr(length);
+  if (!allDigits(time)) return std::nullopt;
   std::tm fields{};
-  fields.tm_year = number(text, 0, 4) - 1900;
-  fields.tm_mon = number(text, 4, 2) - 1;
-  fields.tm_mday = number(text, 6, 2);
-  if (text.size() == 14) {
-    fields.tm_hour = number(text, 8, 2);
-    fields.tm_min = number(text, 10, 2);
-    fields.tm_sec = number(text, 12, 2);
+  fields.tm_year = date / 10000 - 1900;
+  fields.tm_mon = date / 100 % 100 - 1;
+  fields.tm_mday = date % 100;
+  if (!time.empty()) {
+    fields.tm_hour = number(time, 0, 2);
+    fields.tm_min = number(time, 2, 2);
+    fields.tm_sec = number(time, 4, 2);
   }
   fields.tm_isdst = -1;
   const std::tm wanted = fields;
-  // The calculator's dates begin in 1400: an earlier "now" could name no
-  // trade date.
-  if (wanted.tm_year < kFirstYear - 1900) return std::nullopt;
 
   // mktime normalises out-of-range fields (the 30th of February becomes a
   // day of March); a moment is real only when nothing had to move. Its
   // answer -1 is also a real moment (one second before the epoch, a local
   // time of 1970 east of Greenwich): only a weekday left unset marks failure.
-  const bool dayOnly = text.size() == 8;
+  const bool dayOnly = time.empty();
   if (dayOnly) fields.tm_hour = 12;  // noon exists on every day; midnight may not
   fields.tm_wday = -1;
   std::time_t seconds = std::mktime(&fields);

@@ -13,10 +13,11 @@ struct FixedNow {
   int time = 0;        // hhmmss
 };
 
-// Reads YYYYMMDD (the first moment of the day: midnight, or the end of a
-// daylight-saving jump that skips midnight) or YYYYMMDDHHMMSS as a local time
-// of the years 1400 to 9999. Gives nothing for any other text, for a day
-// that does not exist (20240230) or a time that the local clock skips.
+// Reads a date, YYYYMMDD or YYYY-MM-DD (its first moment: midnight, or the
+// end of a daylight-saving jump that skips midnight), or a date followed by a
+// time HHMMSS, as a local time of the years 1400 to 9999. Gives nothing for
+// any other text, for a day that does not exist (20240230) or a time that the
+// local clock skips.
 std::optional<FixedNow> parseFixedNow(const std::string& text);
 
 }  // namespace ttbase_tool

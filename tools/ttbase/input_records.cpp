@@ -30,24 +30,38 @@ void checkHeader(const ttservice::CsvReader& reader, const std::string& source, 
   warnUnknownColumns(source, reader.unknownColumns(known));
 }
 
-void readAll(std::istream& in, const std::string& source, const InputColumns& wanted,
+void readAll(std::istream& in, const std::string& source, ttservice::TextEncoding encoding, const InputColumns& wanted,
              const std::function<void(const InputRecord&)>& each,
              const std::function<void(std::int64_t, const std::string&)>& fault) {
-  ttservice::CsvReader reader(in, source);
-  if (!reader.readHeader()) throw runtimeError(reader.error());
+  ttservice::CsvReader reader(in, source, encoding);
+  bool saidGbk = false;
+  const auto sayGbk = [&] {
+    if (saidGbk || encoding != ttservice::TextEncoding::kAuto || reader.encoding() != ttservice::TextEncoding::kGbk) {
+      return;
+    }
+    noteReadAsGbk(source);
+    saidGbk = true;
+  };
+  const bool header = reader.readHeader();
+  sayGbk();
+  if (!header) throw runtimeError(reader.error());
   checkHeader(reader, source, wanted);
   std::vector<std::string> fields;
-  std::int64_t lastFault = 0;
+  std::int64_t lastFault = -1;  // the line of the last fault reported
   while (true) {
-    if (reader.next(fields)) {
+    const bool read = reader.next(fields);
+    sayGbk();
+    if (read) {
       each(InputRecord(reader.lineNumber(), &reader.columns(), fields));
       continue;
     }
     if (reader.error().empty()) return;  // the end of the text
+    // A bad record is skipped and the reading goes on. A line the reader
+    // cannot get past (one over the length limit) fails again at the same
+    // line: it ends the input, reported once.
+    if (reader.lineNumber() == lastFault) return;
     fault(reader.lineNumber(), reader.error());
-    // A bad record is skipped; a read error or a line the reader cannot get
-    // past ends the input.
-    if (reader.readFailed() || reader.lineNumber() == lastFault) return;
+    if (reader.readFailed()) return;
     lastFault = reader.lineNumber();
   }
 }
@@ -64,16 +78,16 @@ const std::string* InputRecord::find(const std::string& column) const {
   return at >= 0 && static_cast<std::size_t>(at) < fields_.size() ? &fields_[at] : nullptr;
 }
 
-void readInputRecords(const std::string& path, const InputColumns& columns,
+void readInputRecords(const std::string& path, ttservice::TextEncoding encoding, const InputColumns& columns,
                       const std::function<void(const InputRecord&)>& each,
                       const std::function<void(std::int64_t, const std::string&)>& fault) {
   if (path == kStandardInput) {
-    readAll(std::cin, "(standard input)", columns, each, fault);
+    readAll(std::cin, "(standard input)", encoding, columns, each, fault);
     return;
   }
   std::ifstream file(path, std::ios::binary);
   if (!file) throw runtimeError(ttservice::LineReader::cannotOpen(path));
-  readAll(file, path, columns, each, fault);
+  readAll(file, path, encoding, columns, each, fault);
 }
 
 }  // namespace ttbase_tool

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ttdatacenter/csv_reader.h"
+
 namespace ttbase_tool {
 
 // One record to answer, from an input file or from the command line.
@@ -36,11 +38,12 @@ struct InputColumns {
 };
 
 // Calls `each` for every record of the CSV file `path` ("-" for standard
-// input), in order, and `fault` with the line and a "file:line: reason"
+// input), read in `encoding` (under kAuto, a text read as GBK is said once
+// on standard error), in order, and `fault` with the line and a "file:line: reason"
 // message for a line that is no record, then reads on after it. Throws a
 // runtime error, before any record, for an unreadable file or a header
 // without a required column.
-void readInputRecords(const std::string& path, const InputColumns& columns,
+void readInputRecords(const std::string& path, ttservice::TextEncoding encoding, const InputColumns& columns,
                       const std::function<void(const InputRecord&)>& each,
                       const std::function<void(std::int64_t, const std::string&)>& fault);
 

@@ -46,7 +46,7 @@ struct IsAnswer {
 IsAnswer ask(int type, const std::string& market, const std::string& code, const std::string* name,
              ToolContext& context) {
   context.checkStockType(type);
-  context.checkMarket(market);
+  context.checkInstrument(market, code);
   const DetailLookup detail = lookupDetail(market, code);
   IsAnswer result{type, market, code, name != nullptr ? *name : detail.name, detail.found, false};
   result.holds = ttservice::isTypedStock(type, market, code, result.name);
@@ -71,7 +71,7 @@ int runInput(const IsArgs& args, ToolContext& context) {
   const int commandLineType = typeGiven ? decimalArgument(args.type, "TYPE") : 0;
   InputColumns input{{"market", "code"}, {"name"}};
   (typeGiven ? input.optional : input.required).push_back("type");
-  return answerInputFile(args.records, input, kColumns, [&](const InputRecord& record) {
+  return answerInputFile(context, args.records, input, kColumns, [&](const InputRecord& record) {
     const int type = typeGiven ? commandLineType : decimalArgument(record.get("type"), "type");
     const IsAnswer a = ask(type, record.get("market"), record.get("code"), record.find("name"), context);
     return std::vector<Json>{toJson(a, context)};

@@ -32,9 +32,9 @@ const char kHelpCommand[] = "help";
 const char kExitStatusFooter[] =
     "Exit status:\n"
     "  0  done\n"
-    "  1  a runtime failure: a bad data file (named with its line), an impossible date, a record of --input\n"
-    "     that could not be answered, a warning under --strict, a Lua error\n"
-    "  2  bad usage\n"
+    "  1  a runtime failure: a bad data file (named with its line), a count of days beyond 9999-12-31, a record\n"
+    "     of --input that could not be answered, a warning under --strict, a Lua error\n"
+    "  2  bad usage, a date that is not a real day in the form YYYYMMDD or YYYY-MM-DD included\n"
     "  is --quiet answers with its status alone: 0 true, 1 false, 2 bad usage, 3 failure.\n"
     "Run 'ttbase help COMMAND' or 'ttbase COMMAND --help' for a command's arguments.";
 
@@ -48,11 +48,32 @@ void addGlobalOptions(CLI::App& app, ToolContext& context) {
   app.add_option("--calendar", context.data.calendar, "Trade calendar (default: DIR/calendar.txt)")
       ->type_name("FILE");
   app.add_option("--now", context.nowText,
-                 "Fix the current local time for the whole run: the clock, the gateway and the trade date")
-      ->type_name("YYYYMMDD[HHMMSS]");
+                 "Fix the current local time for the whole run: the clock, the gateway and the trade date "
+                 "(DATE is YYYYMMDD or YYYY-MM-DD)")
+      ->type_name("DATE[HHMMSS]");
+  app.add_option("--encoding", context.encodingText,
+                 "Read the CSV files (--input, --details) as utf-8 or gbk (default: UTF-8, or GBK for a file "
+                 "that is not UTF-8 but is GBK)")
+      ->type_name("ENCODING");
   app.add_flag("--gbk", context.rawGbk, "Print the library's Chinese texts as raw GBK bytes instead of UTF-8");
   app.add_flag("--strict", context.strict,
                "Fail (status 1) where a warning would say that an answer rests on what the data does not cover");
+}
+
+// Each command's help ends with the global options and the exit statuses,
+// so that one page says everything the command takes.
+void addCommonFooter(CLI::App& app, CLI::App& command) {
+  std::string text = "Global options, before or after the command:\n";
+  for (const CLI::Option* option : app.get_options()) {
+    if (option->get_lnames().empty() || option->get_name() == "--help" || option->get_name() == "--version") continue;
+    std::string flag = option->get_name();
+    if (option->get_type_size_max() > 0) flag += " " + option->get_type_name();
+    if (flag.size() < 24) flag.resize(24, ' ');
+    text += "  " + flag + " " + option->get_description() + "\n";
+  }
+  // A command without a footer of its own inherited the tool's.
+  const std::string own = command.get_footer() == app.get_footer() ? std::string() : command.get_footer();
+  command.footer((own.empty() ? "" : own + "\n\n") + text + "\n" + kExitStatusFooter);
 }
 
 // CLI11 messages may span lines; the tool reports every failure on one.
@@ -122,12 +143,13 @@ void runCommand(const Command& command, ToolContext& context) {
   context.applyNow();
   if (command.needsMarketData) context.loadMarketData();
   command.run();
+  context.warnings.finish();
 }
 
 int run(int argc, char** argv) {
   CLI::App app("The trader base library's market rules, repo calendar, terminal information and Lua state.",
                "ttbase");
-  app.set_version_flag("--version", versionText, "Print the tool's and the library's version and the bundled "
+  app.set_version_flag("--version,-V", versionText, "Print the tool's and the library's version and the bundled "
                                                   "calendar's first and last date");
   app.require_subcommand(1, 1);
   app.fallthrough();  // global options may follow the command
@@ -136,6 +158,7 @@ int run(int argc, char** argv) {
   addGlobalOptions(app, context);
   std::vector<Command> commands;
   for (CommandAdder add : kCommands) commands.push_back(add(app, context));
+  for (const Command& command : commands) addCommonFooter(app, *command.parser);
 
   const std::string typed = typedCommand(app, argc, argv);
   if (typed == kHelpCommand) return printHelp(app, commands, argc, argv);
@@ -145,7 +168,9 @@ int run(int argc, char** argv) {
     return app.exit(done);
   } catch (const CLI::ParseError& error) {
     if (!typed.empty() && app.get_subcommands().empty()) throw unknownCommand(typed, commands);
-    return fail(kExitUsage, std::string(error.what()) + " (see ttbase --help)");
+    // A mistyped option of a command is best answered by that command's help.
+    const std::string help = typed.empty() ? "ttbase --help" : "ttbase " + typed + " --help";
+    return fail(kExitUsage, std::string(error.what()) + " (see " + help + ")");
   }
   for (const Command& command : commands) {
     if (!command.parser->parsed()) continue;

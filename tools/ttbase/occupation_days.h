@@ -5,19 +5,15 @@
 
 namespace ttbase_tool {
 
-// Throws a usage error unless `date` is eight digits.
-void checkTradeDateText(const std::string& date);
-
-// True when `date` is eight digits YYYYMMDD naming a day of the date
-// library's calendar (1400 to 9999).
-bool isRealDate(const std::string& date);
+// The trade date a person wrote, YYYYMMDD or YYYY-MM-DD, as the eight digits
+// YYYYMMDD the calculator reads. Throws a usage error naming the text for
+// anything else, a day that does not exist (20240230) included: the
+// calculator would take a text of another length for today, silently.
+std::string tradeDateArgument(const std::string& text);
 
 // Capital-occupation days of `code` of `market` traded on `date`, asked of
-// the calculator. The date must be eight digits YYYYMMDD: the calculator
-// would take a text of any other length for today, silently, so such a text
-// is a usage error here. Throws a runtime error for a date that does not
-// exist (20240230), and another for one whose count would step past the
-// date library's last day.
+// the calculator. The date is read by tradeDateArgument. Throws a runtime
+// error for one whose count would step past the date library's last day.
 int occupationDays(const std::string& market, const std::string& code, const std::string& date);
 
 }  // namespace ttbase_tool

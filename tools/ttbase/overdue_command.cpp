@@ -31,9 +31,10 @@ struct OverdueArgs {
 const std::vector<std::string> kColumns = {"market",         "code",        "date",          "detailFound",
                                            "dateInCalendar", "isTradeDate", "occupationDays"};
 
-Json answer(const std::string& market, const std::string& code, const std::string& date, ToolContext& context) {
-  context.checkMarket(market);
-  checkTradeDateText(date);
+// `text` is the date as given; the answer names it as YYYYMMDD.
+Json answer(const std::string& market, const std::string& code, const std::string& text, ToolContext& context) {
+  context.checkInstrument(market, code);
+  const std::string date = tradeDateArgument(text);
   const int days = occupationDays(market, code, date);
   // The calendar matters only where a repo's days are counted over it.
   const DateStanding standing = days > 0 ? context.checkDate(date) : DateStanding();
@@ -51,12 +52,10 @@ Json answer(const std::string& market, const std::string& code, const std::strin
 std::vector<std::string> rangeDates(const OverdueArgs& args, const ToolContext& context) {
   if (args.from.empty() && args.to.empty()) return {};
   if (args.from.empty() || args.to.empty()) throw usageError("--from and --to go together");
-  for (const std::string* date : {&args.from, &args.to}) {
-    checkTradeDateText(*date);
-    if (!isRealDate(*date)) throw usageError("date " + *date + " does not exist");
-  }
-  if (args.to < args.from) throw usageError("--to " + args.to + " lies before --from " + args.from);
-  return context.workingDaysBetween(args.from, args.to);
+  const std::string from = tradeDateArgument(args.from);
+  const std::string to = tradeDateArgument(args.to);
+  if (to < from) throw usageError("--to " + args.to + " lies before --from " + args.from);
+  return context.workingDaysBetween(from, to);
 }
 
 int run(const OverdueArgs& args, ToolContext& context) {
@@ -78,7 +77,7 @@ int run(const OverdueArgs& args, ToolContext& context) {
     const InputColumns input{datesGiven ? std::vector<std::string>{"market", "code"}
                                         : std::vector<std::string>{"market", "code", "date"},
                              {"name", "date"}};
-    return answerInputFile(args.records, input, kColumns, [&](const InputRecord& record) {
+    return answerInputFile(context, args.records, input, kColumns, [&](const InputRecord& record) {
       std::vector<Json> answers;
       const std::vector<std::string> recordDates = datesGiven ? dates : std::vector<std::string>{record.get("date")};
       for (const std::string& date : recordDates) {
@@ -90,9 +89,8 @@ int run(const OverdueArgs& args, ToolContext& context) {
   if (words.size() < 2 || !datesGiven) {
     throw usageError("overdue MARKET CODE DATE... (or --from D --to D), or overdue --input FILE [DATE...]");
   }
-  // A date of the wrong form is bad usage, refused before any answer; a date
-  // that does not exist is one record that cannot be answered.
-  for (const std::string& date : dates) checkTradeDateText(date);
+  // Several dates are answered as records of --input are: a date that cannot
+  // be read is one record not answered, and the others are still answered.
   if (dates.size() == 1 && !rangeGiven) {
     const Json single = answer(args.market, args.code, dates.front(), context);
     printAnswer(args.records, kColumns, [&] { return single; },
@@ -115,13 +113,13 @@ Command addOverdueCommand(CLI::App& app, ToolContext& context) {
       "overdue", "Print the capital-occupation days of a repo traded on DATE (0 for an instrument that is no repo)");
   args->marketOption = sub->add_option("MARKET", args->market, "Market code, as SH or SZ");
   args->codeOption = sub->add_option("CODE", args->code, "Instrument code, as 204001");
-  sub->add_option("DATE", args->dates, "Trade dates")->type_name("YYYYMMDD...");
-  sub->add_option("--from", args->from, "With --to: every working day from this date on")->type_name("YYYYMMDD");
-  sub->add_option("--to", args->to, "With --from: up to this date, inclusive")->type_name("YYYYMMDD");
+  sub->add_option("DATE", args->dates, "Trade dates, YYYYMMDD or YYYY-MM-DD")->type_name("DATE...");
+  sub->add_option("--from", args->from, "With --to: every working day from this date on")->type_name("DATE");
+  sub->add_option("--to", args->to, "With --from: up to this date, inclusive")->type_name("DATE");
   addRecordOptions(sub, args->records);
   sub->footer(
       "One DATE prints the number of days; several dates, --from/--to or --input print one line per answer\n"
-      "(a table unless --format or --json says otherwise). --input reads the columns market, code and, unless\n"
+      "(a table on a terminal, else tsv, unless --format or --json says otherwise). --input reads the columns market, code and, unless\n"
       "dates are given, date; with --input every positional argument is a date.");
   return Command{sub, true, [args, &context] { context.exitStatus = run(*args, context); }};
 }

@@ -80,13 +80,15 @@ RecordFormat recordFormat(const RecordOptions& options) {
   return isatty(STDOUT_FILENO) != 0 ? RecordFormat::kTable : RecordFormat::kTsv;
 }
 
-int answerInputFile(const RecordOptions& options, const InputColumns& input, const std::vector<std::string>& columns,
-                    const RecordAnswer& answer) {
+int answerInputFile(ToolContext& context, const RecordOptions& options, const InputColumns& input,
+                    const std::vector<std::string>& columns, const RecordAnswer& answer) {
   RecordWriter writer(recordFormat(options), columns, !isRegularFile(options.input));
   int status = kExitOk;
+  Warnings& warnings = context.warnings;
   readInputRecords(
-      options.input, input,
+      options.input, context.textEncoding(), input,
       [&](const InputRecord& record) {
+        warnings.setPlace(sourceName(options.input) + ":" + std::to_string(record.line()));
         try {
           for (const Json& one : answer(record)) writer.add(one);
         } catch (const ToolError& error) {
@@ -96,6 +98,7 @@ int answerInputFile(const RecordOptions& options, const InputColumns& input, con
           reportOnStandardError(message);
           status = kExitRuntime;
         }
+        warnings.setPlace(std::string());
       },
       [&](std::int64_t line, const std::string& message) {
         writer.addError(line, Json::object(), message);

@@ -46,8 +46,10 @@ typedef std::function<std::vector<nlohmann::ordered_json>(const InputRecord&)> R
 // written when it is ready; when the input is not a regular file (a pipe, a
 // terminal) it is also flushed, so that a program feeding records one by one
 // gets each answer at once. Returns the exit status: 0, or 1 when some
-// record was not answered.
-int answerInputFile(const RecordOptions& options, const InputColumns& input, const std::vector<std::string>& columns,
+// record was not answered. The warnings of a record name its input line; the
+// file is read in the context's encoding.
+int answerInputFile(ToolContext& context, const RecordOptions& options, const InputColumns& input,
+                    const std::vector<std::string>& columns,
                     const RecordAnswer& answer);
 
 // One of several records the command line asks about (overdue's dates): the

@@ -9,10 +9,13 @@
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include "code_forms.h"
 #include "instrument_families.h"
+#include "instrument_name.h"
 #include "tool_error.h"
 #include "ttdatacenter/data_folder.h"
 #include "ttdatacenter/fixed_clock_primitive.h"
+#include "ttservice/calc_overdue.h"
 #include "ttservice/stock_type_names.h"
 #include "ttservice/trader_center.h"
 #include "ttutils/clock.h"
@@ -33,21 +36,26 @@ std::string upperCase(std::string text) {
 
 void ToolContext::applyNow() {
   warnings.setStrict(strict);
+  textEncoding();  // a bad --encoding is refused before any command runs
   if (nowText.empty()) return;
   now_ = parseFixedNow(nowText);
-  if (!now_) throw usageError("--now " + nowText + " is not a local date YYYYMMDD or time YYYYMMDDHHMMSS");
+  if (!now_) throw usageError("--now '" + nowText + "' is not a real local date YYYYMMDD or YYYY-MM-DD, nor one followed by a time HHMMSS");
   utils::setFixedTime(now_->seconds);
 }
 
 void ToolContext::loadMarketData() {
-  const ttservice::DataFolder folder{dataDirectory(data), data.registry, data.details, data.calendar, todayText()};
+  const ttservice::TextEncoding encoding = textEncoding();
+  const ttservice::DataFolder folder{dataDirectory(data), data.registry, data.details, data.calendar, todayText(),
+                                     {}, encoding};
   ttservice::LoadedDataFolder loaded;
   check(ttservice::loadDataFolder(folder, &loaded));
+  if (encoding == ttservice::TextEncoding::kAuto && loaded.detailsEncoding == ttservice::TextEncoding::kGbk) {
+    noteReadAsGbk(loaded.details);
+  }
   warnUnknownColumns(loaded.details, loaded.ignoredDetailColumns);
   auto gateway = boost::make_shared<ttservice::FixedClockPrimitive>();
   if (now_) gateway->setFixedTime(static_cast<std::int64_t>(now_->seconds));
   ttservice::TraderCenter::instance()->setPrimitive(gateway);
-  calendar_ = CalendarView(std::move(loaded.calendarDates));
   loaded_ = DataFiles{loaded.registry, loaded.details, loaded.calendar};
 }
 
@@ -62,10 +70,19 @@ nlohmann::ordered_json ToolContext::dataFilesJson() const {
 }
 
 DateStanding ToolContext::checkDate(const std::string& yyyymmdd) {
-  const DateStanding standing = calendar_.standing(yyyymmdd);
+  const auto calendar = ttservice::CSingletonT<ttservice::SCalcOverdue>::instance()->tradeCalendar();
+  int date = 0;
+  ttservice::parseDateText(yyyymmdd, &date, nullptr);
+  const ttservice::TradeFlagAnswer answer = calendar->isTradeDate(date);
+  DateStanding standing;
+  standing.inCalendar = answer.standing == ttservice::DayStanding::kOfficial ||
+                        answer.standing == ttservice::DayStanding::kProvisional;
+  standing.tradeDate = standing.inCalendar && answer.value;
   if (!standing.inCalendar) {
-    const std::string range = calendar_.empty() ? std::string("(no trade date loaded)")
-                                                : "(" + calendar_.first() + " to " + calendar_.last() + ")";
+    const ttservice::TradeCalendar::Span known = calendar->knownSpan();
+    const std::string range = known.first == 0 ? std::string("(no trade date loaded)")
+                                               : "(" + ttservice::formatIsoDate(known.first) + " to " +
+                                                     ttservice::formatIsoDate(known.last) + ")";
     warnings.warn(WarningKind::kDateOutsideCalendar,
                   "date " + yyyymmdd + " lies outside the loaded trade calendar " + range +
                       ": before it every day counts as a holiday, after it Monday to Friday count as trade dates");
@@ -75,19 +92,44 @@ DateStanding ToolContext::checkDate(const std::string& yyyymmdd) {
   return standing;
 }
 
+std::vector<std::string> ToolContext::workingDaysBetween(const std::string& from, const std::string& to) const {
+  int first = 0;
+  int last = 0;
+  std::vector<std::string> days;
+  if (!ttservice::parseDateText(from, &first, nullptr) || !ttservice::parseDateText(to, &last, nullptr)) return days;
+  const auto calendar = ttservice::CSingletonT<ttservice::SCalcOverdue>::instance()->tradeCalendar();
+  for (const int day : calendar->tradeDates(first, last)) days.push_back(ttservice::formatDate(day));
+  return days;
+}
+
 void ToolContext::checkMarket(const std::string& market) {
   if (isKnownMarket(market)) return;
   const std::string upper = upperCase(market);
   const std::string hint = upper != market && isKnownMarket(upper) ? " (did you mean " + upper + "?)" : "";
-  warnings.warn(WarningKind::kUnknownMarket,
+  warnings.warnAbout(WarningKind::kUnknownMarket, market,
                 "market code '" + market + "' belongs to no market family of the rules" + hint +
                     "; market codes are exact and case-sensitive");
 }
 
 void ToolContext::checkStockType(int type) {
   if (!ttservice::stockTypeRule(type).empty()) return;
-  warnings.warn(WarningKind::kUndefinedStockType,
+  warnings.warnAbout(WarningKind::kUndefinedStockType, std::to_string(type),
                 "stock type " + std::to_string(type) + " is not defined and always answers false (see ttbase types)");
+}
+
+void ToolContext::checkCode(const std::string& market, const std::string& code) {
+  // A code the loaded details hold is the data's own (the bundled invented
+  // codes hold an X on purpose).
+  const std::string fault = codeFormFault(market, code);
+  if (fault.empty() || lookupDetail(market, code).found) return;
+  warnings.warnAbout(WarningKind::kMalformedCode, market + "\n" + code, fault);
+}
+
+ttservice::TextEncoding ToolContext::textEncoding() const {
+  if (encodingText.empty()) return ttservice::TextEncoding::kAuto;
+  if (encodingText == "utf-8") return ttservice::TextEncoding::kUtf8;
+  if (encodingText == "gbk") return ttservice::TextEncoding::kGbk;
+  throw usageError("--encoding " + encodingText + ": expected utf-8 or gbk");
 }
 
 int ToolContext::today() const {

@@ -7,12 +7,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "calendar_view.h"
+#include "ttdatacenter/csv_reader.h"
 #include "data_paths.h"
 #include "fixed_now.h"
 #include "warnings.h"
 
 namespace ttbase_tool {
+
+// Where a date stands in the loaded trade calendar.
+struct DateStanding {
+  bool inCalendar = false;  // inside the calendar's known span
+  bool tradeDate = false;   // a trade date inside it
+};
 
 // What every command of one run shares: the global options, the fixed
 // moment, the set-up of the services the library calls back into, and what
@@ -24,6 +30,7 @@ class ToolContext {
   std::string nowText;  // --now, empty for the real clock
   bool rawGbk = false;  // --gbk
   bool strict = false;  // --strict
+  std::string encodingText;  // --encoding utf-8|gbk; empty: as each file is
   Warnings warnings;
 
   // Set by the command that ran: its exit status when it did not fail, and
@@ -42,6 +49,10 @@ class ToolContext {
   // details file that no field reads.
   void loadMarketData();
 
+  // The encoding of the CSV files read (--input, --details): --encoding, or
+  // kAuto. Throws a usage error for another --encoding.
+  ttservice::TextEncoding textEncoding() const;
+
   // Today's date, yyyymmdd: the fixed one under --now, else the real one.
   int today() const;
 
@@ -56,14 +67,23 @@ class ToolContext {
   // --strict, fails) when it lies outside it or is not a trade date.
   DateStanding checkDate(const std::string& yyyymmdd);
 
-  // The days from `from` to `to` the calculator counts as working days.
-  std::vector<std::string> workingDaysBetween(const std::string& from, const std::string& to) const {
-    return calendar_.workingDays(from, to);
-  }
+  // The days from `from` to `to` (YYYYMMDD, real dates, inclusive) the
+  // calculator counts as working days, as YYYYMMDD: asked of its calendar.
+  std::vector<std::string> workingDaysBetween(const std::string& from, const std::string& to) const;
 
   // Warns when no market family knows `market`, suggesting its upper-case
-  // spelling when that one is known.
+  // spelling when that one is known. Each distinct market is named once.
   void checkMarket(const std::string& market);
+
+  // checkMarket and checkCode: what every command asks of an instrument.
+  void checkInstrument(const std::string& market, const std::string& code) {
+    checkMarket(market);
+    checkCode(market, code);
+  }
+
+  // Warns when `code` is not of the form of the codes of `market` (see
+  // codeFormFault), unless the loaded details have a row for it.
+  void checkCode(const std::string& market, const std::string& code);
 
   // Warns when isTypedStock has no rule for `type`.
   void checkStockType(int type);
@@ -71,7 +91,6 @@ class ToolContext {
  private:
   std::optional<FixedNow> now_;
   std::optional<DataFiles> loaded_;
-  CalendarView calendar_;
 };
 
 }  // namespace ttbase_tool

@@ -32,7 +32,7 @@ const std::vector<std::string> kColumns = {"market",    "code",     "operation",
 
 Json answer(const std::string& market, const std::string& code, ttservice::EOperationType operation, bool lot,
             ToolContext& context) {
-  context.checkMarket(market);
+  context.checkInstrument(market, code);
   const UnitAnswers answers = askUnits(market, code, operation, lot);
   Json object = {{"market", market},
                  {"code", code},
@@ -51,7 +51,7 @@ int run(const UnitsArgs& args, ToolContext& context) {
   const bool lot = !args.noLot;
   if (!args.records.input.empty()) {
     if (args.marketOption->count() > 0) throw usageError("units: give MARKET CODE or --input FILE, not both");
-    return answerInputFile(args.records, {{"market", "code"}, {"name"}}, kColumns,
+    return answerInputFile(context, args.records, {{"market", "code"}, {"name"}}, kColumns,
                            [&](const InputRecord& record) {
                              return std::vector<Json>{
                                  answer(record.get("market"), record.get("code"), operation, lot, context)};
@@ -61,7 +61,7 @@ int run(const UnitsArgs& args, ToolContext& context) {
   printAnswer(
       args.records, kColumns, [&] { return answer(args.market, args.code, operation, lot, context); },
       [&] {
-        context.checkMarket(args.market);
+        context.checkInstrument(args.market, args.code);
         Output::fields(askUnits(args.market, args.code, operation, lot).fields(out));
       });
   return kExitOk;

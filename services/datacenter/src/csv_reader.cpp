@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "csv_line.h"
+#include "text_decoder.h"
 
 namespace ttservice {
 namespace {
@@ -24,7 +25,12 @@ std::string lowerCase(std::string text) {
 
 }  // namespace
 
-CsvReader::CsvReader(std::istream& in, std::string source) : lines_(in, source), source_(std::move(source)) {}
+CsvReader::CsvReader(std::istream& in, std::string source, TextEncoding encoding)
+    : lines_(in, source), decoder_(std::make_unique<TextDecoder>(encoding)), source_(std::move(source)) {}
+
+CsvReader::~CsvReader() = default;
+
+TextEncoding CsvReader::encoding() const { return decoder_->found(); }
 
 bool CsvReader::fail(const std::string& message) {
   error_ = message;
@@ -34,6 +40,8 @@ bool CsvReader::fail(const std::string& message) {
 bool CsvReader::nextSignificantLine(std::string& line) {
   while (lines_.next(line)) {
     if (lines_.lineNumber() == 1 && line.compare(0, 3, kByteOrderMark) == 0) line.erase(0, 3);
+    std::string reason;
+    if (!decoder_->decode(line, reason)) return fail(atLine(reason));
     if (!isCommentOrBlank(line)) return true;
   }
   return fail(lines_.error());

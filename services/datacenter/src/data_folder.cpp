@@ -17,9 +17,6 @@
 namespace ttservice {
 namespace {
 
-// The market whose trade dates calendar.txt holds.
-const char kCalendarMarket[] = "SH";
-
 std::string pathIn(const std::string& folder, const std::string& given, const char* name) {
   if (!given.empty()) return given;
   if (folder.empty()) return name;
@@ -35,14 +32,20 @@ std::string todayText() {
   return text;
 }
 
-// The dates of a calendar map as YYYY-MM-DD, in order (the map's keys are
-// one market's "SH:YYYY-MM-DD"), with the first and the last.
-void calendarRange(const MarketTradeDateMap& dates, LoadedDataFolder& loaded) {
-  loaded.calendarDates.reserve(dates.size());
-  for (const auto& entry : dates) loaded.calendarDates.push_back(entry.second->getTradeDate());
-  if (loaded.calendarDates.empty()) return;
-  loaded.calendarFirstDate = loaded.calendarDates.front();
-  loaded.calendarLastDate = loaded.calendarDates.back();
+// calendar_provisional.txt in the folder of `calendar`.
+std::string provisionalBeside(const std::string& calendar) {
+  const std::string::size_type slash = calendar.rfind('/');
+  return slash == std::string::npos ? "calendar_provisional.txt"
+                                    : calendar.substr(0, slash + 1) + "calendar_provisional.txt";
+}
+
+// The first and last trade date of the calendar, YYYY-MM-DD.
+void calendarRange(const TradeCalendar& calendar, LoadedDataFolder& loaded) {
+  const TradeCalendar::Span known = calendar.knownSpan();
+  if (known.first == 0 || calendar.count(known.first, known.last).count == 0) return;
+  loaded.calendarFirstDate = formatIsoDate(calendar.advance(known.first, 0).date);
+  const int last = calendar.isTradeDate(known.last).value ? known.last : calendar.previousTradeDate(known.last).date;
+  loaded.calendarLastDate = formatIsoDate(last);
 }
 
 }  // namespace
@@ -56,22 +59,25 @@ TTError loadDataFolder(const DataFolder& data, LoadedDataFolder* loaded) {
 
   // Read the details and the calendar aside first ...
   result.dataCenter = boost::make_shared<MemoryDataCenter>();
-  TTError error = result.dataCenter->load(result.details, &result.ignoredDetailColumns);
+  TTError error = result.dataCenter->load(result.details, &result.ignoredDetailColumns, data.detailsEncoding,
+                                          &result.detailsEncoding);
   if (!error.isSuccess()) return error;
   result.dataCenter->setCurrentTradeDate(result.tradeDate);
-  MarketTradeDateMap dates;
-  error = loadTradeCalendar(result.calendar, kCalendarMarket, dates);
-  if (!error.isSuccess()) return error;
-  calendarRange(dates, result);
+  const std::string provisional =
+      data.provisionalCalendar.empty() ? provisionalBeside(result.calendar) : data.provisionalCalendar;
+  std::string calendarError;
+  result.tradeCalendar = TradeCalendar::load(result.calendar, provisional, &calendarError);
+  if (!result.tradeCalendar) return TTError(TRADE_CALENDAR_BAD_LINE, calendarError);
+  if (result.tradeCalendar->provisionalSpan().first != 0) result.provisionalCalendar = provisional;
+  calendarRange(*result.tradeCalendar, result);
+  result.dataCenter->setTradeCalendar(result.tradeCalendar);
 
   // ... then the registry, whose load keeps its old rules when it refuses a
   // file, and only then what cannot fail for a reason of the data.
   error = CSingletonT<StockTypeCenter>::instance()->load(result.registry);
   if (!error.isSuccess()) return error;
   TraderCenter::instance()->setDataCenter(result.dataCenter);
-  // The calculator takes its dates once in its life: a fresh one takes these.
-  CSingletonT<SCalcOverdue>::release();
-  CSingletonT<SCalcOverdue>::instance()->initDateInfo(std::move(dates));
+  CSingletonT<SCalcOverdue>::instance()->setTradeCalendar(result.tradeCalendar);
   if (loaded != nullptr) *loaded = std::move(result);
   return TTError();
 }

@@ -55,10 +55,11 @@ void MemoryDataCenter::clearInstrumentDetails() {
   details_.clear();
 }
 
-TTError MemoryDataCenter::load(const std::string& csvPath, std::vector<std::string>* ignoredColumns) {
+TTError MemoryDataCenter::load(const std::string& csvPath, std::vector<std::string>* ignoredColumns,
+                               TextEncoding encoding, TextEncoding* found) {
   std::ifstream in(csvPath);
   if (!in) return TTError(kFileUnreadable, LineReader::cannotOpen(csvPath));
-  CsvReader reader(in, csvPath);
+  CsvReader reader(in, csvPath, encoding);
   std::vector<InstrumentDetail> read;
   std::vector<std::string> ignored;
   const std::string reason = readInstrumentCsv(reader, read, ignored);
@@ -69,6 +70,7 @@ TTError MemoryDataCenter::load(const std::string& csvPath, std::vector<std::stri
     fresh.emplace(std::move(key), boost::make_shared<InstrumentDetail>(std::move(detail)));
   }
   if (ignoredColumns != nullptr) ignoredColumns->swap(ignored);
+  if (found != nullptr) *found = reader.encoding();
   std::unique_lock<std::shared_mutex> lock(mutex_);
   details_.swap(fresh);
   return TTError();

@@ -185,6 +185,9 @@ TEST_F(RulesModuleTest, ValueRangesAnswerAsTheCxxFunction) {
       {"{m_dMin = 1, m_nMinType = 3, m_dMax = 5, m_nMaxType = 3}", {1, 3, 5, 3}},
       {"{m_dMin = 1, m_nMinType = 0, m_dMax = 5, m_nMaxType = 0}", {1, 0, 5, 0}},
       {"{m_dMin = 2, m_nMinType = 4}", {2, 4, 0, -1}},
+      // Bounds are numbers, not integers.
+      {"{m_dMin = 1.5, m_nMinType = 3, m_dMax = 4.25, m_nMaxType = 3}", {1.5, 3, 4.25, 3}},
+      {"{m_dMin = -0.5, m_nMinType = 0, m_dMax = 3.5, m_nMaxType = 0}", {-0.5, 0, 3.5, 0}},
       {"{}", {}},
   };
   for (const auto& r : ranges) {

@@ -145,10 +145,12 @@ TEST_P(LocalTimeTest, AgreesAroundEveryMidnight) {
 
 // Asia/Shanghai: no daylight saving since 1991; America/New_York and
 // Europe/London: two changes a year; right/UTC: a zone with leap seconds;
+// right/Atlantic/Cape_Verde: leap seconds west of Greenwich (UTC-1), where a
+// leap second falls at 22:59:60 local time, not at midnight;
 // a POSIX rule without the zone database.
 INSTANTIATE_TEST_SUITE_P(Zones, LocalTimeTest,
                          ::testing::Values("Asia/Shanghai", "America/New_York", "Europe/London", "right/UTC",
-                                           "EST5EDT,M3.2.0,M11.1.0"));
+                                           "right/Atlantic/Cape_Verde", "EST5EDT,M3.2.0,M11.1.0"));
 
 class TimeZoneChangeTest : public LocalTimeTest {};
 

@@ -95,6 +95,31 @@ TEST_F(DataFolderTest, AFileNamedApartWinsOverTheFolder) {
   EXPECT_EQ(loaded.tradeDate.size(), 8u) << "no trade date given: today";
 }
 
+TEST_F(DataFolderTest, OneCalendarWithTheProvisionalFileBesideItGoesToBoth) {
+  write("calendar.txt", "# official: 2024-02-01 to 2024-02-09\n2024-02-07\n2024-02-08\n");
+  write("calendar_provisional.txt", "# provisional: 2024-02-10 to 2024-02-20\n2024-02-19\n2024-02-20\n");
+  SCalcOverdue* const calculator = CSingletonT<SCalcOverdue>::instance();
+  DataFolder data;
+  data.folder = folder_;
+  LoadedDataFolder loaded;
+  const TTError error = loadDataFolder(data, &loaded);
+  ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
+  EXPECT_EQ(loaded.provisionalCalendar, folder_ + "/calendar_provisional.txt");
+  EXPECT_EQ(loaded.calendarLastDate, "2024-02-20");
+  ASSERT_TRUE(loaded.tradeCalendar);
+  EXPECT_EQ(CSingletonT<SCalcOverdue>::instance(), calculator) << "the calculator a host holds stays in use";
+  EXPECT_EQ(calculator->tradeCalendar(), loaded.tradeCalendar);
+  EXPECT_EQ(loaded.dataCenter->tradeCalendar(), loaded.tradeCalendar);
+  EXPECT_EQ(repoDays(), 1);
+  EXPECT_EQ(calculator->capOccupationDays("SH", "204001", 20240208).standing, DayStanding::kProvisional);
+  EXPECT_EQ(loaded.dataCenter->getNextTradeDate("20240208"), "20240219");
+
+  write("calendar_provisional.txt", "# provisional: 2024-02-11 to 2024-02-20\n");
+  EXPECT_NE(loadDataFolder(data).errorMsg().find("calendar_provisional.txt: the provisional span"), std::string::npos)
+      << "spans that leave a gap are refused";
+  EXPECT_EQ(calculator->tradeCalendar(), loaded.tradeCalendar) << "and the calendar in use stays";
+}
+
 TEST_F(DataFolderTest, ABadFileLoadsNothingAndNamesItsLine) {
   const struct {
     const char* file;

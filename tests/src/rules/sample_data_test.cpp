@@ -11,6 +11,7 @@
 #include "stock_type_fixture.h"
 #include "ttservice/calc_overdue.h"
 #include "ttservice/stock_type.h"
+#include "ttservice/stock_type_names.h"
 #include "ttservice/trading_unit.h"
 #include "tttradedate/trade_calendar_loader.h"
 
@@ -99,6 +100,19 @@ TEST_F(SampleDataTest, NoRealCodeTakesAStateOrANameMarkFromTheDetails) {
   }
 }
 
+// What the tool prints for a bundled instrument names each of its types:
+// every type that holds for one of them has a label. The event date of the
+// invented convertible is the fixture's trade date, so its type holds too.
+TEST_F(SampleDataTest, EveryTypeABundledInstrumentHoldsHasALabel) {
+  dataCenter->setCurrentTradeDate("20240927");
+  for (const auto& detail : dataCenter->instrumentDetails()) {
+    for (const int type : definedStockTypes()) {
+      if (!isTypedStock(type, detail->market, detail->code, detail->name)) continue;
+      EXPECT_NE(stockTypeLabel(type), "") << type << " " << detail->market << " " << detail->code;
+    }
+  }
+}
+
 TEST_F(SampleDataTest, BondsCountInPiecesSharesInSharesFundsInUnits) {
   const std::string piece = toGbk("张");
   const std::string share = toGbk("股");
@@ -152,7 +166,7 @@ TEST_F(SampleDataTest, EveryRepoAnswersItsTermOverTheBundledCalendar) {
     EXPECT_EQ(calculator->getCapOccupationDaysBycode("SZ", t.sz, "20240603"), t.days) << t.sz;
   }
   EXPECT_EQ(calculator->getCapOccupationDaysBycode("SH", "600000", "20240603"), 0);
-  // Thursday 2022-12-15, inside the calendar since it reaches back to 2008.
+  // Thursday 2022-12-15, inside the calendar since it reaches back to 1990.
   EXPECT_EQ(calculator->getCapOccupationDaysBycode("SH", "204001", "20221215"), 3);
   CSingletonT<SCalcOverdue>::release();
 }

@@ -55,6 +55,42 @@ TEST_F(ToolTest, SpreadsheetDetailsLoadWithOneWarning) {
   EXPECT_EQ(result.err, "ttbase: warning: " + details + ": ignoring the unknown column industry\n");
 }
 
+// A file saved as GBK is read as GBK, said once; --encoding forces either;
+// text that is neither names its line and byte. The names print as UTF-8.
+TEST_F(ToolTest, CsvFilesMayBeUtf8OrGbk) {
+  const std::string gbkName = "\xC6\xD6\xB7\xA2";        // "浦发"
+  const std::string utf8Name = "\xE6\xB5\xA6\xE5\x8F\x91";
+  const std::string gbk = files.write("gbk.csv", "market,code,name\nSH,600000," + gbkName + "\nSH,600001," +
+                                                    gbkName + "\n");
+  const std::string note = ": not UTF-8 text; read as GBK (--encoding chooses)";
+  const ToolResult batch = run({"is", "1", "--input", gbk, "--format", "tsv"});
+  EXPECT_EQ(batch.status, 0) << batch.err;
+  EXPECT_EQ(lines(batch.out).at(1), "1\tany instrument\tSH\t600000\t" + utf8Name + "\ttrue\ttrue\t");
+  EXPECT_EQ(batch.err, "ttbase: warning: " + gbk + note + "\n");
+
+  const ToolResult details = run({"--details", gbk, "classify", "SH", "600000", "--json"});
+  EXPECT_EQ(details.status, 0) << details.err;
+  EXPECT_EQ(json::parse(details.out)["name"], utf8Name);
+  EXPECT_EQ(details.err, "ttbase: warning: " + gbk + note + "\n");
+  EXPECT_EQ(run({"--strict", "--details", gbk, "is", "1", "SH", "600000"}).status, 0);
+
+  // Forced: no word of it, and UTF-8 refuses the GBK bytes.
+  EXPECT_EQ(run({"--encoding", "gbk", "--details", gbk, "is", "1", "SH", "600000"}).err, "");
+  const ToolResult refused = run({"--encoding", "utf-8", "--details", gbk, "is", "1", "SH", "600000"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, "ttbase: " + gbk + ":2: not UTF-8 text: byte 0xC6 at offset 10\n");
+  const ToolResult forcedInput = run({"--encoding", "utf-8", "is", "1", "--input", gbk, "--format", "csv"});
+  EXPECT_EQ(forcedInput.status, 1);
+  EXPECT_EQ(lines(forcedInput.out).size(), 3u) << forcedInput.out;
+
+  const ToolResult neither = run({"units", "--input", "-", "--format", "csv"}, "market,code\nSH,600000\nSH,60\xFF\n");
+  EXPECT_EQ(neither.status, 1);
+  EXPECT_NE(neither.out.find("(standard input):3: neither UTF-8 nor GBK text: byte 0xFF at offset 5"),
+            std::string::npos)
+      << neither.out;
+  EXPECT_EQ(run({"--encoding", "latin-1", "opname", "1"}).status, 2);
+}
+
 TEST_F(ToolTest, FormatsPrintAHeaderAndOneLinePerRecord) {
   const std::string input = "market,code\nSH,600000\nSZ,123001\n";
   struct Case {
@@ -78,6 +114,20 @@ TEST_F(ToolTest, FormatsPrintAHeaderAndOneLinePerRecord) {
     EXPECT_EQ(rows[0], c.header);
     EXPECT_EQ(rows[1], c.first);
   }
+  // classify prints its unit answers in every format, as its JSON holds them.
+  const struct {
+    const char* format;
+    const char* units;
+  } classifyUnits[] = {
+      {"csv", ",100,100,100,\xE8\x82\xA1,"},
+      {"tsv", "\t100\t100\t100\t\xE8\x82\xA1"},
+      {"table", "  100           100        100       \xE8\x82\xA1"},
+  };
+  for (const auto& c : classifyUnits) {
+    const ToolResult result = run({"classify", "--input", "-", "--format", c.format}, input);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(lines(result.out).at(1).find(c.units), std::string::npos) << c.format << "\n" << result.out;
+  }
   // A text with the separator or a quote is quoted in csv.
   const ToolResult quoted =
       run({"is", "1011", "--input", "-", "--format", "csv"}, "market,code,name\nSH,600001,\"ST \"\"a\"\", b\"\n");
@@ -88,14 +138,15 @@ TEST_F(ToolTest, ARecordThatCannotBeAnsweredGivesAnErrorLineAndTheRunGoesOn) {
   const std::string input = files.write("repos.csv",
                                         "market,code,date\n"
                                         "SH,204001,20240927\n"
-                                        "SH,204001,2024-09-27\n"
+                                        "SH,204001,2024/09/27\n"
                                         "SH,204001,\"20240926\n"
                                         "SH,204001,20240230\n"
-                                        "SH,204001,20240926\n");
+                                        "SH,204001,20240926\n"
+                                        "SH,204001,2024-09-26\n");
   const ToolResult result = run({"overdue", "--input", input, "--format", "jsonl"});
   EXPECT_EQ(result.status, 1);
   const std::vector<std::string> rows = lines(result.out);
-  ASSERT_EQ(rows.size(), 5u) << result.out;
+  ASSERT_EQ(rows.size(), 6u) << result.out;
   EXPECT_EQ(json::parse(rows[0])["occupationDays"], 8);
   for (std::size_t i : {1, 2, 3}) {
     const json error = json::parse(rows[i]);
@@ -103,8 +154,24 @@ TEST_F(ToolTest, ARecordThatCannotBeAnsweredGivesAnErrorLineAndTheRunGoesOn) {
     EXPECT_EQ(error["error"].get<std::string>().rfind(input + ":" + std::to_string(i + 2) + ": ", 0), 0u) << rows[i];
   }
   EXPECT_EQ(json::parse(rows[4])["occupationDays"], 3);
+  EXPECT_EQ(json::parse(rows[5])["occupationDays"], 3);  // the same date as the calendar file writes it
+  EXPECT_EQ(json::parse(rows[5])["date"], "20240926");
   // Standard error names each failing line too.
   for (const char* line : {":3: ", ":4: ", ":5: "}) EXPECT_NE(result.err.find(input + line), std::string::npos);
+}
+
+// A line over the reader's length limit cannot be got past: it ends the input
+// with one error line and one message, as every other bad record has.
+TEST_F(ToolTest, AnOverLongLineEndsTheInputWithOneError) {
+  const std::string input = "market,code,date\nSH,204001,20240927\nSH," + std::string(70 * 1024, '7') +
+                            ",20240927\nSH,204001,20240926\n";
+  const ToolResult result = run({"overdue", "--input", "-", "--format", "jsonl"}, input);
+  EXPECT_EQ(result.status, 1) << result.err;
+  const std::vector<std::string> rows = lines(result.out);
+  ASSERT_EQ(rows.size(), 2u) << result.out.substr(0, 1000);
+  EXPECT_EQ(json::parse(rows[0])["occupationDays"], 8);
+  EXPECT_EQ(json::parse(rows[1])["error"], "(standard input):3: line longer than 65536 bytes");
+  EXPECT_EQ(result.err, "ttbase: (standard input):3: line longer than 65536 bytes\n");
 }
 
 TEST_F(ToolTest, AnInputWithoutANeededColumnIsRefusedWhole) {
@@ -131,12 +198,24 @@ TEST_F(ToolTest, IsTakesTheTypeFromTheCommandLineOrTheInput) {
   EXPECT_EQ(run({"is", "--input", "-", "--format", "csv"}, input).out,
             "type,label,market,code,name,detailFound,answer,error\n"
             "1011,ST share,SH,600001,ST Demo,true,true,\n"
-            "1062,,SH,110001,Convertible,true,true,\n"
+            "1062,Shenzhen share or registry 159/160 instrument in state -1,SH,110001,Convertible,true,true,\n"
             "1011,ST share,SH,600000,PF Bank,true,false,\n");
   EXPECT_EQ(lines(run({"is", "1001", "--input", "-", "--format", "tsv"}, input).out).size(), 4u);
-  const ToolResult bad = run({"is", "--input", "-", "--format", "csv"}, "type,market,code\n0x10,SH,600000\n");
-  EXPECT_EQ(bad.status, 1);
-  EXPECT_NE(bad.out.find("type '0x10' is not a decimal number"), std::string::npos) << bad.out;
+  // An error row keeps the fields the record gave, in every format.
+  const struct {
+    const char* format;
+    const char* row;
+  } errorRows[] = {
+      {"csv", "0x10,,SH,600000,N,,,(standard input):2: type '0x10' is not a decimal number"},
+      {"tsv", "0x10\t\tSH\t600000\tN\t\t\t(standard input):2: type '0x10' is not a decimal number"},
+      {"table", "0x10         SH      600000  N                          (standard input):2: type '0x10' is not a "
+                "decimal number"},
+  };
+  for (const auto& c : errorRows) {
+    const ToolResult bad = run({"is", "--input", "-", "--format", c.format}, "type,market,code,name\n0x10,SH,600000,N\n");
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(lines(bad.out).at(1), c.row) << c.format;
+  }
 }
 
 TEST_F(ToolTest, OverdueTakesSeveralDatesAndARange) {

@@ -58,15 +58,34 @@ TEST_F(ToolTest, HelpCommandPrintsTheHelpOfTheToolOrOfACommand) {
   const std::string units = output({"help", "units"});
   EXPECT_EQ(units, output({"units", "--help"}));
   EXPECT_NE(units.find("--no-lot"), std::string::npos);
-  // The exit statuses close the tool's help.
+  // The exit statuses close the tool's help, and each command's, after the
+  // global options the command takes too.
   const std::string help = output({"--help"});
   EXPECT_NE(help.find("Exit status:"), std::string::npos);
   EXPECT_NE(help.find("0 true, 1 false, 2 bad usage, 3 failure"), std::string::npos);
+  for (const std::string& command : sectionWords(help, "Subcommands")) {
+    const std::string text = output({command, "--help"});
+    for (const char* word : {"Global options", "--now DATE", "--data DIR", "--strict", "--gbk", "Exit status:"}) {
+      EXPECT_NE(text.find(word), std::string::npos) << command << ": " << word;
+    }
+    EXPECT_LT(text.find("Global options"), text.find("Exit status:")) << command;
+  }
+}
+
+TEST_F(ToolTest, AMistypedOptionNamesTheCommandsHelp) {
+  const ToolResult result = run({"overdue", "SH", "204001", "--fromm", "20240927"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.err.find("--fromm"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("(see ttbase overdue --help)"), std::string::npos) << result.err;
+  EXPECT_NE(run({"--nope"}).err.find("(see ttbase --help)"), std::string::npos);
 }
 
 TEST_F(ToolTest, VersionNamesTheLibraryAndTheBundledCalendar) {
   const ToolResult result = runTool({"--version"});
   EXPECT_EQ(result.status, 0);
+  const ToolResult shortFlag = runTool({"-V"});
+  EXPECT_EQ(shortFlag.status, 0) << shortFlag.err;
+  EXPECT_EQ(shortFlag.out, result.out);
   EXPECT_NE(result.out.find("trader base library "), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("bundled calendar: "), std::string::npos) << result.out;
   EXPECT_NE(result.out.find(" to "), std::string::npos) << result.out;
@@ -94,7 +113,8 @@ TEST_F(ToolTest, TypesListsEveryTypeWithItsRule) {
   const std::string text = output({"types"});
   EXPECT_EQ(text.rfind("1     any instrument: always true\n", 0), 0u) << text.substr(0, 80);
   EXPECT_NE(text.find("\n1011  ST share: registry 100003 and name starts with \"ST\"\n"), std::string::npos);
-  EXPECT_NE(text.find("\n1056  (market \"SH\" or market \"SZ\")"), std::string::npos);
+  // A type without a label shows its rule alone.
+  EXPECT_NE(text.find("\n1055  (market \"SH\" or market \"SZ\") and registry 100035\n"), std::string::npos);
   const json types = json::parse(output({"types", "--json"}))["stockTypes"];
   EXPECT_EQ(types.size(), static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
   EXPECT_EQ(types[0], json({{"type", 1}, {"label", "any instrument"}, {"rule", "always true"}}));

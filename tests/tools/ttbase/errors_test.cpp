@@ -23,10 +23,14 @@ TEST_F(ToolTest, BadUsageExitsWithTwo) {
       {"units", "SH", "600000", "--op", "54"},  // no such operation
       {"units", "SH", "600000", "--op", "-2147483648"},
       {"units", "SH", "600000", "--json", "--gbk"},
-      {"overdue", "SH", "204001", "2024-09-27"},  // would silently mean today
+      {"overdue", "SH", "204001", "2024/09/27"},  // would silently mean today
       {"overdue", "SH", "204001", ""},
       {"--now", "20240230", "opname"},
       {"--now", "2024", "opname"},
+      {"--now", "2024-02-30", "opname"},
+      {"--now", "2024-09-2710", "opname"},
+      {"--now", "2024/09/27", "opname"},
+      {"overdue", "SH", "204001", "--from", "2024/09/01", "--to", "20240930"},
       {"--now", "20240101250000", "opname"},
       {"opname", "x"},
       {"lua"},
@@ -68,12 +72,13 @@ TEST_F(ToolTest, BadUsageExitsWithTwo) {
 TEST_F(ToolTest, OddArgumentsDoNotCrash) {
   const std::string longCode(100000, '9');
   const std::string bytes = "\xFF\xFE\x01\x80";
-  EXPECT_EQ(output({"is", "1001", "SH", longCode}), "true\n");
+  // A code of no form of its market is answered, with a warning.
+  EXPECT_EQ(run({"is", "1001", "SH", longCode}).out, "true\n");
   const ToolResult units = run({"units", bytes, bytes, "--json"});
   ASSERT_EQ(units.status, 0) << units.err;
   EXPECT_EQ(nlohmann::json::parse(units.out)["tradeMinUnit"], 1);
   EXPECT_EQ(run({"classify", bytes, longCode, bytes, "--json"}).status, 0);
-  EXPECT_EQ(output({"overdue", "SH", longCode, "20240927"}), "0\n");
+  EXPECT_EQ(run({"overdue", "SH", longCode, "20240927"}).out, "0\n");
 }
 
 // The local moment one second before the epoch is real; mktime answers -1 for
@@ -82,7 +87,8 @@ TEST_F(ToolTest, NowTakesEveryRealLocalMoment) {
   const char* saved = getenv("TZ");
   const std::string savedTz = saved != nullptr ? saved : "";
   setenv("TZ", "Asia/Shanghai", 1);
-  for (const char* now : {"19700101075959", "19700101000000", "19700101080000", "19691231235959", "14000101"}) {
+  for (const char* now : {"19700101075959", "19700101000000", "19700101080000", "19691231235959", "14000101",
+                          "1970-01-01075959", "1400-01-01"}) {
     const ToolResult result = run({"--now", now, "is", "1", "SH", "600000"});
     EXPECT_EQ(result.status, 0) << now << ": " << result.err;
     EXPECT_EQ(result.out, "true\n") << now;
@@ -117,7 +123,7 @@ TEST_F(ToolTest, WorkingDaysBeyondTheLastRepresentableDateAreSaidToBeSo) {
     EXPECT_NE(result.err.find("beyond 9999-12-31"), std::string::npos) << result.err;
     EXPECT_EQ(result.err.find("does not exist"), std::string::npos) << result.err;
   }
-  EXPECT_NE(run({"overdue", "SH", "204001", "99991301"}).err.find("does not exist"), std::string::npos);
+  EXPECT_NE(run({"overdue", "SH", "204001", "99991301"}).err.find("not a real date"), std::string::npos);
 }
 
 // Every file the tool reads names the system's reason when it cannot.

@@ -141,6 +141,14 @@ TEST_F(ToolTest, LuaScriptsAskTheRulesOfTheLoadedData) {
   EXPECT_EQ(result.out, "8\t20240927\t" + typed.substr(0, typed.size() - 1) + "\t100\t18\n");
 }
 
+// --now fixes "today" for the whole run: the calculator's today too, which an
+// empty trade date asks for.
+TEST_F(ToolTest, LuaCalculatorTodayIsTheFixedNow) {
+  const char* chunk = "print(require('ttservice').getCapOccupationDaysBycode('SH', '204001', ''))";
+  EXPECT_EQ(output({"--now", "20240927", "lua", "-e", chunk}), "8\n");
+  EXPECT_EQ(output({"--now", "20240926", "lua", "-e", chunk}), "3\n");
+}
+
 TEST_F(ToolTest, LuaNowFixesTheScriptClockWithoutATimeArgument) {
   const std::string chunk =
       "print(os.date('%Y-%m-%d %H:%M:%S'), os.date('%Y%m%d', os.time()), os.time() == os.time(nil), "

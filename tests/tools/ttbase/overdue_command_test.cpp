@@ -18,8 +18,10 @@ TEST_F(ToolTest, OverdueCountsOverTheLoadedCalendar) {
       {"SH", "204001", "20240927", "8\n"},  // Friday before the closure: settles 30 September, returns 8 October
       {"SH", "204001", "20240930", "1\n"},
       {"SH", "600000", "20240927", "0\n"},  // no repo
-      {"SH", "600000", "20240230", "0\n"},  // no repo: the date is not read
       {"SH", "204091", "20240927", "91\n"},
+      // A date as the calendar file writes it.
+      {"SH", "204001", "2024-09-27", "8\n"},
+      {"SH", "600000", "2024-09-27", "0\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(output({"overdue", c.market, c.code, c.date}), c.days) << c.code << " " << c.date;
@@ -35,12 +37,18 @@ TEST_F(ToolTest, OverdueJson) {
   EXPECT_EQ(object["dataFiles"]["calendar"], files.path("calendar.txt"));
 }
 
-TEST_F(ToolTest, OverdueRefusesAnImpossibleDate) {
-  for (const char* date : {"20240230", "20241301", "20240001"}) {
-    const ToolResult result = run({"overdue", "SH", "204001", date});
-    EXPECT_EQ(result.status, 1) << date;
-    EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.err.find(date), std::string::npos) << result.err;
+// Every date is read one way, whether or not the instrument is a repo whose
+// count would read it: a day that does not exist and any other form are
+// refused, naming the text.
+TEST_F(ToolTest, OverdueRefusesADateThatIsNone) {
+  for (const char* date : {"20240230", "20241301", "20240001", "2024-02-30", "2024/09/27", "2024-9-27", "240927",
+                           "2024-09-27 ", "20240927T", "13991231"}) {
+    for (const char* code : {"204001", "600000"}) {
+      const ToolResult result = run({"overdue", "SH", code, date});
+      EXPECT_EQ(result.status, 2) << date;
+      EXPECT_EQ(result.out, "");
+      EXPECT_NE(result.err.find("'" + std::string(date) + "'"), std::string::npos) << result.err;
+    }
   }
 }
 

@@ -86,29 +86,27 @@ TEST_F(ToolTest, ADeadStandardOutputEndsTheRunAtOnce) {
 }
 
 // Several dates answer as records of --input do: the good ones are printed,
-// the one that does not exist gets its error line, and the status says so.
-TEST_F(ToolTest, SeveralDatesKeepTheGoodAnswersBesideABadOne) {
-  const ToolResult csv = run({"overdue", "SH", "204001", "20240926", "20240230", "20240927", "--format", "csv"});
+// each date that cannot be read gets its error line, and the status says so.
+TEST_F(ToolTest, SeveralDatesKeepTheGoodAnswersBesideBadOnes) {
+  const std::string impossible = "trade date: not a real date of 1400-01-01 to 9999-12-31: '20240230'";
+  const std::string malformed = "trade date: not a date: '2024092' (expected YYYYMMDD or YYYY-MM-DD)";
+  const ToolResult csv =
+      run({"overdue", "SH", "204001", "20240926", "20240230", "20240927", "2024092", "--format", "csv"});
   EXPECT_EQ(csv.status, 1);
   EXPECT_EQ(csv.out,
             "market,code,date,detailFound,dateInCalendar,isTradeDate,occupationDays,error\n"
             "SH,204001,20240926,true,true,true,3,\n"
-            "SH,204001,20240230,,,,,trade date 20240230 does not exist: Day of month is not valid for year\n"
-            "SH,204001,20240927,true,true,true,8,\n");
-  EXPECT_EQ(csv.err, "ttbase: trade date 20240230 does not exist: Day of month is not valid for year\n");
+            "SH,204001,20240230,,,,," + impossible + "\n"
+            "SH,204001,20240927,true,true,true,8,\n"
+            "SH,204001,2024092,,,,," + malformed + "\n");
+  EXPECT_EQ(csv.err, "ttbase: " + impossible + "\nttbase: " + malformed + "\n");
   const ToolResult jsonl = run({"overdue", "SH", "204001", "20240230", "20240927", "--json"});
   EXPECT_EQ(jsonl.status, 1);
   const std::vector<std::string> answers = lines(jsonl.out);
   ASSERT_EQ(answers.size(), 2u) << jsonl.out;
-  const nlohmann::json error = nlohmann::json::parse(answers[0]);
-  EXPECT_EQ(error["date"], "20240230");
-  EXPECT_EQ(error["market"], "SH");
-  EXPECT_NE(error["error"].get<std::string>().find("does not exist"), std::string::npos);
+  EXPECT_EQ(nlohmann::json::parse(answers[0]),
+            (nlohmann::json{{"market", "SH"}, {"code", "204001"}, {"date", "20240230"}, {"error", impossible}}));
   EXPECT_EQ(nlohmann::json::parse(answers[1])["occupationDays"], 8);
-  // A date of the wrong form is still bad usage, before any answer.
-  const ToolResult malformed = run({"overdue", "SH", "204001", "20240926", "2024092", "--format", "csv"});
-  EXPECT_EQ(malformed.status, 2);
-  EXPECT_EQ(malformed.out, "");
 }
 
 // Without --format, a program reading the output gets tsv; a person at a

@@ -10,12 +10,17 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <stdexcept>
 
 extern char** environ;
 
 namespace {
+
+// A tool that loops (reading one input line for ever, say) must fail its test
+// rather than hang it or fill the memory: it is killed once it has run this
+// long or written this much.
+const std::chrono::seconds kRunLimit(60);
+const std::size_t kOutputLimit = 64 * 1024 * 1024;
 
 struct Pipe {
   int read = -1;
@@ -34,14 +39,23 @@ void closeFd(int& fd) {
 }
 
 // Feeds the input and drains both outputs together, so that neither side
-// blocks on a full pipe.
-void exchange(Pipe& in, Pipe& out, Pipe& err, const std::string& input, ToolResult& result) {
+// blocks on a full pipe. False when the tool overran `limit` or kOutputLimit.
+bool exchange(Pipe& in, Pipe& out, Pipe& err, const std::string& input, std::chrono::seconds limit,
+              ToolResult& result) {
   std::size_t written = 0;
   if (input.empty()) closeFd(in.write);
   signal(SIGPIPE, SIG_IGN);
+  const auto deadline = std::chrono::steady_clock::now() + limit;
   while (out.read >= 0 || err.read >= 0) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || result.out.size() + result.err.size() > kOutputLimit) {
+      closeFd(in.write);
+      closeFd(out.read);
+      closeFd(err.read);
+      return false;
+    }
     pollfd fds[3] = {{out.read, POLLIN, 0}, {err.read, POLLIN, 0}, {in.write, POLLOUT, 0}};
-    if (poll(fds, 3, -1) < 0) {
+    if (poll(fds, 3, static_cast<int>(left.count())) < 0) {
       if (errno == EINTR) continue;
       throw std::runtime_error("poll failed");
     }
@@ -64,6 +78,7 @@ void exchange(Pipe& in, Pipe& out, Pipe& err, const std::string& input, ToolResu
     }
   }
   closeFd(in.write);
+  return true;
 }
 
 std::vector<std::string> toolWords(const std::vector<std::string>& args) {
@@ -72,15 +87,10 @@ std::vector<std::string> toolWords(const std::vector<std::string>& args) {
   return words;
 }
 
-std::vector<char*> argvOf(std::vector<std::string>& words) {
+pid_t spawnTool(std::vector<std::string> words, posix_spawn_file_actions_t& actions) {
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
-  return argv;
-}
-
-pid_t spawnTool(std::vector<std::string> words, posix_spawn_file_actions_t& actions) {
-  std::vector<char*> argv = argvOf(words);
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -101,6 +111,11 @@ int waitForTool(pid_t pid, long* maxRssKb = nullptr) {
 }  // namespace
 
 ToolResult runTool(const std::vector<std::string>& args, const std::string& input, const char* stdoutFile) {
+  return runToolWithin(kRunLimit, args, input, stdoutFile);
+}
+
+ToolResult runToolWithin(std::chrono::seconds limit, const std::vector<std::string>& args, const std::string& input,
+                         const char* stdoutFile) {
   Pipe in, out, err;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -117,8 +132,11 @@ ToolResult runTool(const std::vector<std::string>& args, const std::string& inpu
   closeFd(err.write);
 
   ToolResult result;
-  exchange(in, out, err, input, result);
-  result.status = waitForTool(pid, &result.maxRssKb);
+  const bool finished = exchange(in, out, err, input, limit, result);
+  if (!finished) kill(pid, SIGKILL);
+  const int status = waitForTool(pid, &result.maxRssKb);
+  result.status = finished ? status : -1;
+  if (!finished) result.err += "\n(killed: the tool ran too long or wrote too much)";
   return result;
 }
 

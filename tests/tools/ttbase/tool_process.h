@@ -1,6 +1,7 @@
 #ifndef TTBASE_TESTS_TOOL_TOOL_PROCESS_H_
 #define TTBASE_TESTS_TOOL_TOOL_PROCESS_H_
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ struct ToolResult {
 // goes to that file instead of into the result.
 ToolResult runTool(const std::vector<std::string>& args, const std::string& input = std::string(),
                    const char* stdoutFile = nullptr);
+
+// The same, with its own time limit in place of the usual one (a minute),
+// for runs that are long by design.
+ToolResult runToolWithin(std::chrono::seconds limit, const std::vector<std::string>& args,
+                         const std::string& input = std::string(), const char* stdoutFile = nullptr);
 
 // Runs the tool with its standard output on a pseudo-terminal, as in a
 // shell; the output has the terminal's CRLF line ends turned back into LF.

@@ -36,6 +36,12 @@ TEST_F(ToolTest, AnswersThatRestOnUncoveredDataWarn) {
       {{"units", "XX", "600000"}, nullptr, "market code 'XX' belongs to no market family of the rules;"},
       {{"is", "1156", "SH", "600000"}, "false\n", "stock type 1156 is not defined"},
       {{"is", "1001", "sh", "600000"}, "false\n", "(did you mean SH?)"},
+      // Codes not of their market's form: answered as given.
+      {{"is", "1001", "SH", "6000000"}, "true\n", "code '6000000' is not of the form of SH codes, six digits"},
+      {{"is", "1001", "SH", "600000abc"}, "true\n", "code '600000abc' is not of the form of SH codes"},
+      {{"units", "SZ", "1"}, nullptr, "code '1' is not of the form of SZ codes, six digits (did you mean 000001?)"},
+      {{"classify", "SH", "60"}, nullptr, "(did you mean 000060?)"},
+      {{"overdue", "SHFE", "", "20240927"}, "0\n", "an empty code names no instrument of market SHFE"},
   };
   for (const Case& c : cases) {
     const ToolResult result = run(c.args);
@@ -58,27 +64,65 @@ TEST_F(ToolTest, AnswersThatRestOnUncoveredDataWarn) {
 
 TEST_F(ToolTest, AnswersOnTheCoveredDataAreSilent) {
   EXPECT_EQ(output({"overdue", "SH", "204001", "20240927"}), "8\n");
+  // Codes of other markets have no form the tool is sure of; a code the
+  // details hold is the data's own.
+  EXPECT_EQ(output({"--strict", "is", "1701", "HGT", "00981"}), "true\n");
+  EXPECT_EQ(output({"--strict", "is", "2006", "SHFE", "cu2403"}), "true\n");
+  EXPECT_EQ(output({"--strict", "--details", files.write("x.csv", "market,code,name\nSZ,000X01,ST X\n"), "is",
+                    "1001", "SZ", "000X01"}),
+            "true\n");
   EXPECT_EQ(output({"overdue", "SH", "600000", "20240928"}), "0\n");  // no repo: the date is not read
   EXPECT_EQ(output({"--strict", "is", "1011", "SH", "600001"}), "true\n");
 }
 
-TEST_F(ToolTest, EachKindOfWarningIsPrintedOnce) {
+// A date warning is printed once per kind; a market or a code once for each
+// distinct one, naming the record where it first shows.
+TEST_F(ToolTest, EachDistinctWarningIsPrintedOnce) {
   const std::string input =
       "market,code,date\n"
       "sh,204001,20240927\n"
       "SH,204001,20240928\n"
       "SH,204001,20240929\n"
-      "sz,131810,20240929\n";
+      "sz,131810,20240929\n"
+      "sh,204001,20240927\n"
+      "SH,,20240927\n"
+      "SH,60A000,20240927\n"
+      "SZ,1,20240927\n"
+      "SZ,2594,20240927\n"
+      "SZ,1,20240927\n";
   const ToolResult result = run({"overdue", "--input", "-", "--format", "csv"}, input);
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(count(result.err, "is not a trade date"), 1) << result.err;
-  EXPECT_EQ(count(result.err, "belongs to no market family"), 1) << result.err;
-  EXPECT_EQ(count(result.out, "\n"), 5) << result.out;
+  EXPECT_EQ(count(result.err, "belongs to no market family"), 2) << result.err;
+  for (const char* warning : {"(standard input):2: market code 'sh'", "(standard input):5: market code 'sz'",
+                              "(standard input):7: an empty code names no instrument of market SH",
+                              "(standard input):8: code '60A000' is not of the form of SH codes",
+                              "(standard input):9: code '1' is not of the form of SZ codes, six digits (did you mean "
+                              "000001?)",
+                              "(standard input):10: code '2594' is not of the form of SZ codes, six digits (did you "
+                              "mean 002594?)"}) {
+    EXPECT_EQ(count(result.err, warning), 1) << warning << "\n" << result.err;
+  }
+  EXPECT_EQ(count(result.err, "code '1'"), 1) << result.err;
+  EXPECT_EQ(count(result.out, "\n"), 11) << result.out;
 
   // Under --strict each such record is an error line and the others are answered.
   const ToolResult strict = run({"--strict", "overdue", "--input", "-", "--format", "jsonl"}, input);
   EXPECT_EQ(strict.status, 1);
-  EXPECT_EQ(count(strict.out, "\"error\""), 4) << strict.out;  // sh, the weekend twice, sz
+  EXPECT_EQ(count(strict.out, "\"error\""), 10) << strict.out;  // every record has one fault or more
+}
+
+// Past the first few distinct markets of a run the rest are counted.
+TEST_F(ToolTest, ManyDistinctWarningsEndInACount) {
+  std::string input = "market,code\n";
+  for (int i = 0; i < 17; ++i) input += "M" + std::to_string(i) + ",600000\n";
+  const ToolResult result = run({"units", "--input", "-", "--format", "csv"}, input);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(count(result.err, "belongs to no market family"), 5) << result.err;
+  EXPECT_NE(result.err.find("ttbase: warning: and 12 more market codes that belong to no market family of the "
+                            "rules\n"),
+            std::string::npos)
+      << result.err;
 }
 
 TEST_F(ToolTest, JsonAnswersSayWhatTheyRestOn) {

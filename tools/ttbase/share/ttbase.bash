@@ -6,13 +6,14 @@ _ttbase() {
   local cur=${COMP_WORDS[COMP_CWORD]}
   local prev=${COMP_WORDS[COMP_CWORD - 1]}
   local commands="is classify units overdue types opname terminal lua help"
-  local globals="--data --registry --details --calendar --now --gbk --strict --help --version"
+  local globals="--data --registry --details --calendar --now --encoding --gbk --strict --help --version -V"
   local records="--input --format --json"
 
   case $prev in
     --data) COMPREPLY=($(compgen -d -- "$cur")); return ;;
     --registry | --details | --calendar | --input) COMPREPLY=($(compgen -f -- "$cur")); return ;;
     --format) COMPREPLY=($(compgen -W "table csv tsv jsonl" -- "$cur")); return ;;
+    --encoding) COMPREPLY=($(compgen -W "utf-8 gbk" -- "$cur")); return ;;
     --now | --from | --to | --op | -e) return ;;
   esac
 
@@ -21,7 +22,7 @@ _ttbase() {
   for ((i = 1; i < COMP_CWORD; i++)); do
     word=${COMP_WORDS[i]}
     case $word in
-      --data | --registry | --details | --calendar | --now) ((i++)) ;;
+      --data | --registry | --details | --calendar | --now | --encoding) ((i++)) ;;
       -*) ;;
       *) command=$word; break ;;
     esac

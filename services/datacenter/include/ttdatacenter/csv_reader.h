@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,10 @@
 #include "ttutils/line_reader.h"
 
 namespace ttservice {
+
+// The encoding of a text file: UTF-8, GBK (what spreadsheets save on a
+// Chinese system), or kAuto: UTF-8 unless the text is not, then GBK.
+enum class TextEncoding { kAuto, kUtf8, kGbk };
 
 // Reads CSV text whose first line names the columns, one record at a time,
 // as a spreadsheet writes it and as a person edits it:
@@ -23,14 +28,20 @@ namespace ttservice {
 //   holds ',' and '#' but no line break;
 // - blanks (space, tab, CR) around a field are dropped, the registry file's rule;
 //   blanks inside the quotes of a quoted field are kept.
+// - the text is UTF-8 or GBK, as the encoding given says; fields and names
+//   come out as UTF-8, and a line that is not text of the encoding is a
+//   fault naming its byte;
 // Every record must have as many fields as the header. A fault stops the
 // reading: error() then says "source:N: reason" (N the line), and lines
 // longer than LineReader::kMaxLineBytes and read errors are refused as every
 // loader refuses them. The reader prints nothing: the caller decides what to
 // say about columns it does not know (unknownColumns()).
+class TextDecoder;
+
 class __attribute__((visibility("default"))) CsvReader {
  public:
-  CsvReader(std::istream& in, std::string source);
+  CsvReader(std::istream& in, std::string source, TextEncoding encoding = TextEncoding::kAuto);
+  ~CsvReader();
 
   // Reads the header line. False when the text has none or it is malformed.
   bool readHeader();
@@ -57,6 +68,10 @@ class __attribute__((visibility("default"))) CsvReader {
   // True when reading stopped because the stream failed, not on a bad line.
   bool readFailed() const { return lines_.readFailed(); }
 
+  // The encoding the text was read in so far: kGbk once a line was read as
+  // GBK, else kUtf8.
+  TextEncoding encoding() const;
+
   // "source:N: reason" for the line last read, for callers that refuse a
   // record's content.
   std::string atLine(const std::string& reason) const { return lines_.atLine(reason); }
@@ -66,6 +81,7 @@ class __attribute__((visibility("default"))) CsvReader {
   bool fail(const std::string& message);
 
   LineReader lines_;
+  std::unique_ptr<TextDecoder> decoder_;
   std::string source_;
   std::vector<std::string> columns_;
   std::string error_;

@@ -9,16 +9,18 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "ttdatacenter/csv_reader.h"
 #include "ttdatacenter/instrument_detail.h"
+#include "ttservice/trade_calendar.h"
 #include "ttservices/null_data_center.h"
 #include "ttutils/tt_error.h"
 
 namespace ttservice {
 
-// A data centre that keeps instrument details and the current trade date in
-// memory, filled by calls or from a CSV file. Every other operation keeps the
-// do-nothing answers of NullDataCenter. Any number of threads may read while
-// another fills it.
+// A data centre that keeps instrument details, the current trade date and
+// the trade calendar in memory, filled by calls or from a CSV file. Every
+// other operation keeps the do-nothing answers of NullDataCenter. Any number
+// of threads may read while another fills it.
 class __attribute__((visibility("default"))) MemoryDataCenter : public NullDataCenter {
  public:
   // Error identifiers of load().
@@ -35,6 +37,23 @@ class __attribute__((visibility("default"))) MemoryDataCenter : public NullDataC
   // The current trade date text, empty until one is set.
   std::string getCurrentTradeDate() override;
   void setCurrentTradeDate(std::string date) override;
+
+  // The trade calendar of the markets "SH" and "SZ" (the two exchanges keep
+  // one calendar); null, the default, answers like NullDataCenter. Dates are
+  // YYYYMMDD texts in and out; a text that is not a real YYYYMMDD date, or a
+  // question without an answer, gives false or the empty text. The calendar's
+  // rules hold: its provisional span counts, before its first date no day is
+  // a trade date, after its last Monday to Friday are.
+  void setTradeCalendar(boost::shared_ptr<const TradeCalendar> calendar);
+  boost::shared_ptr<const TradeCalendar> tradeCalendar() const;
+  // The trade date before / after `date`, whatever the market.
+  std::string getPrevTradeDate(std::string date) override;
+  std::string getNextTradeDate(std::string date) override;
+  // False for a market other than "SH" and "SZ".
+  bool isTradeDate(std::string market, std::string date) override;
+  // The trade dates of the calendar's official and provisional spans,
+  // ascending; empty for a market other than "SH" and "SZ".
+  TextList getTradeDates(std::string market) override;
 
   // Stores a detail under its own market and code.
   void addInstrumentDetail(const InstrumentDetail& detail);
@@ -53,8 +72,10 @@ class __attribute__((visibility("default"))) MemoryDataCenter : public NullDataC
   // column, a row of the wrong width, a number that is not an optional '-'
   // and decimal digits fitting 32 bits, a repeated instrument, an over-long
   // line or a read error refuses the whole file: the error names the file,
-  // the line and the reason, and nothing is loaded.
-  TTError load(const std::string& csvPath, std::vector<std::string>* ignoredColumns = nullptr);
+  // the line and the reason, and nothing is loaded. The file is read in
+  // `encoding` (see TextEncoding); `found`, when given, says in which.
+  TTError load(const std::string& csvPath, std::vector<std::string>* ignoredColumns = nullptr,
+               TextEncoding encoding = TextEncoding::kAuto, TextEncoding* found = nullptr);
 
  private:
   struct KeyLess {
@@ -72,6 +93,7 @@ class __attribute__((visibility("default"))) MemoryDataCenter : public NullDataC
   mutable std::shared_mutex mutex_;
   DetailMap details_;
   std::string currentTradeDate_;
+  boost::shared_ptr<const TradeCalendar> calendar_;
 };
 
 }  // namespace ttservice

@@ -1,0 +1,144 @@
+// The trade calendar over columns of days: numpy's datetime64[D] day numbers
+// in and out, converted to the calendar's YYYYMMDD in the same pass.
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "columns.h"
+#include "day_numbers.h"
+#include "row_calls.h"
+#include "standing_verdict.h"
+#include "ttservice/calc_overdue.h"
+#include "ttservice/trade_calendar.h"
+
+namespace ttservice {
+namespace python_module {
+namespace {
+
+constexpr std::int64_t kNaT = std::numeric_limits<std::int64_t>::min();
+
+bool isCalendarDay(std::int64_t day) { return day >= kFirstDay && day <= kLastDay; }
+
+// The calendar in use; fetched once a call, with the data held.
+boost::shared_ptr<const TradeCalendar> calendarInUse() {
+  return CSingletonT<SCalcOverdue>::instance()->tradeCalendar();
+}
+
+py::tuple isTradeDate(const py::array& days, std::size_t rows) {
+  const DayColumn day(days, "date", rows);
+  auto out = newColumn<bool>(rows);
+  bool* answers = out.mutable_data();
+  StandingVerdict verdict;
+  answerRows(rows, [&, calendar = boost::shared_ptr<const TradeCalendar>()](std::size_t row) mutable {
+    if (!calendar) calendar = calendarInUse();
+    if (!isCalendarDay(day.at(row))) return verdict.refuse(row);
+    const TradeFlagAnswer answer = calendar->isTradeDate(ymdFromDays(day.at(row)));
+    answers[row] = answer.value;
+    verdict.note(answer.standing, row);
+  });
+  return verdict.with(std::move(out));
+}
+
+enum class Step { kNext, kPrevious, kAdvance };
+
+TradeDateAnswer step(const TradeCalendar& calendar, Step kind, int date, int n) {
+  switch (kind) {
+    case Step::kNext: return calendar.nextTradeDate(date, n);
+    case Step::kPrevious: return calendar.previousTradeDate(date, n);
+    case Step::kAdvance: return calendar.advance(date, n);
+  }
+  return {0, DayStanding::kOutside};
+}
+
+// Trade dates n away; a date with none in reach answers NaT, outside.
+py::tuple shift(int kind, const py::array& days, const py::array& ns, std::size_t rows) {
+  const DayColumn day(days, "date", rows);
+  const IntColumn n(ns, "n", rows);
+  auto out = newColumn<std::int64_t>(rows);
+  std::int64_t* answers = out.mutable_data();
+  StandingVerdict verdict;
+  const Step stepKind = static_cast<Step>(kind);
+  answerRows(rows, [&, calendar = boost::shared_ptr<const TradeCalendar>()](std::size_t row) mutable {
+    if (!calendar) calendar = calendarInUse();
+    if (!isCalendarDay(day.at(row))) return verdict.refuse(row);
+    const TradeDateAnswer answer = step(*calendar, stepKind, ymdFromDays(day.at(row)), n.at(row));
+    answers[row] = answer.date == 0 ? kNaT : daysFromYmd(answer.date);
+    verdict.note(answer.date == 0 ? DayStanding::kOutside : answer.standing, row);
+  });
+  return verdict.with(std::move(out));
+}
+
+py::tuple countTradeDates(const py::array& firsts, const py::array& lasts, std::size_t rows) {
+  const DayColumn first(firsts, "start", rows), last(lasts, "end", rows);
+  auto out = newColumn<std::int32_t>(rows);
+  std::int32_t* answers = out.mutable_data();
+  StandingVerdict verdict;
+  answerRows(rows, [&, calendar = boost::shared_ptr<const TradeCalendar>()](std::size_t row) mutable {
+    if (!calendar) calendar = calendarInUse();
+    if (!isCalendarDay(first.at(row)) || !isCalendarDay(last.at(row))) return verdict.refuse(row);
+    const TradeCountAnswer answer = calendar->count(ymdFromDays(first.at(row)), ymdFromDays(last.at(row)));
+    answers[row] = answer.count;
+    verdict.note(answer.standing, row);
+  });
+  return verdict.with(std::move(out));
+}
+
+// The dates of [first, last] that `pick` lists, as day numbers; the verdict
+// is that of the two ends (every day between lies between their standings).
+template <std::vector<int> (TradeCalendar::*Pick)(int, int) const>
+py::tuple datesBetween(std::int64_t first, std::int64_t last) {
+  std::vector<int> dates;
+  StandingVerdict verdict;
+  answerRows(1, [&](std::size_t) {
+    if (!isCalendarDay(first) || !isCalendarDay(last)) return verdict.refuse(0);
+    const boost::shared_ptr<const TradeCalendar> calendar = calendarInUse();
+    const int from = ymdFromDays(first), to = ymdFromDays(last);
+    if (from <= to) {
+      verdict.note(calendar->standing(from), 0);
+      verdict.note(calendar->standing(to), 0);
+    }
+    dates = ((*calendar).*Pick)(from, to);
+  });
+  auto out = newColumn<std::int64_t>(dates.size());
+  std::int64_t* days = out.mutable_data();
+  for (std::size_t i = 0; i < dates.size(); ++i) days[i] = daysFromYmd(dates[i]);
+  return verdict.with(std::move(out));
+}
+
+// {"official": (first, last), "provisional": (first, last) or None} as YYYYMMDD.
+py::dict calendarSpans() {
+  TradeCalendar::Span official{0, 0}, provisional{0, 0};
+  answerRows(1, [&](std::size_t) {
+    const boost::shared_ptr<const TradeCalendar> calendar = calendarInUse();
+    official = calendar->officialSpan();
+    provisional = calendar->provisionalSpan();
+  });
+  py::dict spans;
+  const auto pair = [](const TradeCalendar::Span& span) -> py::object {
+    if (span.first == 0) return py::none();
+    return py::make_tuple(span.first, span.last);
+  };
+  spans["official"] = pair(official);
+  spans["provisional"] = pair(provisional);
+  return spans;
+}
+
+}  // namespace
+
+void defineCalendarFunctions(py::module_& m) {
+  using namespace pybind11::literals;
+  m.def("is_trade_date", isTradeDate, "days"_a, "rows"_a);
+  m.attr("STEP_NEXT") = static_cast<int>(Step::kNext);
+  m.attr("STEP_PREVIOUS") = static_cast<int>(Step::kPrevious);
+  m.attr("STEP_ADVANCE") = static_cast<int>(Step::kAdvance);
+  m.def("shift", shift, "kind"_a, "days"_a, "ns"_a, "rows"_a);
+  m.def("count_trade_dates", countTradeDates, "firsts"_a, "lasts"_a, "rows"_a);
+  m.def("trade_dates", datesBetween<&TradeCalendar::tradeDates>, "first"_a, "last"_a);
+  m.def("holidays", datesBetween<&TradeCalendar::holidays>, "first"_a, "last"_a);
+  m.def("calendar_spans", calendarSpans);
+}
+
+}  // namespace python_module
+}  // namespace ttservice

@@ -1,0 +1,86 @@
+#ifndef TTSERVICE_BINDINGS_PYTHON_COLUMNS_H_
+#define TTSERVICE_BINDINGS_PYTHON_COLUMNS_H_
+
+// The arguments of a vectorised call as the Python side hands them over: one
+// column per argument, holding either a single value (broadcast to every row)
+// or one value per row. Columns are read into C++ while the interpreter lock
+// is held, so that the rows can then be answered without it.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+namespace ttservice {
+namespace python_module {
+
+namespace py = pybind11;
+
+// ValueError unless a column of `length` values fits `rows` rows (1 or rows).
+void checkColumnLength(std::size_t length, const char* argument, std::size_t rows);
+
+class TextColumn {
+ public:
+  // `values` is a list of str. When `missingAllowed`, None and a float NaN
+  // (pandas' missing value) read as a value not given. Anything else raises
+  // TypeError naming `argument`; a length other than 1 or `rows` ValueError.
+  TextColumn(const py::list& values, const char* argument, std::size_t rows, bool missingAllowed = false);
+
+  const std::string& at(std::size_t row) const { return values_[broadcast_ ? 0 : row]; }
+  bool given(std::size_t row) const { return given_[broadcast_ ? 0 : row] != 0; }
+
+ private:
+  std::vector<std::string> values_;
+  std::vector<char> given_;
+  bool broadcast_;
+};
+
+// A column of numbers: int32 for types, operations and counts, int64 for
+// day numbers (numpy's datetime64[D]).
+template <class T>
+class NumberColumn {
+ public:
+  // `values` is a one-dimensional array of T.
+  NumberColumn(const py::array& values, const char* argument, std::size_t rows) {
+    if (values.ndim() != 1 || !values.dtype().is(py::dtype::of<T>())) {
+      throw py::type_error(std::string(argument) + " must reach the module as a one-dimensional " +
+                           std::string(py::str(py::dtype::of<T>())) + " array");
+    }
+    array_ = py::array_t<T>::ensure(values);
+    if (!array_) throw py::error_already_set();
+    checkColumnLength(static_cast<std::size_t>(array_.size()), argument, rows);
+    data_ = array_.data();
+    broadcast_ = array_.size() == 1;
+  }
+
+  T at(std::size_t row) const { return data_[broadcast_ ? 0 : row]; }
+
+ private:
+  py::array_t<T> array_;  // keeps the data alive
+  const T* data_;
+  bool broadcast_;
+};
+using IntColumn = NumberColumn<std::int32_t>;
+using DayColumn = NumberColumn<std::int64_t>;
+
+// A new one-dimensional array of `rows` elements.
+template <class T>
+py::array_t<T> newColumn(std::size_t rows) {
+  return py::array_t<T>(static_cast<py::ssize_t>(rows));
+}
+
+// Object arrays of str, one per row, from UTF-8 texts; equal texts share one
+// object.
+py::array textArray(const std::vector<std::string>& texts);
+// Object arrays of lists, one per row.
+py::array listArray(const std::vector<std::vector<int>>& rows);
+py::array listArray(const std::vector<std::vector<const char*>>& rows);
+
+}  // namespace python_module
+}  // namespace ttservice
+
+#endif  // TTSERVICE_BINDINGS_PYTHON_COLUMNS_H_

@@ -1,0 +1,143 @@
+// Dates in: str, datetime.date (datetime and pandas.Timestamp are dates too),
+// numpy.datetime64; out: YYYYMMDD for the library, day numbers for numpy.
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "columns.h"  // Python.h, which datetime.h needs first
+#include <datetime.h>
+#include "day_numbers.h"
+#include "row_calls.h"
+#include "ttservice/calendar_date.h"
+
+namespace ttservice {
+namespace python_module {
+namespace {
+
+// numpy's "not a time".
+constexpr std::int64_t kNaT = std::numeric_limits<std::int64_t>::min();
+
+std::string isoText(std::int64_t year, unsigned month, unsigned day) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04lld-%02u-%02u", static_cast<long long>(year), month, day);
+  return text;
+}
+
+[[noreturn]] void refuseDay(const char* argument, const std::string& shown) {
+  throw py::value_error(std::string(argument) + ": " + shown +
+                        " is not a date of the calendar's range 1400-01-01..9999-12-31");
+}
+
+std::int32_t ymdOfDayNumber(std::int64_t days, const char* argument) {
+  if (days == kNaT) throw py::value_error(std::string(argument) + ": NaT is not a date");
+  if (days < kFirstDay || days > kLastDay) {
+    const CivilDate date = civilFromDays(days);
+    refuseDay(argument, isoText(date.year, date.month, date.day));
+  }
+  return ymdFromDays(days);
+}
+
+std::int32_t ymdOfText(PyObject* item, const char* argument) {
+  Py_ssize_t size = 0;
+  const char* text = PyUnicode_AsUTF8AndSize(item, &size);
+  if (text == nullptr) throw py::error_already_set();
+  int date = 0;
+  std::string error;
+  if (!parseDateText(std::string(text, static_cast<std::size_t>(size)), &date, &error)) {
+    throw py::value_error(std::string(argument) + ": " + error);
+  }
+  return date;
+}
+
+bool isNaT(PyObject* item) { return std::strcmp(Py_TYPE(item)->tp_name, "NaTType") == 0; }
+
+std::int32_t ymdOfDate(PyObject* item, const char* argument) {
+  if (isNaT(item)) throw py::value_error(std::string(argument) + ": NaT is not a date");
+  const int year = PyDateTime_GET_YEAR(item);
+  const unsigned month = PyDateTime_GET_MONTH(item), day = PyDateTime_GET_DAY(item);
+  if (year < 1400) refuseDay(argument, isoText(year, month, day));
+  return year * 10000 + static_cast<int>(month * 100 + day);
+}
+
+// A numpy.datetime64 scalar, in whatever unit, as days.
+std::int32_t ymdOfDatetime64(PyObject* item, const char* argument) {
+  static const py::object datetime64 = py::module_::import("numpy").attr("datetime64");
+  const py::object days = datetime64(py::handle(item), "D").attr("astype")("int64");
+  return ymdOfDayNumber(days.cast<std::int64_t>(), argument);
+}
+
+bool isDatetime64(PyObject* item) {
+  static const py::object type = py::module_::import("numpy").attr("datetime64");
+  return PyObject_IsInstance(item, type.ptr()) == 1;
+}
+
+py::array parseDates(const py::list& items, const char* argument) {
+  if (PyDateTimeAPI == nullptr) PyDateTime_IMPORT;
+  if (PyDateTimeAPI == nullptr) throw py::error_already_set();
+  auto out = newColumn<std::int32_t>(items.size());
+  std::int32_t* dates = out.mutable_data();
+  std::size_t row = 0;
+  for (const py::handle item : items) {
+    PyObject* object = item.ptr();
+    if (PyUnicode_Check(object)) {
+      dates[row++] = ymdOfText(object, argument);
+    } else if (PyDate_Check(object)) {
+      dates[row++] = ymdOfDate(object, argument);
+    } else if (isDatetime64(object)) {
+      dates[row++] = ymdOfDatetime64(object, argument);
+    } else {
+      throw py::type_error(std::string(argument) +
+                           " must be a date (datetime.date, pandas.Timestamp, numpy.datetime64, "
+                           "'YYYYMMDD' or 'YYYY-MM-DD'), not " + Py_TYPE(object)->tp_name);
+    }
+  }
+  return std::move(out);
+}
+
+py::array ymdOfDayNumbers(const py::array_t<std::int64_t, py::array::c_style>& days, const char* argument) {
+  const std::int64_t* in = days.data();
+  const std::size_t rows = static_cast<std::size_t>(days.size());
+  auto out = newColumn<std::int32_t>(rows);
+  std::int32_t* dates = out.mutable_data();
+  std::size_t refused = rows;
+  {
+    py::gil_scoped_release release;
+    for (std::size_t row = 0; row < rows && refused == rows; ++row) {
+      if (in[row] < kFirstDay || in[row] > kLastDay) refused = row;  // NaT too
+      else dates[row] = ymdFromDays(in[row]);
+    }
+  }
+  if (refused < rows) ymdOfDayNumber(in[refused], argument);  // raises, naming the day
+  return std::move(out);
+}
+
+// YYYYMMDD to day numbers; 0 (no date) becomes NaT.
+py::array dayNumbersOfYmd(const py::array_t<std::int32_t, py::array::c_style>& ymd) {
+  const std::int32_t* in = ymd.data();
+  const std::size_t rows = static_cast<std::size_t>(ymd.size());
+  auto out = newColumn<std::int64_t>(rows);
+  std::int64_t* days = out.mutable_data();
+  {
+    py::gil_scoped_release release;
+    for (std::size_t row = 0; row < rows; ++row) days[row] = in[row] == 0 ? kNaT : daysFromYmd(in[row]);
+  }
+  return std::move(out);
+}
+
+}  // namespace
+
+void defineDateFunctions(py::module_& m) {
+  using namespace pybind11::literals;
+  m.def("parse_dates", [](const py::list& items, const std::string& argument) {
+    return parseDates(items, argument.c_str());
+  }, "items"_a, "argument"_a);
+  m.def("ymd_of_day_numbers", [](const py::array_t<std::int64_t, py::array::c_style>& days,
+                                 const std::string& argument) { return ymdOfDayNumbers(days, argument.c_str()); },
+        "days"_a, "argument"_a);
+  m.def("day_numbers_of_ymd", dayNumbersOfYmd, "ymd"_a);
+  m.def("today", todayDate);
+}
+
+}  // namespace python_module
+}  // namespace ttservice

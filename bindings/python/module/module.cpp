@@ -1,0 +1,32 @@
+// The compiled part of the Python package ttservice. Its functions take one
+// column per argument (see columns.h) and answer every row at once; the
+// package's Python layer turns Python values into columns and broadcasts.
+#include <pybind11/pybind11.h>
+
+#include "data_state.h"
+#include "row_calls.h"
+
+namespace ttservice {
+namespace python_module {
+
+void defineDataFunctions(pybind11::module_& m) {
+  using namespace pybind11::literals;
+  m.def("set_default_data_folder", setDefaultDataFolder, "folder"_a);
+  m.def("default_data_folder", defaultDataFolder);
+  m.def("load_data", loadData, "folder"_a);
+  m.def("ensure_data", ensureData);
+}
+
+}  // namespace python_module
+}  // namespace ttservice
+
+PYBIND11_MODULE(_ttservice, m) {
+  using namespace ttservice::python_module;
+  m.doc() = "The compiled rules of ttservice; use the package ttservice.";
+  m.attr("__version__") = TTSERVICE_VERSION;
+  defineDataFunctions(m);
+  defineRuleFunctions(m);
+  defineFamilyFunctions(m);
+  defineDateFunctions(m);
+  defineCalendarFunctions(m);
+}

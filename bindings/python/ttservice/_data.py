@@ -1,0 +1,34 @@
+"""Which data the module answers from."""
+
+import os
+import pathlib
+
+from . import _ttservice as _core
+
+
+def bundled_data_folder():
+    """The data installed with the package, or the source tree's for a build tree."""
+    prefix = pathlib.Path(__file__).resolve().parents[4]  # <prefix>/lib/python3/dist-packages/ttservice
+    installed = prefix / "share" / "ttservice" / "data"
+    if installed.is_dir():
+        return str(installed)
+    try:
+        from . import _source_tree
+    except ImportError:
+        return str(installed)
+    return _source_tree.DATA_FOLDER
+
+
+def load_data(folder):
+    """Load another data folder: stocktypes.csv, instruments.csv, calendar.txt.
+
+    Replaces the data this module answers from (the bundled data by default,
+    loaded by the first call that needs them), all or nothing: when a file is
+    refused, OSError names it with its line and reason and the data in use
+    stay. Data that a process hosting the interpreter registered itself are
+    never replaced. Calls running in other threads finish on the old data.
+    """
+    _core.load_data(os.fspath(folder))
+
+
+_core.set_default_data_folder(bundled_data_folder())

@@ -1,0 +1,20 @@
+"""The exception and warning classes of ttservice."""
+
+
+class OutsideCalendarError(ValueError):
+    """A date lies outside the span the trade calendar covers.
+
+    Outside it the calculator's own rule would answer (before the first known
+    date no day is a trade date, after the last one every weekday is), which
+    is no exchange's calendar: the module refuses rather than guess.
+    """
+
+
+class ProvisionalWarning(UserWarning):
+    """An answer rests on a provisional day.
+
+    Provisional days are weekdays minus the statutory holidays of a year whose
+    exchange notice is not out yet; the notice may still close other days.
+    ``warnings.simplefilter("error", ttservice.ProvisionalWarning)`` makes
+    such answers raise instead.
+    """

@@ -1,0 +1,32 @@
+#ifndef TTSERVICE_CALENDAR_DATE_H_
+#define TTSERVICE_CALENDAR_DATE_H_
+
+#include <string>
+
+#include "ttservice/export.h"
+
+namespace ttservice {
+
+// Dates as the calendar's callers hold them: an int YYYYMMDD (20240102).
+
+// Today's YYYYMMDD by the platform clock (utils::getTime(), so a fixed time
+// set with utils::setFixedTime is today too); 0 when the clock's moment has no
+// local date.
+TTSERVICE_EXPORT int todayDate();
+
+// Reads a date as a person or a script writes it: "YYYYMMDD" or "YYYY-MM-DD",
+// a real Gregorian date of 1400-01-01..9999-12-31, nothing around it. Returns
+// false and sets *error (when not null) to a message naming the text for
+// anything else, the empty text included (callers that let empty mean today
+// check for it first). *date is written only on success.
+TTSERVICE_EXPORT bool parseDateText(const std::string& text, int* date, std::string* error);
+
+// `date` written as "YYYYMMDD" and as "YYYY-MM-DD". The digits are written as
+// they are, zero-filled, whether or not they name a real day; a date outside
+// 0..99999999 gives the empty text.
+TTSERVICE_EXPORT std::string formatDate(int date);
+TTSERVICE_EXPORT std::string formatIsoDate(int date);
+
+}  // namespace ttservice
+
+#endif  // TTSERVICE_CALENDAR_DATE_H_

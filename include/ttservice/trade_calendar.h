@@ -1,0 +1,146 @@
+#ifndef TTSERVICE_TRADE_CALENDAR_H_
+#define TTSERVICE_TRADE_CALENDAR_H_
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "ttservice/calendar_date.h"
+#include "ttservice/export.h"
+
+namespace ttservice {
+
+// What the calendar knows of a day.
+enum class DayStanding {
+  kOfficial,     // inside the span of the exchange's published calendar
+  kProvisional,  // inside the provisional span: weekdays minus the statutory holidays, notice not yet out
+  kOutside,      // outside both spans: the calculator's rule answers (before: holiday; after: Monday-Friday)
+  kInvalidDate   // not a real YYYYMMDD date of 1400-01-01..9999-12-31
+};
+
+// "official", "provisional", "outside", "invalid date".
+TTSERVICE_EXPORT const char* dayStandingName(DayStanding standing);
+
+// An answer and the weakest standing of the days it rests on
+// (official < provisional < outside < invalid date).
+struct TradeDateAnswer {
+  int date;  // YYYYMMDD, 0 when there is none
+  DayStanding standing;
+};
+struct TradeCountAnswer {
+  int count;
+  DayStanding standing;
+};
+struct TradeFlagAnswer {
+  bool value;
+  DayStanding standing;
+};
+
+// The trade dates of an exchange: an official span (the published calendar),
+// optionally followed by a provisional one, and the rule outside them: before
+// the first known date no day is a trade date, after the last known date
+// Monday to Friday are. Inside the spans weekends are never trade dates. An
+// empty calendar (no spans) answers Monday to Friday everywhere, as the
+// calculator does before anything is loaded. Days run from 1400-01-01 to
+// 9999-12-31; an answer beyond them is "none" ({0, kOutside}).
+//
+// Immutable once built, shared as boost::shared_ptr<const TradeCalendar>: any
+// number of threads may ask at once. A question about one date takes no lock
+// and allocates nothing; only tradeDates, holidays and yearCounts allocate the
+// vectors they return.
+class TTSERVICE_EXPORT TradeCalendar {
+ public:
+  // Spans are inclusive YYYYMMDD; an empty span is {0, 0}.
+  struct Span {
+    int first;
+    int last;
+  };
+
+  // Builds a calendar from sorted or unsorted YYYYMMDD trade dates. Throws
+  // std::invalid_argument naming the date for a duplicate, an unreal date, a
+  // weekend, or a date outside its span, and naming the span for a span that
+  // is unreal, reversed, or a provisional span that does not start the day
+  // after the official one ends (loaders report file faults before this).
+  static boost::shared_ptr<const TradeCalendar> build(std::vector<int> officialDates, Span official,
+                                                     std::vector<int> provisionalDates = {},
+                                                     Span provisional = {0, 0}, std::string source = "");
+
+  // Loads calendar.txt (official: one YYYY-MM-DD a line, `#` comments; the
+  // span from its `# official: YYYY-MM-DD to YYYY-MM-DD` line, else the first
+  // to the last date) and, when `provisionalPath` is non-empty and the file
+  // exists, calendar_provisional.txt (`# provisional: ... to ...`, else its
+  // first to last date). Null with *error set to "file:line: reason" (or
+  // "file: reason") when a file cannot be read or is refused.
+  static boost::shared_ptr<const TradeCalendar> load(const std::string& path, const std::string& provisionalPath,
+                                                    std::string* error);
+
+  // A calendar with no spans: Monday to Friday everywhere.
+  static boost::shared_ptr<const TradeCalendar> empty();
+
+  DayStanding standing(int date) const;          // O(1)
+  TradeFlagAnswer isTradeDate(int date) const;   // O(1)
+  // The nth trade date after `date` (n >= 1); {0, kOutside} when there is none
+  // (or n < 1).
+  TradeDateAnswer nextTradeDate(int date, int n = 1) const;
+  // The nth trade date before `date` (n >= 1); {0, kOutside} when there is none.
+  TradeDateAnswer previousTradeDate(int date, int n = 1) const;
+  // n = 0: `date` itself if it is a trade date, else the next one; n > 0 the
+  // nth after; n < 0 the |n|th before.
+  TradeDateAnswer advance(int date, int n) const;
+  // The trade dates in [from, to]; 0 when from > to.
+  TradeCountAnswer count(int from, int to) const;
+  // The trade dates of [from, to], ascending (empty when either end is unreal).
+  std::vector<int> tradeDates(int from, int to) const;
+  // The weekdays of [from, to] that are no trade dates, ascending.
+  std::vector<int> holidays(int from, int to) const;
+
+  Span officialSpan() const;
+  Span provisionalSpan() const;
+  // officialSpan().first .. max(officialSpan().last, provisionalSpan().last).
+  Span knownSpan() const;
+  // Where the dates came from, e.g. the file(s) it was loaded from.
+  const std::string& source() const;
+  // {year, trade dates that year} for each year of the known span.
+  std::vector<std::pair<int, int>> yearCounts() const;
+
+  TradeCalendar(const TradeCalendar&) = delete;
+  TradeCalendar& operator=(const TradeCalendar&) = delete;
+
+ private:
+  friend struct TradeCalendarBuilder;  // the library's own builder
+  friend struct TradeCalendarDays;     // the calculator's questions in day numbers
+
+  TradeCalendar() = default;
+
+  // Days are counted from 1970-01-01 (day 0). Inside the known span the trade
+  // days are bits of `tradeBits_` (bit i: known first day + i) with the number
+  // of trade days before each 64-bit word in `rankBefore_`, so membership,
+  // counts and the nth trade date are index arithmetic.
+  std::int32_t knownFirstDay_ = 0;
+  std::int32_t knownLastDay_ = -1;      // before knownFirstDay_: no span (an empty calendar)
+  std::int32_t provisionalFirstDay_ = 0;  // after knownLastDay_ when there is no provisional span
+  Span official_{0, 0};
+  Span provisional_{0, 0};
+  std::vector<std::int32_t> tradeDays_;  // ascending
+  std::vector<std::int32_t> tradeDates_;  // the same days as YYYYMMDD
+  std::vector<std::uint64_t> tradeBits_;
+  std::vector<std::int32_t> rankBefore_;
+  std::string source_;
+
+  // Days before `day` that are trade days of the known span.
+  std::int32_t rankOf(std::int32_t day) const;
+  bool isKnownTradeDay(std::int32_t day) const;
+  DayStanding standingOfDay(std::int32_t day) const;
+  // Answer kNoDay (the least int32) when no such day exists.
+  std::int32_t nthAfter(std::int32_t day, std::int64_t n) const;
+  std::int32_t nthBefore(std::int32_t day, std::int64_t n) const;
+  std::int32_t firstOnOrAfter(std::int32_t day) const;
+  TradeDateAnswer answer(std::int32_t fromDay, std::int32_t foundDay) const;
+};
+
+}  // namespace ttservice
+
+#endif  // TTSERVICE_TRADE_CALENDAR_H_

@@ -1,0 +1,170 @@
+// What TradeCalendar::build and load accept and refuse, and the answers that
+// the day-by-day reference does not sweep: far steps, unreal dates, the spans.
+#include <climits>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ttservice/trade_calendar.h"
+
+namespace ttservice {
+namespace {
+
+using Span = TradeCalendar::Span;
+
+TEST(TradeCalendarBuildTest, RefusesBadDatesAndSpansNamingThem) {
+  const struct {
+    std::vector<int> official;
+    Span officialSpan;
+    std::vector<int> provisional;
+    Span provisionalSpan;
+    const char* named;
+  } cases[] = {
+      {{20240102, 20240102}, {20240101, 20240131}, {}, {0, 0}, "2024-01-02"},
+      {{20240230}, {20240101, 20240331}, {}, {0, 0}, "20240230"},
+      {{20240106}, {20240101, 20240131}, {}, {0, 0}, "2024-01-06"},
+      {{20240201}, {20240101, 20240131}, {}, {0, 0}, "2024-02-01"},
+      {{20240102}, {20240131, 20240101}, {}, {0, 0}, "2024-01-31 to 2024-01-01"},
+      {{20240102}, {20240101, 20240132}, {}, {0, 0}, "2024-01-32"},
+      {{20240102}, {0, 0}, {}, {0, 0}, "official"},
+      {{}, {20240101, 20240131}, {20240202}, {20240202, 20240229}, "2024-02-02 to 2024-02-29"},
+      {{}, {20240101, 20240131}, {20240130}, {20240201, 20240229}, "2024-01-30"},
+      {{}, {20240101, 20240131}, {20240202}, {0, 0}, "provisional"},
+      {{}, {0, 0}, {}, {20240201, 20240229}, "provisional"},
+  };
+  for (const auto& c : cases) {
+    try {
+      TradeCalendar::build(c.official, c.officialSpan, c.provisional, c.provisionalSpan);
+      ADD_FAILURE() << "accepted, expected a refusal naming " << c.named;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(TradeCalendarBuildTest, UnrealDatesAndFarStepsHaveNoAnswer) {
+  const auto calendar = TradeCalendar::build({20240102, 20240103}, {20240101, 20240105});
+  for (const int unreal : {0, -1, 20240230, 13991231, 100000101, INT_MIN}) {
+    EXPECT_EQ(calendar->standing(unreal), DayStanding::kInvalidDate) << unreal;
+    EXPECT_EQ(calendar->isTradeDate(unreal).standing, DayStanding::kInvalidDate);
+    EXPECT_EQ(calendar->advance(unreal, 1).date, 0);
+    EXPECT_EQ(calendar->advance(unreal, 1).standing, DayStanding::kInvalidDate);
+    EXPECT_EQ(calendar->count(unreal, 20240105).standing, DayStanding::kInvalidDate);
+    EXPECT_TRUE(calendar->tradeDates(20240101, unreal).empty());
+  }
+  // Before the span there is nothing to step back to; after it the weekdays run out at 9999-12-31.
+  EXPECT_EQ(calendar->advance(20240102, INT_MIN).date, 0);
+  EXPECT_EQ(calendar->advance(20240102, -2).date, 0);
+  EXPECT_EQ(calendar->advance(20240102, INT_MAX).date, 0);
+  EXPECT_EQ(calendar->advance(99991231, 1).date, 0);
+  EXPECT_EQ(calendar->advance(99991231, 0).date, 99991231) << "a Friday";
+  EXPECT_EQ(calendar->advance(99991231, -1).date, 99991230);
+  EXPECT_EQ(calendar->advance(20240102, 1000).date, 20271104);
+  EXPECT_EQ(calendar->advance(20271104, -1000).date, 20240102);
+  EXPECT_EQ(calendar->advance(20240102, 1000).standing, DayStanding::kOutside);
+  EXPECT_EQ(calendar->nextTradeDate(20240102, 0).date, 0);
+  EXPECT_EQ(calendar->count(14000101, 99991231).count, 2 + calendar->count(20240106, 99991231).count);
+}
+
+TEST(TradeCalendarBuildTest, SpansStandingsAndYears) {
+  const auto calendar =
+      TradeCalendar::build({20261230, 20261231}, {20261201, 20261231}, {20270104}, {20270101, 20270110}, "files");
+  EXPECT_EQ(calendar->officialSpan().first, 20261201);
+  EXPECT_EQ(calendar->provisionalSpan().last, 20270110);
+  EXPECT_EQ(calendar->knownSpan().first, 20261201);
+  EXPECT_EQ(calendar->knownSpan().last, 20270110);
+  EXPECT_EQ(calendar->source(), "files");
+  EXPECT_EQ(calendar->yearCounts(), (std::vector<std::pair<int, int>>{{2026, 2}, {2027, 1}}));
+  EXPECT_EQ(calendar->nextTradeDate(20261231).date, 20270104);
+  EXPECT_EQ(calendar->nextTradeDate(20261231).standing, DayStanding::kProvisional);
+  EXPECT_EQ(calendar->nextTradeDate(20261230).standing, DayStanding::kOfficial);
+  EXPECT_EQ(calendar->nextTradeDate(20270104).standing, DayStanding::kOutside);
+  EXPECT_STREQ(dayStandingName(calendar->standing(20270110)), "provisional");
+  EXPECT_STREQ(dayStandingName(DayStanding::kInvalidDate), "invalid date");
+
+  const auto none = TradeCalendar::empty();
+  EXPECT_EQ(none->knownSpan().first, 0);
+  EXPECT_TRUE(none->yearCounts().empty());
+  EXPECT_TRUE(none->isTradeDate(20240102).value);
+  EXPECT_FALSE(none->isTradeDate(20240106).value);
+  EXPECT_TRUE(none->holidays(20240101, 20241231).empty());
+}
+
+class TradeCalendarLoadTest : public ::testing::Test {
+ protected:
+  std::string writeFile(const std::string& name, const std::string& content) {
+    const std::string path = ::testing::TempDir() + "calendar_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name;
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+  }
+};
+
+TEST_F(TradeCalendarLoadTest, SpansFromTheirCommentsOrFromTheDates) {
+  const std::string official =
+      writeFile("official.txt", "# Calendar\n#   official: 2026-12-01 to 2026-12-31\n2026-12-30\n2026-12-31  # eve\n");
+  const std::string provisional = writeFile("provisional.txt", "# provisional: 2027-01-01 to 2027-01-31\r\n2027-01-04\r\n");
+  std::string error;
+  auto calendar = TradeCalendar::load(official, provisional, &error);
+  ASSERT_TRUE(calendar) << error;
+  EXPECT_EQ(calendar->officialSpan().first, 20261201);
+  EXPECT_EQ(calendar->provisionalSpan().last, 20270131);
+  EXPECT_EQ(calendar->count(20261201, 20270131).count, 3);
+  EXPECT_NE(calendar->source().find(provisional), std::string::npos);
+
+  const std::string bare = writeFile("bare.txt", "2024-01-03\n2024-01-02\n");
+  calendar = TradeCalendar::load(bare, writeFile("absent_dir_marker", "") + ".missing", &error);
+  ASSERT_TRUE(calendar) << error;
+  EXPECT_EQ(calendar->officialSpan().first, 20240102);
+  EXPECT_EQ(calendar->officialSpan().last, 20240103);
+  EXPECT_EQ(calendar->provisionalSpan().first, 0) << "a provisional file that does not exist is no error";
+  EXPECT_EQ(calendar->source(), bare);
+}
+
+TEST_F(TradeCalendarLoadTest, RefusesAFileWithItsLineAndReason) {
+  const struct {
+    const char* official;
+    const char* provisional;  // null: none
+    const char* message;      // after the path
+  } cases[] = {
+      {"2024-01-02\n2024-1-03\n", nullptr, "official.txt:2: not a real date of the form YYYY-MM-DD: '2024-1-03'"},
+      {"2024-01-02\n2024-02-30\n", nullptr, "official.txt:2: not a real date"},
+      {"2024-01-06\n", nullptr, "official.txt:1: a weekend day is never a trade date: '2024-01-06'"},
+      {"2024-01-02\n\n2024-01-02\n", nullptr, "official.txt:3: date already listed on line 1"},
+      {"# official: 2024-01-02\n", nullptr, "official.txt:1: not a span of the form"},
+      {"# official: 2024-01-01 to 2024-01-31\n# official: 2024-01-01 to 2024-01-31\n", nullptr,
+       "official.txt:2: the official span is given twice"},
+      {"# official: 2024-01-01 to 2024-01-31\n2024-02-01\n", nullptr,
+       "official.txt:2: 2024-02-01 lies outside the official span 2024-01-01 to 2024-01-31"},
+      {"# official: 2024-01-01 to 2024-01-31\n", "# provisional: 2024-02-02 to 2024-02-29\n",
+       "provisional.txt: the provisional span 2024-02-02 to 2024-02-29 does not begin the day after"},
+      {"2024-01-02\n", "2024-01-0x\n", "provisional.txt:1: not a real date"},
+  };
+  for (const auto& c : cases) {
+    const std::string official = writeFile("official.txt", c.official);
+    const std::string provisional = c.provisional ? writeFile("provisional.txt", c.provisional) : "";
+    std::string error;
+    EXPECT_FALSE(TradeCalendar::load(official, provisional, &error)) << c.official;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+  std::string error;
+  EXPECT_FALSE(TradeCalendar::load(::testing::TempDir() + "no_such_calendar.txt", "", &error));
+  EXPECT_NE(error.find("no_such_calendar.txt: cannot open the file"), std::string::npos) << error;
+  EXPECT_FALSE(TradeCalendar::load(::testing::TempDir(), "", &error)) << "a folder is no calendar";
+}
+
+TEST(TradeCalendarBundledTest, LoadsTheBundledCalendar) {
+  std::string error;
+  const auto calendar = TradeCalendar::load(TTSERVICE_DATA_DIR "/calendar.txt",
+                                            TTSERVICE_DATA_DIR "/calendar_provisional.txt", &error);
+  ASSERT_TRUE(calendar) << error;
+  EXPECT_EQ(calendar->standing(20240102), DayStanding::kOfficial);
+  EXPECT_FALSE(calendar->isTradeDate(20240209).value) << "the Spring Festival eve of 2024";
+  EXPECT_EQ(calendar->nextTradeDate(20240208).date, 20240219);
+}
+
+}  // namespace
+}  // namespace ttservice
