@@ -11,6 +11,7 @@
 #include "output.h"
 #include "record_options.h"
 #include "tool_error.h"
+#include "ttservice/trade_calendar.h"
 
 namespace ttbase_tool {
 namespace {
@@ -42,6 +43,7 @@ Json answer(const std::string& market, const std::string& code, const std::strin
   if (days > 0) {
     object["dateInCalendar"] = standing.inCalendar;
     object["isTradeDate"] = standing.tradeDate;
+    object["dayStanding"] = ttservice::dayStandingName(context.checkCountedDays(market, code, date));
   }
   object["occupationDays"] = days;
   object["dataFiles"] = context.dataFilesJson();
