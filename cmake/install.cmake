@@ -4,6 +4,9 @@
 include(CMakePackageConfigHelpers)
 
 set(TTSERVICE_CMAKE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/ttservice)
+# Where the bundled data install; the package and the pkg-config file name it
+# (ttservice_DATA_DIR, datadir), and ttdatacenter finds it beside itself.
+set(TTSERVICE_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/ttservice/data)
 get_property(ttservice_platform_targets GLOBAL PROPERTY TTSERVICE_INSTALL_TARGETS)
 set(ttservice_installed_targets ttbase ${ttservice_platform_targets})
 list(REMOVE_DUPLICATES ttservice_installed_targets)
@@ -39,7 +42,7 @@ install(FILES
   ${PROJECT_SOURCE_DIR}/data/calendar.txt
   ${PROJECT_SOURCE_DIR}/data/calendar_provisional.txt
   ${PROJECT_SOURCE_DIR}/data/closures.csv
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/ttservice/data)
+  DESTINATION ${TTSERVICE_DATA_INSTALL_DIR})
 
 install(EXPORT ttserviceTargets
   NAMESPACE ttservice::
@@ -48,7 +51,8 @@ install(EXPORT ttserviceTargets
 
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/ttserviceConfig.cmake.in
   ${PROJECT_BINARY_DIR}/ttserviceConfig.cmake
-  INSTALL_DESTINATION ${TTSERVICE_CMAKE_INSTALL_DIR})
+  INSTALL_DESTINATION ${TTSERVICE_CMAKE_INSTALL_DIR}
+  PATH_VARS TTSERVICE_DATA_INSTALL_DIR)
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/ttserviceConfigVersion.cmake
   VERSION ${PROJECT_VERSION}
   COMPATIBILITY SameMajorVersion)

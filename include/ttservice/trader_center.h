@@ -16,8 +16,11 @@ class IAccountStatCalculator;
 
 // The process-wide registry through which the client's modules find each
 // other's services: one shared pointer per service kind, a getter and a
-// setter each. Services are registered at single-threaded start-up and only
-// read afterwards, so the registry takes no lock.
+// setter each. Services are registered at start-up and mostly only read
+// afterwards; a setter of the shared registry may still run beside readers:
+// it publishes the new service, readers pick it up at their next call, and
+// the old service lives until no reader holds it any more. The readers of
+// the shared registry take no lock.
 //
 // The interfaces have no virtual destructor: hand a service over in a shared
 // pointer created from the concrete object, so that the right destructor
@@ -48,7 +51,8 @@ class TTSERVICE_EXPORT TraderCenter {
   boost::shared_ptr<IAccountStatCalculator> getAccountStatCalc() const;
 
   // Each setter replaces the service; the old one loses the registry's
-  // reference (and is destroyed now if that was its last). An empty pointer
+  // reference (and is destroyed now if that was its last, another thread's
+  // rule call in progress counting as an owner). An empty pointer
   // clears the entry; setting the held pointer again changes nothing.
   void setDataCenter(boost::shared_ptr<IDataCenter> dataCenter);
   void setCreatorCenter(boost::shared_ptr<ICreatorCenter> creatorCenter);
@@ -58,7 +62,8 @@ class TTSERVICE_EXPORT TraderCenter {
   void setAccountStatCalc(boost::shared_ptr<IAccountStatCalculator> accountStatCalc);
 
  private:
-  // The library's own rule calls borrow the registered services through it,
+  // Keeps the shared registry's published snapshot equal to its members;
+  // the library's own rule calls borrow the registered services through it,
   // without copying the shared pointers that every thread copies.
   friend class RegisteredServices;
 

@@ -18,6 +18,9 @@ boost::shared_ptr<TraderCenter> existingRegistry() noexcept;
 // pointer: one acquire-load, no reference count touched.
 TraderCenter& sharedRegistry();
 
+// The shared registry object if it exists now, else null; never creates one.
+const TraderCenter* sharedRegistryIfAny() noexcept;
+
 // The primitive of the existing registry, or empty.
 boost::shared_ptr<IPrimitive> registeredPrimitiveIfAny() noexcept;
 

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <utility>
 
+#include "registry/registered_services.h"
 #include "registry/registry_slot.h"
 
 namespace ttservice {
@@ -21,6 +22,9 @@ struct RegistrySlot {
   std::atomic<bool> created{false};
   bool exitHookInstalled = false;
   boost::shared_ptr<TraderCenter> registry;
+  // The object `registry` points to, for the setters' question whether
+  // they change the shared registry.
+  std::atomic<const TraderCenter*> object{nullptr};
 };
 
 RegistrySlot& slot() {
@@ -35,7 +39,11 @@ void releaseAtExit() {
   boost::shared_ptr<TraderCenter> doomed;
   {
     std::lock_guard<std::mutex> lock(s.creation);
+    // Readers' snapshots let go first, so that the registry is the last
+    // owner of its services again and releases them in its order.
+    RegisteredServices::publishEmpty();
     doomed.swap(s.registry);
+    s.object.store(nullptr, std::memory_order_release);
     s.created.store(false, std::memory_order_release);
   }
 }
@@ -48,6 +56,7 @@ boost::shared_ptr<TraderCenter> TraderCenter::instance() {
     std::lock_guard<std::mutex> lock(s.creation);
     if (!s.created.load(std::memory_order_relaxed)) {
       s.registry = boost::shared_ptr<TraderCenter>(new TraderCenter());
+      s.object.store(s.registry.get(), std::memory_order_release);
       // Only the first registry is released at exit: one created by a late
       // caller during exit is empty and simply left to the process end.
       if (!s.exitHookInstalled) s.exitHookInstalled = std::atexit(&releaseAtExit) == 0;
@@ -63,6 +72,8 @@ TraderCenter& sharedRegistry() {
   return *s.registry;
 }
 
+const TraderCenter* sharedRegistryIfAny() noexcept { return slot().object.load(std::memory_order_acquire); }
+
 boost::shared_ptr<TraderCenter> existingRegistry() noexcept {
   RegistrySlot& s = slot();
   if (!s.created.load(std::memory_order_acquire)) return {};
@@ -75,25 +86,53 @@ boost::shared_ptr<IPrimitive> registeredPrimitiveIfAny() noexcept {
 }
 
 TraderCenter::TraderCenter() = default;
-TraderCenter::TraderCenter(const TraderCenter& other) = default;
-// Member-wise assignment runs in declaration order, each member releasing
-// its old service as a setter does.
-TraderCenter& TraderCenter::operator=(const TraderCenter& other) = default;
+TraderCenter::TraderCenter(const TraderCenter& other) { RegisteredServices::copy(other, *this); }
+// Member-wise, in declaration order; see RegisteredServices::assign.
+TraderCenter& TraderCenter::operator=(const TraderCenter& other) {
+  RegisteredServices::assign(other, *this);
+  return *this;
+}
 // Members are destroyed in reverse declaration order.
 TraderCenter::~TraderCenter() = default;
 
-boost::shared_ptr<IDataCenter> TraderCenter::getDataCenter() const { return dataCenter; }
-boost::shared_ptr<ICreatorCenter> TraderCenter::getCreatorCenter() const { return creatorCenter; }
-boost::shared_ptr<ITaskCenter> TraderCenter::getTaskCenter() const { return taskCenter; }
-boost::shared_ptr<IPrimitive> TraderCenter::getPrimitive() const { return primitive; }
-boost::shared_ptr<ICalculator> TraderCenter::getCalculator() const { return calculator; }
-boost::shared_ptr<IAccountStatCalculator> TraderCenter::getAccountStatCalc() const { return accountStatCalc; }
+// The shared registry answers from the published snapshot, which its
+// setters keep equal to its members; a copy answers from its own members.
+boost::shared_ptr<IDataCenter> TraderCenter::getDataCenter() const {
+  return RegisteredServices::isShared(*this) ? RegisteredServices::pinned()->dataCenter : dataCenter;
+}
+boost::shared_ptr<ICreatorCenter> TraderCenter::getCreatorCenter() const {
+  return RegisteredServices::isShared(*this) ? RegisteredServices::pinned()->creatorCenter : creatorCenter;
+}
+boost::shared_ptr<ITaskCenter> TraderCenter::getTaskCenter() const {
+  return RegisteredServices::isShared(*this) ? RegisteredServices::pinned()->taskCenter : taskCenter;
+}
+boost::shared_ptr<IPrimitive> TraderCenter::getPrimitive() const {
+  return RegisteredServices::isShared(*this) ? RegisteredServices::pinned()->primitive : primitive;
+}
+boost::shared_ptr<ICalculator> TraderCenter::getCalculator() const {
+  return RegisteredServices::isShared(*this) ? RegisteredServices::pinned()->calculator : calculator;
+}
+boost::shared_ptr<IAccountStatCalculator> TraderCenter::getAccountStatCalc() const {
+  return RegisteredServices::isShared(*this) ? RegisteredServices::pinned()->accountStatCalc : accountStatCalc;
+}
 
-void TraderCenter::setDataCenter(boost::shared_ptr<IDataCenter> p) { dataCenter = std::move(p); }
-void TraderCenter::setCreatorCenter(boost::shared_ptr<ICreatorCenter> p) { creatorCenter = std::move(p); }
-void TraderCenter::setTaskCenter(boost::shared_ptr<ITaskCenter> p) { taskCenter = std::move(p); }
-void TraderCenter::setPrimitive(boost::shared_ptr<IPrimitive> p) { primitive = std::move(p); }
-void TraderCenter::setCalculator(boost::shared_ptr<ICalculator> p) { calculator = std::move(p); }
-void TraderCenter::setAccountStatCalc(boost::shared_ptr<IAccountStatCalculator> p) { accountStatCalc = std::move(p); }
+void TraderCenter::setDataCenter(boost::shared_ptr<IDataCenter> p) {
+  RegisteredServices::replace(*this, &TraderCenter::dataCenter, std::move(p));
+}
+void TraderCenter::setCreatorCenter(boost::shared_ptr<ICreatorCenter> p) {
+  RegisteredServices::replace(*this, &TraderCenter::creatorCenter, std::move(p));
+}
+void TraderCenter::setTaskCenter(boost::shared_ptr<ITaskCenter> p) {
+  RegisteredServices::replace(*this, &TraderCenter::taskCenter, std::move(p));
+}
+void TraderCenter::setPrimitive(boost::shared_ptr<IPrimitive> p) {
+  RegisteredServices::replace(*this, &TraderCenter::primitive, std::move(p));
+}
+void TraderCenter::setCalculator(boost::shared_ptr<ICalculator> p) {
+  RegisteredServices::replace(*this, &TraderCenter::calculator, std::move(p));
+}
+void TraderCenter::setAccountStatCalc(boost::shared_ptr<IAccountStatCalculator> p) {
+  RegisteredServices::replace(*this, &TraderCenter::accountStatCalc, std::move(p));
+}
 
 }  // namespace ttservice

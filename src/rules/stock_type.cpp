@@ -13,8 +13,7 @@ namespace {
 
 // Step 2 of the frame: today's date yyyymmdd, from the registered primitive's
 // clock or, with none registered, the local clock.
-int fetchToday() {
-  const IPrimitive* primitive = RegisteredServices::primitive();
+int fetchToday(const IPrimitive* primitive) {
   const std::int64_t seconds =
       primitive != nullptr ? primitive->getCurrentTime() : static_cast<std::int64_t>(utils::getTime());
   int date = 0;
@@ -29,9 +28,10 @@ bool isTypedStock(int type, const std::string& market, const std::string& code, 
   // Steps 1 and 2 run for every call, whatever the type: the detail (absent
   // when no data centre is registered) and today's date. The services are
   // borrowed from the registry; only the detail is held by a shared pointer.
-  StockTypeQuery query{market, code, name, RegisteredServices::dataCenter(), nullptr, 0};
+  const RegisteredServices::Pin services = RegisteredServices::pinned();
+  StockTypeQuery query{market, code, name, services->dataCenter.get(), nullptr, 0};
   if (query.dataCenter != nullptr) query.detail = query.dataCenter->getInstrumentDetail(market, code);
-  query.today = fetchToday();
+  query.today = fetchToday(services->primitive.get());
   return evaluateStockTypeRule(type, query);
 }
 

@@ -41,7 +41,8 @@ class UnitQuery {
 
   // The instrument detail's trade unit; 1 without a data centre or a detail.
   int detailTradeUnit() const {
-    IDataCenter* const dataCenter = RegisteredServices::dataCenter();
+    const RegisteredServices::Pin services = RegisteredServices::pinned();
+    IDataCenter* const dataCenter = services->dataCenter.get();
     if (dataCenter == nullptr) return 1;
     const auto detail = dataCenter->getInstrumentDetail(market_, code_);
     return detail ? detail->tradeUnit : 1;

@@ -33,5 +33,13 @@ void pushSlotText(lua_State* L, const std::string* slot) {
   lua_remove(L, -2);
 }
 
+int pushRefusal(lua_State* L, const Failure& failure, const std::string* message) {
+  raiseIfFailed(L, failure);
+  pushSlotText(L, message);
+  lua_pushnil(L);
+  lua_insert(L, -2);
+  return 2;
+}
+
 }  // namespace lua_module
 }  // namespace ttservice

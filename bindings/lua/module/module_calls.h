@@ -130,6 +130,10 @@ std::string* pushTextSlot(lua_State* L);
 // Pushes the text of the slot at the top and removes the slot.
 void pushSlotText(lua_State* L, const std::string* slot);
 
+// nil and the message of the slot at the top: the answer of a function that
+// could not do its work (a failure raises first).
+int pushRefusal(lua_State* L, const Failure& failure, const std::string* message);
+
 }  // namespace lua_module
 }  // namespace ttservice
 

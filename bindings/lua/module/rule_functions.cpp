@@ -2,15 +2,16 @@
 // the data loader and text conversion that scripts need beside them.
 #include "lua/module/rule_functions.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
 
 #include "lua/module/module_calls.h"
-#include "ttdatacenter/data_folder.h"
 #include "ttdatacenter/instrument_detail.h"
 #include "ttservice/calc_overdue.h"
+#include "ttservice/calendar_date.h"
 #include "ttservice/i_data_center.h"
 #include "ttservice/operation_type.h"
 #include "ttservice/stock_type.h"
@@ -29,6 +30,15 @@ std::string detailName(const std::string& market, const std::string& code) {
   if (!dataCenter) return std::string();
   boost::shared_ptr<InstrumentDetail> detail = dataCenter->getInstrumentDetail(market, code);
   return detail ? detail->name : std::string();
+}
+
+// A date a script wrote, YYYYMMDD or YYYY-MM-DD, as YYYYMMDD; anything else
+// throws the message naming the text.
+int dateArgument(std::string_view text) {
+  int date = 0;
+  std::string error;
+  if (!parseDateText(std::string(text), &date, &error)) throw std::invalid_argument(error);
+  return date;
 }
 
 int pushInteger(lua_State* L, const Failure& failure, int value) {
@@ -125,8 +135,9 @@ int operationName(lua_State* L) {
   return pushText(L, failure, slot);
 }
 
-// getCapOccupationDaysBycode(market, code, tradeDate): a date that does not
-// exist raises the date library's message.
+// getCapOccupationDaysBycode(market, code, tradeDate): tradeDate is
+// YYYYMMDD or YYYY-MM-DD, empty for today; any other text raises an error
+// naming it.
 int occupationDays(lua_State* L) {
   Arguments args(L);
   const std::string_view market = args.string(1, "market");
@@ -136,8 +147,10 @@ int occupationDays(lua_State* L) {
   int value = 0;
   Failure failure;
   guard(failure, [&] {
+    std::string date;  // empty: the calculator's today
+    if (!tradeDate.empty()) date = formatDate(dateArgument(tradeDate));
     value = CSingletonT<SCalcOverdue>::instance()->getCapOccupationDaysBycode(std::string(market), std::string(code),
-                                                                              std::string(tradeDate));
+                                                                              date);
   });
   return pushInteger(L, failure, value);
 }
@@ -156,15 +169,6 @@ int stockTypes(lua_State* L) {
   return 1;
 }
 
-// nil and a message: the answer of a function that could not do its work.
-int pushRefusal(lua_State* L, const Failure& failure, const std::string* message) {
-  raiseIfFailed(L, failure);
-  pushSlotText(L, message);  // the slot must be at the top
-  lua_pushnil(L);
-  lua_insert(L, -2);
-  return 2;
-}
-
 // utf8(text): the GBK text in UTF-8, or nil and which byte is not GBK.
 int utf8(lua_State* L) {
   Arguments args(L);
@@ -180,34 +184,6 @@ int utf8(lua_State* L) {
   return pushText(L, failure, converted);
 }
 
-// loadData(dir): loads a data folder (registry rules, instrument details,
-// trade date, calendar) into a process that has none yet: true, or nil and
-// the loader's message. Data that a host loaded are never replaced: the
-// host's other threads may be reading them.
-int loadData(lua_State* L) {
-  Arguments args(L);
-  const std::string_view folder = args.string(1, "dir");
-  args.raiseIfBad();
-  std::string* message = pushTextSlot(L);
-  bool loaded = false;
-  Failure failure;
-  guard(failure, [&] {
-    if (TraderCenter::instance()->getDataCenter()) {
-      *message = "data are loaded already; loadData only loads into a process that has none";
-      return;
-    }
-    DataFolder data;
-    data.folder = std::string(folder);
-    const TTError result = loadDataFolder(data);
-    loaded = result.isSuccess();
-    if (!loaded) *message = result.errorMsg();
-  });
-  if (!loaded) return pushRefusal(L, failure, message);
-  raiseIfFailed(L, failure);
-  lua_pushboolean(L, 1);
-  return 1;
-}
-
 }  // namespace
 
 const ModuleFunction kRuleFunctions[] = {
@@ -220,7 +196,6 @@ const ModuleFunction kRuleFunctions[] = {
     {"getCapOccupationDaysBycode", occupationDays},
     {"definedStockTypes", stockTypes},
     {"utf8", utf8},
-    {"loadData", loadData},
 };
 const int kRuleFunctionCount = sizeof kRuleFunctions / sizeof kRuleFunctions[0];
 

@@ -18,9 +18,14 @@ extern const ModuleFunction kPredicateFunctions[];
 extern const int kPredicateFunctionCount;
 
 // isTypedStock, the units, the operation names, occupation days,
-// definedStockTypes, utf8 and loadData.
+// definedStockTypes and utf8.
 extern const ModuleFunction kRuleFunctions[];
 extern const int kRuleFunctionCount;
+
+// loadData and dataFiles: what the answers come from. They are the only
+// functions that do not load the installed data on first use.
+extern const ModuleFunction kDataFunctions[];
+extern const int kDataFunctionCount;
 
 }  // namespace lua_module
 }  // namespace ttservice

@@ -43,6 +43,7 @@ TTError loadExclusively(const std::string& folder, LoadedDataFolder* loaded) {
   std::unique_lock<std::shared_mutex> lock(dataMutex());
   DataFolder data;
   data.folder = folder;
+  data.replace = ownData;  // the module's own data give way; a host's never do
   const TTError result = loadDataFolder(data, loaded);
   if (result.isSuccess()) {
     ownData = true;

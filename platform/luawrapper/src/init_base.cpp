@@ -4,7 +4,7 @@
 #include "list_binding.h"
 #include "ttluawrapper/lua_wrapper.h"
 #include "ttrecord/field_des.h"
-#include "ttrecord/lua_init_probe.h"
+#include "ttrecord/lua_init_hook.h"
 
 namespace luawrapper {
 namespace {
@@ -31,7 +31,7 @@ std::vector<int> mapKeys(const FieldDesMap& fields) {
 }  // namespace
 
 bool initBase(lua_State* L) {
-  if (!ttservice::lua_init_probe::enterLuaInitialiser("initBase")) return false;
+  if (!ttservice::lua_init_hook::enterLuaInitialiser("initBase")) return false;
   using luabind::class_;
   luabind::module(L)[
       listClass<bool>("BoolVec"),

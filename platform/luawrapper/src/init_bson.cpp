@@ -4,7 +4,7 @@
 
 #include "ttbson/bson_obj.h"
 #include "ttluawrapper/lua_wrapper.h"
-#include "ttrecord/lua_init_probe.h"
+#include "ttrecord/lua_init_hook.h"
 
 namespace luawrapper {
 namespace {
@@ -18,7 +18,7 @@ int objsize(const bson::BSONObj& doc) { return doc.objsize(); }
 }  // namespace
 
 bool init_Bson(lua_State* L) {
-  if (!ttservice::lua_init_probe::enterLuaInitialiser("init_Bson")) return false;
+  if (!ttservice::lua_init_hook::enterLuaInitialiser("init_Bson")) return false;
   luabind::module(L)[
       luabind::class_<bson::BSONObj>("BSONObj")
           .def(luabind::constructor<>())

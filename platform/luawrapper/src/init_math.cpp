@@ -4,7 +4,7 @@
 #include <luabind/shared_ptr_converter.hpp>
 
 #include "ttluawrapper/lua_wrapper.h"
-#include "ttrecord/lua_init_probe.h"
+#include "ttrecord/lua_init_hook.h"
 
 namespace luawrapper {
 namespace {
@@ -31,7 +31,7 @@ bool isZero(double value) { return isEqual(value, 0.0); }
 }  // namespace
 
 bool init_Math(lua_State* L) {
-  if (!ttservice::lua_init_probe::enterLuaInitialiser("init_Math")) return false;
+  if (!ttservice::lua_init_hook::enterLuaInitialiser("init_Math")) return false;
   luabind::module(L, "TTMath")[
       luabind::def("round", &roundTo),
       luabind::def("isEqual", &isEqual),

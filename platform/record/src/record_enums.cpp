@@ -2,7 +2,7 @@
 
 #include "ttrecord/ext_data_type.h"
 #include "ttrecord/lua_constants.h"
-#include "ttrecord/lua_init_probe.h"
+#include "ttrecord/lua_init_hook.h"
 
 namespace ttservice {
 namespace {
@@ -24,13 +24,13 @@ const LuaConstant kDataChangeTypes[] = {
 }  // namespace
 
 bool init_Enums(lua_State* L) {
-  if (!lua_init_probe::enterLuaInitialiser("init_Enums")) return false;
+  if (!lua_init_hook::enterLuaInitialiser("init_Enums")) return false;
   setLuaConstants(L, kExtDataTypes);
   return true;
 }
 
 bool init_ExtraEnums(lua_State* L) {
-  if (!lua_init_probe::enterLuaInitialiser("init_ExtraEnums")) return false;
+  if (!lua_init_hook::enterLuaInitialiser("init_ExtraEnums")) return false;
   setLuaConstants(L, kDataChangeTypes);
   return true;
 }

@@ -1,7 +1,7 @@
 #include <luabind/luabind.hpp>
 #include <luabind/shared_ptr_converter.hpp>
 
-#include "ttrecord/lua_init_probe.h"
+#include "ttrecord/lua_init_hook.h"
 #include "ttstructs/account_info.h"
 #include "ttstructs/management_records.h"
 #include "ttstructs/price_data.h"
@@ -37,7 +37,7 @@ luabind::class_<Record, luabind::bases<IData>, boost::shared_ptr<Record>> manage
 }  // namespace
 
 bool init_Structs(lua_State* L) {
-  if (!lua_init_probe::enterLuaInitialiser("init_Structs")) return false;
+  if (!lua_init_hook::enterLuaInitialiser("init_Structs")) return false;
   luabind::module(L)[
       managementClass<CProduct>("CProduct"),
       managementClass<CCategoryInfo>("CCategoryInfo"),

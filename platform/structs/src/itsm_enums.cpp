@@ -1,5 +1,5 @@
 #include "ttrecord/lua_constants.h"
-#include "ttrecord/lua_init_probe.h"
+#include "ttrecord/lua_init_hook.h"
 #include "ttstructs/management_records.h"
 #include "ttstructs/struct_registration.h"
 
@@ -27,7 +27,7 @@ const LuaConstant kItsmConstants[] = {
 }  // namespace
 
 bool init_ItsmEnums(lua_State* L) {
-  if (!lua_init_probe::enterLuaInitialiser("init_ItsmEnums")) return false;
+  if (!lua_init_hook::enterLuaInitialiser("init_ItsmEnums")) return false;
   setLuaConstants(L, kItsmConstants);
   return true;
 }

@@ -4,6 +4,8 @@
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <string_view>
@@ -12,6 +14,8 @@
 #include <vector>
 
 #include "stock_type_rule_line.h"
+#include "ttutils/published.h"
+#include "ttutils/stock_type_query_observer.h"
 #include "ttutils/line_reader.h"
 #include "wildcard_match.h"
 
@@ -56,6 +60,15 @@ struct CodeKeyHash {
 // set has no answer.
 class RuleTable {
  public:
+  RuleTable() = default;
+  // A copy owns its texts: the views of the source are not shared.
+  RuleTable(const RuleTable& other) {
+    for (const Rule& rule : other.rules_) add(rule.type, std::string(rule.market), std::string(rule.pattern));
+  }
+  RuleTable& operator=(const RuleTable&) = delete;
+
+  bool empty() const { return rules_.empty(); }
+
   bool contains(int type, std::string_view market, std::string_view code) const {
     if (exact_.count(CodeKey{type, market, code}) != 0) return true;
     if (patterns_.empty()) return false;
@@ -70,6 +83,7 @@ class RuleTable {
   void add(int type, const std::string& market, const std::string& pattern) {
     const std::string_view ownMarket = own(market);
     const std::string_view ownPattern = own(pattern);
+    rules_.push_back(Rule{type, ownMarket, ownPattern});
     if (ownPattern.find('*') == std::string_view::npos) {
       exact_.insert(CodeKey{type, ownMarket, ownPattern});
     } else {
@@ -84,52 +98,92 @@ class RuleTable {
     return texts_.back();
   }
 
+  struct Rule {
+    int type;
+    std::string_view market;
+    std::string_view pattern;
+  };
+
   std::deque<std::string> texts_;
+  std::vector<Rule> rules_;  // in the order added, for copies
   std::unordered_set<CodeKey, CodeKeyHash> exact_;
   std::unordered_map<MarketKey, std::vector<std::string_view>, MarketKeyHash> patterns_;
 };
 
-}  // namespace
-
-struct StockTypeCenter::Tables {
+// The rules of both kinds: immutable once published.
+struct Tables {
   RuleTable stocks;
   RuleTable options;
 };
 
-StockTypeCenter::StockTypeCenter() : tables_(new Tables) {}
+}  // namespace
+
+// Queries read the published tables; every change builds new tables aside
+// and publishes them, so a reader never sees a half-made table and keeps
+// the tables it started with. Changes are serialised by `writer`.
+struct StockTypeCenter::State {
+  Published<Tables> tables{std::make_shared<const Tables>()};
+  std::mutex writer;
+  QueryObserver observer;  // set at start-up, like the rules
+};
+
+StockTypeCenter::StockTypeCenter() : state_(new State) {}
 StockTypeCenter::~StockTypeCenter() = default;
 
 bool StockTypeCenter::isTypedStock(int registryType, const std::string& market,
                                    const std::string& code) const {
-  const bool answer = tables_->stocks.contains(registryType, market, code);
-  if (observer_) observer_(false, registryType, market, code, answer);
+  const bool answer = state_->tables.read()->stocks.contains(registryType, market, code);
+  if (state_->observer) state_->observer(false, registryType, market, code, answer);
   return answer;
 }
 
 bool StockTypeCenter::isTypedOptionStock(int registryType, const std::string& market,
                                          const std::string& code) const {
-  const bool answer = tables_->options.contains(registryType, market, code);
-  if (observer_) observer_(true, registryType, market, code, answer);
+  const bool answer = state_->tables.read()->options.contains(registryType, market, code);
+  if (state_->observer) state_->observer(true, registryType, market, code, answer);
   return answer;
 }
 
+bool StockTypeCenter::isEmpty() const {
+  const auto tables = state_->tables.read();
+  return tables->stocks.empty() && tables->options.empty();
+}
+
 void StockTypeCenter::add(int registryType, const std::string& market, const std::string& pattern) {
-  tables_->stocks.add(registryType, market, pattern);
+  std::lock_guard<std::mutex> lock(state_->writer);
+  auto next = std::make_shared<Tables>(*state_->tables.current());
+  next->stocks.add(registryType, market, pattern);
+  state_->tables.publish(std::move(next));
 }
 
 void StockTypeCenter::addOption(int registryType, const std::string& market,
                                 const std::string& pattern) {
-  tables_->options.add(registryType, market, pattern);
+  std::lock_guard<std::mutex> lock(state_->writer);
+  auto next = std::make_shared<Tables>(*state_->tables.current());
+  next->options.add(registryType, market, pattern);
+  state_->tables.publish(std::move(next));
 }
 
-void StockTypeCenter::clear() { tables_.reset(new Tables); }
+void StockTypeCenter::clear() {
+  std::lock_guard<std::mutex> lock(state_->writer);
+  state_->tables.publish(std::make_shared<const Tables>());
+}
 
-void StockTypeCenter::setQueryObserver(QueryObserver observer) { observer_ = std::move(observer); }
+void StockTypeCenter::takeRulesOf(const StockTypeCenter& other) {
+  if (&other == this) return;
+  std::shared_ptr<const Tables> tables = other.state_->tables.current();
+  std::lock_guard<std::mutex> lock(state_->writer);
+  state_->tables.publish(std::move(tables));
+}
+
+void setStockTypeQueryObserver(StockTypeCenter& registry, StockTypeCenter::QueryObserver observer) {
+  registry.state_->observer = std::move(observer);
+}
 
 TTError StockTypeCenter::load(const std::string& path) {
   std::ifstream in(path);
   if (!in) return TTError(kFileUnreadable, LineReader::cannotOpen(path));
-  std::unique_ptr<Tables> fresh(new Tables);
+  auto fresh = std::make_shared<Tables>();
   LineReader lines(in, path);
   std::string text;
   while (lines.next(text)) {
@@ -141,7 +195,8 @@ TTError StockTypeCenter::load(const std::string& path) {
     table.add(rule.type, rule.market, rule.pattern);
   }
   if (!lines.error().empty()) return TTError(lines.readFailed() ? kFileUnreadable : kFileMalformed, lines.error());
-  tables_ = std::move(fresh);
+  std::lock_guard<std::mutex> lock(state_->writer);
+  state_->tables.publish(std::move(fresh));
   return TTError();
 }
 

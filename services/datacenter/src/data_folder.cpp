@@ -1,21 +1,33 @@
 #include "ttdatacenter/data_folder.h"
 
-#include <cmath>
-#include <cstdio>
-#include <memory>
+#include <atomic>
+#include <mutex>
 #include <utility>
 
 #include <boost/make_shared.hpp>
 
 #include "ttservice/calc_overdue.h"
+#include "ttservice/calendar_date.h"
 #include "ttservice/trader_center.h"
+#include "ttservice/trade_calendar.h"
 #include "tttradedate/trade_calendar_loader.h"
-#include "ttutils/clock.h"
 #include "ttutils/singleton.h"
 #include "ttutils/stock_type_center.h"
 
 namespace ttservice {
 namespace {
+
+// What the loads of this process share: one runs at a time.
+struct LoadState {
+  std::mutex mutex;
+  DataProvenance provenance;  // guarded by mutex
+  std::atomic<bool> firstUseSettled{false};
+};
+
+LoadState& loadState() {
+  static LoadState* const state = new LoadState;  // never destroyed: loads may run late in exit
+  return *state;
+}
 
 std::string pathIn(const std::string& folder, const std::string& given, const char* name) {
   if (!given.empty()) return given;
@@ -23,13 +35,17 @@ std::string pathIn(const std::string& folder, const std::string& given, const ch
   return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-std::string todayText() {
-  int date = 0;
-  int time = 0;
-  utils::d8_secondToDateTime(static_cast<std::int64_t>(std::floor(utils::getTime())), date, time);
-  char text[16];
-  std::snprintf(text, sizeof text, "%08d", date);
-  return text;
+// The trade date to set, YYYYMMDD: the given one, or today.
+TTError tradeDateOf(const std::string& text, std::string* date) {
+  if (text.empty()) {
+    *date = formatDate(todayDate());
+    return TTError();
+  }
+  int parsed = 0;
+  std::string error;
+  if (!parseDateText(text, &parsed, &error)) return TTError(kBadTradeDate, "trade date: " + error);
+  *date = formatDate(parsed);
+  return TTError();
 }
 
 // calendar_provisional.txt in the folder of `calendar`.
@@ -48,19 +64,17 @@ void calendarRange(const TradeCalendar& calendar, LoadedDataFolder& loaded) {
   loaded.calendarLastDate = formatIsoDate(last);
 }
 
-}  // namespace
-
-TTError loadDataFolder(const DataFolder& data, LoadedDataFolder* loaded) {
-  LoadedDataFolder result;
-  result.registry = pathIn(data.folder, data.registry, "stocktypes.csv");
-  result.details = pathIn(data.folder, data.details, "instruments.csv");
-  result.calendar = pathIn(data.folder, data.calendar, "calendar.txt");
-  result.tradeDate = data.tradeDate.empty() ? todayText() : data.tradeDate;
-
-  // Read the details and the calendar aside first ...
+// Reads every file aside; nothing changes. The registry rules go to `registry`.
+TTError readFolder(const DataFolder& data, LoadedDataFolder& result, StockTypeCenter& registry) {
+  const std::string folder = data.folder.empty() ? installedDataFolder() : data.folder;
+  result.registry = pathIn(folder, data.registry, "stocktypes.csv");
+  result.details = pathIn(folder, data.details, "instruments.csv");
+  result.calendar = pathIn(folder, data.calendar, "calendar.txt");
+  TTError error = tradeDateOf(data.tradeDate, &result.tradeDate);
+  if (!error.isSuccess()) return error;
   result.dataCenter = boost::make_shared<MemoryDataCenter>();
-  TTError error = result.dataCenter->load(result.details, &result.ignoredDetailColumns, data.detailsEncoding,
-                                          &result.detailsEncoding);
+  error = result.dataCenter->load(result.details, &result.ignoredDetailColumns, data.detailsEncoding,
+                                  &result.detailsEncoding);
   if (!error.isSuccess()) return error;
   result.dataCenter->setCurrentTradeDate(result.tradeDate);
   const std::string provisional =
@@ -71,15 +85,90 @@ TTError loadDataFolder(const DataFolder& data, LoadedDataFolder* loaded) {
   if (result.tradeCalendar->provisionalSpan().first != 0) result.provisionalCalendar = provisional;
   calendarRange(*result.tradeCalendar, result);
   result.dataCenter->setTradeCalendar(result.tradeCalendar);
+  return registry.load(result.registry);
+}
 
-  // ... then the registry, whose load keeps its old rules when it refuses a
-  // file, and only then what cannot fail for a reason of the data.
-  error = CSingletonT<StockTypeCenter>::instance()->load(result.registry);
+// Reads, then publishes; the caller holds the load lock.
+TTError loadLocked(const DataFolder& data, LoadedDataFolder* loaded, bool bundledDefault) {
+  LoadedDataFolder result;
+  StockTypeCenter registry;
+  const TTError error = readFolder(data, result, registry);
   if (!error.isSuccess()) return error;
-  TraderCenter::instance()->setDataCenter(result.dataCenter);
+  // Nothing below can fail. The registry switches last: it tells which
+  // instruments the rules know (a repo, a board), so a reader in between
+  // answers as without the new data, not from new dates under old rules.
+  // The calculator is never destroyed by a load: readers may hold it.
   CSingletonT<SCalcOverdue>::instance()->setTradeCalendar(result.tradeCalendar);
+  TraderCenter::instance()->setDataCenter(result.dataCenter);
+  CSingletonT<StockTypeCenter>::instance()->takeRulesOf(registry);
+
+  DataProvenance& provenance = loadState().provenance;
+  provenance = DataProvenance{true, bundledDefault, result.registry, result.details, result.calendar,
+                              result.tradeDate, provenance.firstUseFailure};
   if (loaded != nullptr) *loaded = std::move(result);
   return TTError();
+}
+
+std::string loadedFrom(const DataProvenance& provenance) {
+  return provenance.details + ", " + provenance.registry + " and " + provenance.calendar +
+         (provenance.bundledDefault ? " (the installed data, loaded on first use)" : "");
+}
+
+// What a host registered of its own, named; empty when nothing.
+std::string hostRegistered() {
+  if (TraderCenter::instance()->getDataCenter()) return "a data centre";
+  if (!CSingletonT<StockTypeCenter>::instance()->isEmpty()) return "stock-type registry rules";
+  if (CSingletonT<SCalcOverdue>::instance()->tradeCalendar()->knownSpan().first != 0) return "trade dates";
+  return std::string();
+}
+
+// Refuses when the process has data already; the caller holds the load lock.
+TTError refuseUnlessEmpty() {
+  const DataProvenance& provenance = loadState().provenance;
+  if (provenance.loaded) return TTError(kDataAlreadyLoaded, "data are loaded already from " + loadedFrom(provenance));
+  const std::string registered = hostRegistered();
+  if (!registered.empty()) {
+    return TTError(kDataAlreadyLoaded, "the host registered " + registered + " of its own; they are not replaced");
+  }
+  return TTError();
+}
+
+}  // namespace
+
+TTError loadDataFolder(const DataFolder& data, LoadedDataFolder* loaded) {
+  LoadState& state = loadState();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  if (state.provenance.loaded && !data.replace) {
+    return TTError(kDataAlreadyLoaded, "data are loaded already from " + loadedFrom(state.provenance) +
+                                           "; a load that replaces them must ask to");
+  }
+  return loadLocked(data, loaded, false);
+}
+
+TTError loadDataFolderIntoEmptyProcess(const DataFolder& data, LoadedDataFolder* loaded) {
+  LoadState& state = loadState();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  const TTError refused = refuseUnlessEmpty();
+  if (!refused.isSuccess()) return refused;
+  return loadLocked(data, loaded, false);
+}
+
+void loadInstalledDataOnFirstUse() {
+  LoadState& state = loadState();
+  if (state.firstUseSettled.load(std::memory_order_acquire)) return;
+  std::lock_guard<std::mutex> lock(state.mutex);
+  if (state.firstUseSettled.load(std::memory_order_relaxed)) return;
+  if (refuseUnlessEmpty().isSuccess()) {
+    const TTError error = loadLocked(DataFolder(), nullptr, true);
+    if (!error.isSuccess()) state.provenance.firstUseFailure = error.errorMsg();
+  }
+  state.firstUseSettled.store(true, std::memory_order_release);
+}
+
+DataProvenance loadedDataProvenance() {
+  LoadState& state = loadState();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  return state.provenance;
 }
 
 }  // namespace ttservice

@@ -1,6 +1,7 @@
 #include "ttdatacenter/memory_data_center.h"
 
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -11,31 +12,38 @@
 
 namespace ttservice {
 
+MemoryDataCenter::MemoryDataCenter() : contents_(std::make_shared<const Contents>()) {}
+MemoryDataCenter::~MemoryDataCenter() = default;
+
+void MemoryDataCenter::update(const std::function<void(Contents&)>& change) {
+  std::lock_guard<std::mutex> lock(writer_);
+  auto next = std::make_shared<Contents>(*contents_.current());
+  change(*next);
+  contents_.publish(std::move(next));
+}
+
 boost::shared_ptr<InstrumentDetail> MemoryDataCenter::getInstrumentDetail(std::string market, std::string code) {
-  std::shared_lock<std::shared_mutex> lock(mutex_);
-  const auto found = details_.find(std::pair<std::string_view, std::string_view>(market, code));
-  return found != details_.end() ? found->second : boost::shared_ptr<InstrumentDetail>();
+  const auto contents = contents_.read();
+  const auto found = contents->details.find(std::pair<std::string_view, std::string_view>(market, code));
+  return found != contents->details.end() ? found->second : boost::shared_ptr<InstrumentDetail>();
 }
 
 void MemoryDataCenter::setInstrumentDetail(std::string market, std::string code,
                                            boost::shared_ptr<InstrumentDetail> detail) {
-  std::unique_lock<std::shared_mutex> lock(mutex_);
   Key key(std::move(market), std::move(code));
-  if (detail == nullptr) {
-    details_.erase(key);
-  } else {
-    details_[std::move(key)] = std::move(detail);
-  }
+  update([&](Contents& next) {
+    if (detail == nullptr) {
+      next.details.erase(key);
+    } else {
+      next.details[std::move(key)] = std::move(detail);
+    }
+  });
 }
 
-std::string MemoryDataCenter::getCurrentTradeDate() {
-  std::shared_lock<std::shared_mutex> lock(mutex_);
-  return currentTradeDate_;
-}
+std::string MemoryDataCenter::getCurrentTradeDate() { return contents_.read()->currentTradeDate; }
 
 void MemoryDataCenter::setCurrentTradeDate(std::string date) {
-  std::unique_lock<std::shared_mutex> lock(mutex_);
-  currentTradeDate_ = std::move(date);
+  update([&](Contents& next) { next.currentTradeDate = std::move(date); });
 }
 
 void MemoryDataCenter::addInstrumentDetail(const InstrumentDetail& detail) {
@@ -43,16 +51,15 @@ void MemoryDataCenter::addInstrumentDetail(const InstrumentDetail& detail) {
 }
 
 std::vector<boost::shared_ptr<InstrumentDetail>> MemoryDataCenter::instrumentDetails() const {
-  std::shared_lock<std::shared_mutex> lock(mutex_);
+  const auto contents = contents_.read();
   std::vector<boost::shared_ptr<InstrumentDetail>> all;
-  all.reserve(details_.size());
-  for (const auto& entry : details_) all.push_back(entry.second);
+  all.reserve(contents->details.size());
+  for (const auto& entry : contents->details) all.push_back(entry.second);
   return all;
 }
 
 void MemoryDataCenter::clearInstrumentDetails() {
-  std::unique_lock<std::shared_mutex> lock(mutex_);
-  details_.clear();
+  update([](Contents& next) { next.details.clear(); });
 }
 
 TTError MemoryDataCenter::load(const std::string& csvPath, std::vector<std::string>* ignoredColumns,
@@ -71,8 +78,7 @@ TTError MemoryDataCenter::load(const std::string& csvPath, std::vector<std::stri
   }
   if (ignoredColumns != nullptr) ignoredColumns->swap(ignored);
   if (found != nullptr) *found = reader.encoding();
-  std::unique_lock<std::shared_mutex> lock(mutex_);
-  details_.swap(fresh);
+  update([&](Contents& next) { next.details.swap(fresh); });
   return TTError();
 }
 

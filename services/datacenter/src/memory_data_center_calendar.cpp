@@ -21,15 +21,10 @@ std::string dateText(const TradeDateAnswer& answer) { return answer.date == 0 ? 
 }  // namespace
 
 void MemoryDataCenter::setTradeCalendar(boost::shared_ptr<const TradeCalendar> calendar) {
-  std::unique_lock<std::shared_mutex> lock(mutex_);
-  calendar_.swap(calendar);
-  lock.unlock();  // the old calendar is freed outside the lock
+  update([&](Contents& next) { next.calendar = std::move(calendar); });
 }
 
-boost::shared_ptr<const TradeCalendar> MemoryDataCenter::tradeCalendar() const {
-  std::shared_lock<std::shared_mutex> lock(mutex_);
-  return calendar_;
-}
+boost::shared_ptr<const TradeCalendar> MemoryDataCenter::tradeCalendar() const { return contents_.read()->calendar; }
 
 std::string MemoryDataCenter::getPrevTradeDate(std::string date) {
   const auto calendar = tradeCalendar();

@@ -29,27 +29,37 @@ std::string run(lua_State* L, const std::string& chunk) {
   return answer;
 }
 
-TEST(LuaLoadData, LoadsAFolderOnceAndChangesNothingWhenItRefusesOne) {
-  utils::setFixedTime(1727438400.0);  // 2024-09-27 12:00 UTC
+lua_State* moduleState() {
   lua_State* L = luaL_newstate();
   luaL_openlibs(L);
   preloadRulesModule(L);
-  ASSERT_EQ(run(L, "tt = require 'ttservice'"), "");
+  EXPECT_EQ(run(L, "tt = require 'ttservice'"), "");
+  return L;
+}
+
+// loadData before the first question picks the folder; a refused folder
+// changes nothing; once loaded, the data stay.
+TEST(LuaLoadData, LoadsAFolderOnceAndChangesNothingWhenItRefusesOne) {
+  utils::setFixedTime(1727438400.0);  // 2024-09-27 12:00 UTC
+  lua_State* L = moduleState();
+  const std::string nothing = run(L, "return tt.dataFiles()");
+  EXPECT_EQ(nothing.substr(0, 4), "nil\t") << nothing;
+  EXPECT_NE(nothing.find("on the first question"), std::string::npos) << nothing;
 
   const std::string refused = run(L, "return tt.loadData('" TTSERVICE_DATA_DIR "/no-such-folder')");
   EXPECT_EQ(refused.substr(0, 4), "nil\t") << refused;
   EXPECT_NE(refused.find("no-such-folder"), std::string::npos) << refused;
   EXPECT_FALSE(TraderCenter::instance()->getDataCenter());
-  EXPECT_EQ(run(L, "return tt.getStockTradeUnit('SH', '600000'), tt.getCapOccupationDaysBycode('SH', '204001', '20240927')"),
-            "100\t0");
 
-  EXPECT_EQ(run(L, "return tt.loadData('" TTSERVICE_DATA_DIR "')"), "true");
+  EXPECT_EQ(run(L, "return tt.loadData('" TTSERVICE_DATA_DIR "/')"), "true");
   EXPECT_TRUE(TraderCenter::instance()->getDataCenter());
-  EXPECT_EQ(run(L, "return tt.getCapOccupationDaysBycode('SH', '204001', '20240927')"), "8");
+  EXPECT_EQ(run(L, "return tt.getCapOccupationDaysBycode('SH', '204001', '2024-09-27')"), "8");
+  EXPECT_EQ(run(L, "local f = tt.dataFiles() return f.details, f.bundled, f.tradeDate"),
+            TTSERVICE_DATA_DIR "/instruments.csv\tfalse\t20240927");
   const std::string again = run(L, "return tt.loadData('" TTSERVICE_DATA_DIR "')");
-  EXPECT_EQ(again.substr(0, 4), "nil\t") << again;
+  EXPECT_EQ(again, "nil\tdata are loaded already from " TTSERVICE_DATA_DIR "/instruments.csv, " TTSERVICE_DATA_DIR
+                   "/stocktypes.csv and " TTSERVICE_DATA_DIR "/calendar.txt");
   lua_close(L);
-  TraderCenter::instance()->setDataCenter(nullptr);
   utils::setFixedTime(std::nullopt);
 }
 

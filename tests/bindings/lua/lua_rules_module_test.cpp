@@ -18,6 +18,7 @@
 #include "ttdatacenter/memory_data_center.h"
 #include "ttdatacenter/value_range.h"
 #include "ttservice/calc_overdue.h"
+#include "ttservice/calendar_date.h"
 #include "ttservice/code_tests.h"
 #include "ttservice/market_family.h"
 #include "ttservice/operation_type.h"
@@ -245,25 +246,29 @@ TEST_F(RulesModuleTest, UnitsAndNamesAnswerAsTheCxxFunctions) {
   }
 }
 
-TEST_F(RulesModuleTest, OccupationDaysAnswerAsTheCxxFunctionAndBadDatesRaiseItsMessage) {
+// Dates as a script writes them: YYYYMMDD or YYYY-MM-DD, empty for today;
+// anything else raises an error naming the text (the C++ function takes a
+// text of another length for today, silently).
+TEST_F(RulesModuleTest, OccupationDaysAnswerAsTheCxxFunctionForEveryDateForm) {
   SCalcOverdue* calculator = CSingletonT<SCalcOverdue>::instance();
+  const std::pair<const char*, const char*> dates[] = {
+      {"20240926", "20240926"}, {"2024-09-26", "20240926"}, {"20240927", "20240927"},
+      {"2024-10-08", "20241008"}, {"", ""}};
   for (const auto& [market, code] : instrumentsOfTheDetailsFile()) {
-    for (const char* date : {"20240926", "20240927", "20241008", "", "2024"}) {
-      EXPECT_EQ(call("getCapOccupationDaysBycode", {Arg::of(market), Arg::of(code), Arg::of(date)}),
-                text(calculator->getCapOccupationDaysBycode(market, code, date)))
-          << market << " " << code << " " << date;
+    for (const auto& [written, meant] : dates) {
+      EXPECT_EQ(call("getCapOccupationDaysBycode", {Arg::of(market), Arg::of(code), Arg::of(written)}),
+                text(calculator->getCapOccupationDaysBycode(market, code, meant)))
+          << market << " " << code << " " << written;
     }
   }
-  EXPECT_EQ(call("getCapOccupationDaysBycode", {Arg::of("SH"), Arg::of("204001"), Arg::of("20240927")}), "8");
-  for (const char* date : {"20240230", "2024x927", "20241301"}) {
+  EXPECT_EQ(call("getCapOccupationDaysBycode", {Arg::of("SH"), Arg::of("204001"), Arg::of("2024-09-27")}), "8");
+  for (const char* date : {"2024", "20240230", "2024x927", "20241301", "2024-9-26", "2024/09/26", " 20240926"}) {
     std::string expected;
-    try {
-      calculator->getCapOccupationDaysBycode("SH", "204001", date);
-    } catch (const std::exception& e) {
-      expected = std::string("error: getCapOccupationDaysBycode: ") + e.what();
-    }
-    ASSERT_NE(expected, "") << date;
-    EXPECT_EQ(call("getCapOccupationDaysBycode", {Arg::of("SH"), Arg::of("204001"), Arg::of(date)}), expected);
+    int unused = 0;
+    ASSERT_FALSE(parseDateText(date, &unused, &expected)) << date;
+    EXPECT_NE(expected.find(date), std::string::npos) << expected;
+    EXPECT_EQ(call("getCapOccupationDaysBycode", {Arg::of("SH"), Arg::of("204001"), Arg::of(date)}),
+              "error: getCapOccupationDaysBycode: " + expected);
   }
 }
 
@@ -286,7 +291,7 @@ TEST_F(RulesModuleTest, Utf8ConvertsAsTheGbkHelperAndRefusesWhatIsNotGbk) {
 TEST_F(RulesModuleTest, LoadDataNeverReplacesTheDataOfTheProcess) {
   ASSERT_EQ(luaL_dostring(L, "return tt.loadData('" TTSERVICE_DATA_DIR "')"), 0);
   EXPECT_TRUE(lua_isnil(L, 1));
-  EXPECT_NE(std::string(lua_tostring(L, 2)).find("loaded already"), std::string::npos);
+  EXPECT_EQ(std::string(lua_tostring(L, 2)), "the host registered a data centre of its own; they are not replaced");
 }
 
 TEST_F(RulesModuleTest, OperationConstantsAreTheEnumerators) {

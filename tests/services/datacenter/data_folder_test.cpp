@@ -59,6 +59,7 @@ class DataFolderTest : public ::testing::Test {
 TEST_F(DataFolderTest, LoadsEveryFileAndTellsWhatItLoaded) {
   LoadedDataFolder loaded;
   DataFolder data;
+  data.replace = true;  // each case loads again
   data.folder = folder_;
   data.tradeDate = "20240208";
   const TTError error = loadDataFolder(data, &loaded);
@@ -85,6 +86,7 @@ TEST_F(DataFolderTest, AFileNamedApartWinsOverTheFolder) {
   fs::remove(folder_ + "/calendar.txt");
   const std::string calendar = write("other-calendar.txt", "2024-02-08\n2024-02-09\n2024-02-12\n");
   DataFolder data;
+  data.replace = true;  // each case loads again
   data.folder = folder_;
   data.calendar = calendar;
   LoadedDataFolder loaded;
@@ -101,6 +103,7 @@ TEST_F(DataFolderTest, OneCalendarWithTheProvisionalFileBesideItGoesToBoth) {
   SCalcOverdue* const calculator = CSingletonT<SCalcOverdue>::instance();
   DataFolder data;
   data.folder = folder_;
+  data.replace = true;  // each case loads again
   LoadedDataFolder loaded;
   const TTError error = loadDataFolder(data, &loaded);
   ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
@@ -131,6 +134,7 @@ TEST_F(DataFolderTest, ABadFileLoadsNothingAndNamesItsLine) {
       {"calendar.txt", "2024-02-08\n2024-02-30\n", ":2: not a real date"},
   };
   DataFolder data;
+  data.replace = true;  // each case loads again
   data.folder = folder_;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -149,6 +153,71 @@ TEST_F(DataFolderTest, ABadFileLoadsNothingAndNamesItsLine) {
 
   data.folder = folder_ + "/missing";
   EXPECT_EQ(loadDataFolder(data).errorMsg(), folder_ + "/missing/instruments.csv: cannot open the file: No such file or directory");
+}
+
+// A reload never destroys the calculator a host keeps: the kept object
+// answers from the new calendar once a load asks to replace, and a load
+// that does not ask is refused, naming what was loaded.
+TEST_F(DataFolderTest, AKeptCalculatorAnswersFromTheDataOfAReplacingReload) {
+  SCalcOverdue* const kept = CSingletonT<SCalcOverdue>::instance();
+  DataFolder data;
+  data.folder = folder_;
+  data.replace = true;
+  ASSERT_TRUE(loadDataFolder(data).isSuccess());
+  EXPECT_EQ(kept->getCapOccupationDaysBycode("SH", "204001", "20240208"), 1);
+
+  write("calendar.txt", "2024-02-08\n2024-02-09\n2024-02-12\n");
+  data.replace = false;
+  const TTError refused = loadDataFolder(data);
+  EXPECT_EQ(refused.errorID(), kDataAlreadyLoaded);
+  EXPECT_EQ(refused.errorMsg(), "data are loaded already from " + folder_ + "/instruments.csv, " + folder_ +
+                                    "/stocktypes.csv and " + folder_ + "/calendar.txt; a load that replaces them must ask to");
+  EXPECT_EQ(kept->getCapOccupationDaysBycode("SH", "204001", "20240208"), 1);
+
+  data.replace = true;
+  ASSERT_TRUE(loadDataFolder(data).isSuccess());
+  EXPECT_EQ(CSingletonT<SCalcOverdue>::instance(), kept);
+  EXPECT_EQ(kept->getCapOccupationDaysBycode("SH", "204001", "20240208"), 3);
+}
+
+// The trade date as a person writes it; anything else refuses the load,
+// naming the text, and changes nothing.
+TEST_F(DataFolderTest, TheTradeDateIsReadInEitherFormOrRefused) {
+  const struct {
+    const char* given;
+    const char* set;  // empty: refused
+  } cases[] = {
+      {"20240208", "20240208"}, {"2024-02-08", "20240208"}, {"2024-2-8", ""},
+      {"20240230", ""},         {"2024020", ""},            {"2024-02-08 ", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    SetUp();
+    DataFolder data;
+    data.folder = folder_;
+    data.replace = true;
+    data.tradeDate = c.given;
+    LoadedDataFolder loaded;
+    const TTError error = loadDataFolder(data, &loaded);
+    if (*c.set != 0) {
+      ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
+      EXPECT_EQ(TraderCenter::instance()->getDataCenter()->getCurrentTradeDate(), c.set);
+    } else {
+      EXPECT_EQ(error.errorID(), kBadTradeDate);
+      EXPECT_NE(error.errorMsg().find(std::string("'") + c.given + "'"), std::string::npos) << error.errorMsg();
+      EXPECT_FALSE(TraderCenter::instance()->getDataCenter());
+    }
+  }
+}
+
+// No folder: the installed data (the source tree's in a build tree).
+TEST_F(DataFolderTest, AnEmptyFolderLoadsTheInstalledData) {
+  DataFolder data;
+  data.replace = true;
+  LoadedDataFolder loaded;
+  ASSERT_TRUE(loadDataFolder(data, &loaded).isSuccess());
+  EXPECT_EQ(loaded.registry, installedDataFolder() + "/stocktypes.csv");
+  EXPECT_TRUE(fs::exists(installedDataFolder() + "/calendar.txt"));
 }
 
 }  // namespace

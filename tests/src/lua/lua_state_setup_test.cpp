@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "lua_test_state.h"
-#include "ttrecord/lua_init_probe.h"
+#include "lua_init_probe.h"
 
 namespace {
 bool g_failStateCreation = false;

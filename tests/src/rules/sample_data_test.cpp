@@ -173,7 +173,7 @@ TEST_F(SampleDataTest, EveryRepoAnswersItsTermOverTheBundledCalendar) {
 
 TEST_F(SampleDataTest, ManyThreadsGetTheSameAnswers) {
   // The recording fixture is for one thread: ask the plain stand-ins here.
-  registry().setQueryObserver(nullptr);
+  setStockTypeQueryObserver(registry(), nullptr);
   auto plain = boost::make_shared<MemoryDataCenter>();
   ASSERT_TRUE(plain->load(TTSERVICE_DATA_DIR "/instruments.csv").isSuccess());
   TraderCenter::instance()->setDataCenter(plain);

@@ -180,8 +180,10 @@ TEST_F(StockTypeFrameTest, RuleCallsCopyNeitherTheRegistryNorItsServices) {
   counts.dataCenter = observingCentre;
   counts.clock = observingClock;
   const long registryOwners = counts.registry.use_count();
-  const long serviceOwners = 2;  // the registry and this test
   registry().add(100003, "SZ", "000001");
+  // The registry, its published snapshot and this test; a call adds none.
+  const long serviceOwners = observingCentre.use_count();
+  ASSERT_EQ(observingClock.use_count(), serviceOwners);
 
   isTypedStock(1062, "SZ", "000001", "");
   EXPECT_EQ(counts.registryCount, registryOwners);

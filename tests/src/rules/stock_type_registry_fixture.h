@@ -8,6 +8,7 @@
 
 #include "ttutils/singleton.h"
 #include "ttutils/stock_type_center.h"
+#include "ttutils/stock_type_query_observer.h"
 
 namespace ttservice {
 namespace testing_rules {
@@ -32,11 +33,11 @@ class StockTypeRegistryFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     registry().clear();
-    registry().setQueryObserver([this](bool isOption, int type, const std::string& market, const std::string& code,
+    setStockTypeQueryObserver(registry(), [this](bool isOption, int type, const std::string& market, const std::string& code,
                                        bool) { asked.push_back({isOption, type, market, code}); });
   }
   void TearDown() override {
-    registry().setQueryObserver(nullptr);
+    setStockTypeQueryObserver(registry(), nullptr);
     registry().clear();
   }
 

@@ -156,11 +156,11 @@ TEST_F(TradingUnitTest, DetailUnitIsReturnedUnchanged) {
 class RegistryTrace {
  public:
   explicit RegistryTrace(StockTypeCenter& registry) : registry_(registry) {
-    registry_.setQueryObserver([this](bool, int type, const std::string& market, const std::string&, bool) {
+    setStockTypeQueryObserver(registry_, [this](bool, int type, const std::string& market, const std::string&, bool) {
       asked_.push_back(std::to_string(type) + "@" + market);
     });
   }
-  ~RegistryTrace() { registry_.setQueryObserver({}); }
+  ~RegistryTrace() { setStockTypeQueryObserver(registry_, {}); }
   const std::vector<std::string>& asked() const { return asked_; }
 
  private:

@@ -11,6 +11,7 @@
 #include "ttservice/trader_center.h"
 #include "ttutils/singleton.h"
 #include "ttutils/stock_type_center.h"
+#include "ttutils/stock_type_query_observer.h"
 
 // A small world of instruments for the unit rules: registry rules and
 // instrument details made per test, both forgotten again afterwards.
@@ -26,7 +27,7 @@ class UnitsFixture : public ::testing::Test {
 
   void TearDown() override {
     registry().clear();
-    registry().setQueryObserver({});
+    setStockTypeQueryObserver(registry(), {});
     ttservice::TraderCenter::instance()->setDataCenter(boost::shared_ptr<ttservice::IDataCenter>());
   }
 

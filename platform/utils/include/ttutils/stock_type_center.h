@@ -17,10 +17,13 @@ namespace ttservice {
 // code, or holds '*' for any run of characters ("60*", "*-C-*"). Stock rules
 // and option rules are two separate tables.
 //
-// Filling the registry (add, addOption, clear, load) belongs to start-up;
-// after that any number of threads may ask at once. A query allocates
-// nothing: exact codes are found by hashing views of the arguments, and the
-// patterns of a (type, market) are only tried when no exact code matches.
+// Any number of threads may ask while another fills the registry (add,
+// addOption, clear, load): each change builds the tables aside and publishes
+// them whole, and a question answers from the tables its thread last saw,
+// taking no lock. A query allocates nothing: exact codes are found by
+// hashing views of the arguments, and the patterns of a (type, market) are
+// only tried when no exact code matches. A change copies the tables, so
+// filling rule by rule costs more than one load().
 //
 // The class keeps default visibility even where it is included by a library
 // built with hidden visibility: otherwise that library would instantiate a
@@ -49,12 +52,18 @@ class __attribute__((visibility("default"))) StockTypeCenter {
   // Forgets every rule.
   void clear();
 
-  // Sees every question the registry is asked, in order, with its answer:
-  // lets tests and tools trace which registry types a rule consults. Set it
-  // at start-up like the rules; an empty function removes it.
+  // True when the registry holds no rule of either kind.
+  bool isEmpty() const;
+
+  // Replaces the rules with those `other` holds now, in one step (the tables
+  // are shared, not copied): lets a loader read a file aside, check the rest
+  // of its data, and only then switch.
+  void takeRulesOf(const StockTypeCenter& other);
+
+  // What sees every question asked, with its answer (a tracing seam of the
+  // stand-in, set through ttutils/stock_type_query_observer.h).
   using QueryObserver = std::function<void(bool isOption, int registryType, const std::string& market,
                                            const std::string& code, bool answer)>;
-  void setQueryObserver(QueryObserver observer);
 
   // Replaces the rules with those of a text file, one rule a line:
   //   kind,type,market,pattern      kind is "stock" or "option"; '#' starts a comment
@@ -67,9 +76,10 @@ class __attribute__((visibility("default"))) StockTypeCenter {
   TTError load(const std::string& path);
 
  private:
-  struct Tables;
-  std::unique_ptr<Tables> tables_;
-  QueryObserver observer_;
+  friend void setStockTypeQueryObserver(StockTypeCenter& registry, QueryObserver observer);
+
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace ttservice

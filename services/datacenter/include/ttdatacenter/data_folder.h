@@ -18,14 +18,20 @@ namespace ttservice {
 // calendar_provisional.txt (the provisional trade dates after them), any of
 // which may be named apart.
 struct DataFolder {
-  std::string folder;    // where the files not named below are found
-  std::string registry;  // empty: folder/stocktypes.csv
-  std::string details;   // empty: folder/instruments.csv
-  std::string calendar;  // empty: folder/calendar.txt
-  std::string tradeDate;  // the current trade date YYYYMMDD; empty: today by utils::getTime()
+  std::string folder;     // where the files not named below are found; empty: installedDataFolder()
+  std::string registry;   // empty: folder/stocktypes.csv
+  std::string details;    // empty: folder/instruments.csv
+  std::string calendar;   // empty: folder/calendar.txt
+  std::string tradeDate;  // the current trade date, YYYYMMDD or YYYY-MM-DD; empty: today by utils::getTime()
   std::string provisionalCalendar;  // empty: calendar_provisional.txt beside the calendar, read when it exists
   TextEncoding detailsEncoding = TextEncoding::kAuto;  // of the details file
+  bool replace = false;  // true: replaces the data an earlier load of this process loaded
 };
+
+// Error identifiers of loadDataFolder beside the file errors of the single
+// loaders (MemoryDataCenter::kFileUnreadable, kFileMalformed).
+constexpr int kDataAlreadyLoaded = 3;  // refused: an earlier load won, or the host registered its own
+constexpr int kBadTradeDate = 4;       // DataFolder::tradeDate is not a date
 
 // What loadDataFolder loaded.
 struct LoadedDataFolder {
@@ -47,14 +53,49 @@ struct LoadedDataFolder {
 // and the current trade date into a new MemoryDataCenter registered with
 // TraderCenter, and one TradeCalendar of calendar.txt and the provisional
 // calendar into both that data centre and CSingletonT<SCalcOverdue>
-// (setTradeCalendar: the calculator object stays the same). All or nothing: every file is read and
-// checked before anything changes, so when one file is refused the error
-// names it (file, line and reason, as the single loaders give it) and the
-// registry, TraderCenter and the calculator are left as they were.
-// Belongs to single-threaded start-up, like the single loaders and
-// SCalcOverdue's release().
+// (setTradeCalendar: the calculator object stays the same). All or nothing:
+// every file is read and checked before anything changes, so when one file
+// is refused the error names it (file, line and reason, as the single
+// loaders give it) and the registry, TraderCenter and the calculator are
+// left as they were.
+//
+// Loads are serialised process-wide and may run beside readers on other
+// threads: each replaced value is published whole, readers keep what they
+// started with, and nothing a reader holds is destroyed. The first load that
+// succeeds wins: a later one is refused (kDataAlreadyLoaded, the message
+// naming what was loaded) unless it asks to replace.
 __attribute__((visibility("default"))) TTError loadDataFolder(const DataFolder& data,
                                                               LoadedDataFolder* loaded = nullptr);
+
+// As loadDataFolder, but only into a process that has no data yet: refused
+// (kDataAlreadyLoaded) once a load has succeeded, and when the host
+// registered anything of its own (a data centre, registry rules, trade
+// dates), which is never overridden. What a script's loadData calls.
+__attribute__((visibility("default"))) TTError loadDataFolderIntoEmptyProcess(const DataFolder& data,
+                                                                              LoadedDataFolder* loaded = nullptr);
+
+// Loads the installed data (installedDataFolder()) the first time it is
+// called, when the process has no data yet (as loadDataFolderIntoEmptyProcess
+// decides); later calls cost one atomic load. Bindings call it before a
+// question, so that scripts answer from real data without set-up.
+__attribute__((visibility("default"))) void loadInstalledDataOnFirstUse();
+
+// Where the data of this process came from.
+struct DataProvenance {
+  bool loaded = false;          // a load of this process succeeded
+  bool bundledDefault = false;  // it was the installed data, loaded on first use
+  std::string registry;         // the paths read
+  std::string details;
+  std::string calendar;
+  std::string tradeDate;        // YYYYMMDD
+  std::string firstUseFailure;  // why the installed data could not be loaded on first use, if they could not
+};
+__attribute__((visibility("default"))) DataProvenance loadedDataProvenance();
+
+// The installed data folder: share/ttservice/data of the prefix this library
+// is installed in (found from where the library lies), else the data folder
+// of the source tree it was built from.
+__attribute__((visibility("default"))) std::string installedDataFolder();
 
 }  // namespace ttservice
 

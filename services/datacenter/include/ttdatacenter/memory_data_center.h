@@ -1,8 +1,9 @@
 #ifndef TTDATACENTER_MEMORY_DATA_CENTER_H_
 #define TTDATACENTER_MEMORY_DATA_CENTER_H_
 
+#include <functional>
 #include <map>
-#include <shared_mutex>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "ttdatacenter/instrument_detail.h"
 #include "ttservice/trade_calendar.h"
 #include "ttservices/null_data_center.h"
+#include "ttutils/published.h"
 #include "ttutils/tt_error.h"
 
 namespace ttservice {
@@ -20,14 +22,18 @@ namespace ttservice {
 // A data centre that keeps instrument details, the current trade date and
 // the trade calendar in memory, filled by calls or from a CSV file. Every
 // other operation keeps the do-nothing answers of NullDataCenter. Any number
-// of threads may read while another fills it.
+// of threads may read while another fills it: each change builds the
+// contents aside and publishes them whole, and a read answers from the
+// contents its thread last saw, taking no lock. A change copies the map of
+// details, so filling detail by detail costs more than one load().
 class __attribute__((visibility("default"))) MemoryDataCenter : public NullDataCenter {
  public:
   // Error identifiers of load().
   static constexpr int kFileUnreadable = 1;
   static constexpr int kFileMalformed = 2;
 
-  MemoryDataCenter() = default;
+  MemoryDataCenter();
+  ~MemoryDataCenter();
 
   // The detail of (market, code), or empty when none is held.
   boost::shared_ptr<InstrumentDetail> getInstrumentDetail(std::string market, std::string code) override;
@@ -89,11 +95,17 @@ class __attribute__((visibility("default"))) MemoryDataCenter : public NullDataC
   };
   using Key = std::pair<std::string, std::string>;
   using DetailMap = std::map<Key, boost::shared_ptr<InstrumentDetail>, KeyLess>;
+  struct Contents {
+    DetailMap details;
+    std::string currentTradeDate;
+    boost::shared_ptr<const TradeCalendar> calendar;
+  };
 
-  mutable std::shared_mutex mutex_;
-  DetailMap details_;
-  std::string currentTradeDate_;
-  boost::shared_ptr<const TradeCalendar> calendar_;
+  // Publishes the contents `change` makes of a copy of the current ones.
+  void update(const std::function<void(Contents&)>& change);
+
+  std::mutex writer_;  // serialises changes
+  Published<Contents> contents_;
 };
 
 }  // namespace ttservice

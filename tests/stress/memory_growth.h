@@ -1,0 +1,38 @@
+#ifndef TTSERVICE_TESTS_STRESS_MEMORY_GROWTH_H_
+#define TTSERVICE_TESTS_STRESS_MEMORY_GROWTH_H_
+
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace ttservice {
+namespace testing_stress {
+
+// The resident set of this process in bytes, from /proc/self/statm.
+inline long residentBytes() {
+  long pages = 0;
+  long resident = 0;
+  std::FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (statm == nullptr) return -1;
+  const int read = std::fscanf(statm, "%ld %ld", &pages, &resident);
+  std::fclose(statm);
+  return read == 2 ? resident * sysconf(_SC_PAGESIZE) : -1;
+}
+
+// How much a repeated step grows the resident set: `step` runs `warmUp`
+// times (allocators and caches settle), then `count` times more; the answer
+// is the growth over the second stretch, in bytes.
+template <typename Step>
+long growthAfterWarmUp(long warmUp, long count, Step&& step) {
+  for (long i = 0; i < warmUp; ++i) step(i);
+  const long before = residentBytes();
+  for (long i = warmUp; i < warmUp + count; ++i) step(i);
+  return residentBytes() - before;
+}
+
+constexpr long kMegabyte = 1024 * 1024;
+
+}  // namespace testing_stress
+}  // namespace ttservice
+
+#endif  // TTSERVICE_TESTS_STRESS_MEMORY_GROWTH_H_
