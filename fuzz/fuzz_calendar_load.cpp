@@ -4,11 +4,45 @@
 // NUL, the provisional file, a NUL, the questions; with one NUL there is no
 // provisional file. A refused pair names one of its files and the questions go
 // to an empty calendar.
+#include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "calendar_checks.h"
 #include "fuzz_input.h"
+
+namespace {
+
+// The dates a file lists, read as simply as possible: the text of a line
+// before any `#`, without blanks around it, when it is a date. A loaded
+// calendar holds exactly these as its trade dates.
+std::vector<int> listedDates(const std::string& file) {
+  std::vector<int> dates;
+  std::istringstream lines(file);
+  for (std::string line; std::getline(lines, line);) {
+    line = line.substr(0, line.find('#'));
+    const std::size_t first = line.find_first_not_of(" \t\r\f\v");
+    if (first == std::string::npos) continue;
+    const std::string text = line.substr(first, line.find_last_not_of(" \t\r\f\v") - first + 1);
+    int date = 0;
+    if (text.size() == 10 && ttservice::parseDateText(text, &date, nullptr)) dates.push_back(date);
+  }
+  return dates;
+}
+
+void checkListedDates(const ttservice::TradeCalendar& calendar, const std::string& official,
+                      const std::string& provisional) {
+  std::vector<int> dates = listedDates(official);
+  const std::vector<int> more = listedDates(provisional);
+  dates.insert(dates.end(), more.begin(), more.end());
+  for (const int date : dates) FUZZ_CHECK(calendar.isTradeDate(date).value);
+  const ttservice::TradeCalendar::Span known = calendar.knownSpan();
+  const long long counted = known.first == 0 ? 0 : calendar.count(known.first, known.last).count;
+  FUZZ_CHECK(counted == static_cast<long long>(dates.size()));
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace ttservice;
@@ -24,7 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       withProvisional ? fuzzing::writeMemoryFile(provisionalText, "calendar_provisional.txt") : "/nonexistent/calendar";
   std::string error;
   boost::shared_ptr<const TradeCalendar> calendar = TradeCalendar::load(officialPath, provisionalPath, &error);
-  if (!calendar) {
+  if (calendar) {
+    checkListedDates(*calendar, officialText, provisionalText);
+  } else {
     FUZZ_CHECK(error.rfind(officialPath + ":", 0) == 0 || error.rfind(provisionalPath + ":", 0) == 0);
     calendar = TradeCalendar::empty();
   }
