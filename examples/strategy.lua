@@ -1,6 +1,6 @@
 -- A strategy's first look at the market rules, on the data the host loaded:
 -- which public stock types an instrument has, how it is counted and stepped,
--- and how many days a repo ties the capital up.
+-- how many days a repo ties the capital up, and the trade dates ahead.
 --
 --   ttbase --now 20240927 lua examples/strategy.lua [MARKET CODE]...
 local tt = require "ttservice"
@@ -34,4 +34,14 @@ for _, instrument in ipairs(instruments) do
   local days = tt.getCapOccupationDaysBycode(market, code, today)
   if days > 0 then print("  repo days     " .. days .. " (done " .. today .. ")") end
 end
+
+-- A calendar answer comes with "provisional" when it rests on a day whose
+-- exchange notice is not out, and is nil with the reason outside the calendar.
+local function calendarLine(label, answer, note)
+  print(label .. tostring(answer) .. (note and " (" .. note .. ")" or ""))
+end
+local year = today:sub(1, 4)
+calendarLine("next trade date    ", tt.nextTradeDate(today))
+calendarLine("trade dates left   ", tt.countTradeDates(today, year .. "1231"))
+calendarLine("in 250 trade dates ", tt.advanceTradeDate(today, 250))
 log(LLV_INFO, #instruments .. " instruments checked for " .. today)

@@ -3,12 +3,14 @@
 
 // Helpers shared by the fuzz targets.
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 
 namespace fuzzing {
@@ -33,6 +35,22 @@ inline std::string writeInputFile(const std::string& text, const char* name) {
                            std::to_string(::getpid()) + "-" + name;
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
   return path;
+}
+
+// A file that lives in memory only (a memfd, one per name for the life of
+// the process), rewritten with `text` on each call; returns a path that opens
+// it. Faster than a file on disk and leaves nothing behind.
+inline std::string writeMemoryFile(const std::string& text, const char* name) {
+  static std::map<std::string, int> files;
+  int& fd = files[name];
+  if (fd == 0) fd = ::memfd_create(name, 0);
+  if (fd < 0 || ::ftruncate(fd, 0) != 0) std::abort();
+  for (std::size_t written = 0; written < text.size();) {
+    const ssize_t n = ::pwrite(fd, text.data() + written, text.size() - written, static_cast<off_t>(written));
+    if (n <= 0) std::abort();
+    written += static_cast<std::size_t>(n);
+  }
+  return "/proc/self/fd/" + std::to_string(fd);
 }
 
 }  // namespace fuzzing

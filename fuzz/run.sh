@@ -23,6 +23,9 @@ fuzz_stock_type_rules    data/stocktypes.csv
 fuzz_instrument_csv      data/instruments.csv
 fuzz_csv_reader
 fuzz_trade_calendar
+fuzz_calendar_load
+fuzz_date_text
+fuzz_data_center_dates
 fuzz_bson_json
 fuzz_lua_chunk           examples/record.lua
 fuzz_record_conversions

@@ -13,6 +13,7 @@
 #include "output.h"
 #include "record_options.h"
 #include "tool_error.h"
+#include "ttservice/trade_calendar.h"
 #include "ttservice/stock_type.h"
 #include "ttservice/stock_type_names.h"
 #include "unit_answers.h"
@@ -45,6 +46,7 @@ struct Classification {
   std::string tradeDate;   // today, YYYYMMDD
   int occupationDays = 0;  // 0 unless a repo
   DateStanding tradeDateStanding;
+  ttservice::DayStanding countedDays = ttservice::DayStanding::kOfficial;  // of the days the count rests on
 };
 
 // `name` is the one given, or nothing to take the details file's.
@@ -65,7 +67,10 @@ Classification classify(const std::string& market, const std::string& code, cons
   result.units = askUnits(market, code, kDefaultOperation, true);
   result.tradeDate = context.todayText();
   result.occupationDays = occupationDays(market, code, result.tradeDate);
-  if (result.occupationDays > 0) result.tradeDateStanding = context.checkDate(result.tradeDate);
+  if (result.occupationDays > 0) {
+    result.tradeDateStanding = context.checkDate(result.tradeDate);
+    result.countedDays = context.checkCountedDays(market, code, result.tradeDate);
+  }
   return result;
 }
 
@@ -126,6 +131,7 @@ Json toJson(const Classification& c, const ToolContext& context) {
     object["occupationDays"] = c.occupationDays;
     object["dateInCalendar"] = c.tradeDateStanding.inCalendar;
     object["isTradeDate"] = c.tradeDateStanding.tradeDate;
+    object["dayStanding"] = ttservice::dayStandingName(c.countedDays);
   }
   object["dataFiles"] = context.dataFilesJson();
   return object;

@@ -23,6 +23,32 @@ std::size_t dateLength(const std::string& text) {
   return dashed ? 10 : 8;
 }
 
+bool sameDay(const std::tm& a, const std::tm& b) {
+  return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday;
+}
+
+// Whether the local date at `seconds` lies before the day of `day`.
+bool beforeDay(std::time_t seconds, const std::tm& day) {
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  if (local.tm_year != day.tm_year) return local.tm_year < day.tm_year;
+  if (local.tm_mon != day.tm_mon) return local.tm_mon < day.tm_mon;
+  return local.tm_mday < day.tm_mday;
+}
+
+// The first second of a local day whose midnight the clock skips (a
+// daylight-saving change at midnight, as in America/Sao_Paulo until 2019):
+// the day exists, it only begins later. `inDay` is a moment of that day.
+std::time_t firstSecondOfDay(std::time_t inDay, const std::tm& day) {
+  std::time_t before = inDay - 2 * 24 * 3600;  // no zone skips more than a day
+  std::time_t first = inDay;
+  while (first - before > 1) {
+    const std::time_t middle = before + (first - before) / 2;
+    (beforeDay(middle, day) ? before : first) = middle;
+  }
+  return first;
+}
+
 }  // namespace
 
 std::optional<FixedNow> parseFixedNow(const std::string& text) {
@@ -48,17 +74,22 @@ std::optional<FixedNow> parseFixedNow(const std::string& text) {
   // day of March); a moment is real only when nothing had to move. Its
   // answer -1 is also a real moment (one second before the epoch, a local
   // time of 1970 east of Greenwich): only a weekday left unset marks failure.
+  const bool dayOnly = time.empty();
+  if (dayOnly) fields.tm_hour = 12;  // noon exists on every day; midnight may not
   fields.tm_wday = -1;
-  const std::time_t seconds = std::mktime(&fields);
+  std::time_t seconds = std::mktime(&fields);
   if (fields.tm_wday < 0) return std::nullopt;
-  if (fields.tm_year != wanted.tm_year || fields.tm_mon != wanted.tm_mon || fields.tm_mday != wanted.tm_mday ||
-      fields.tm_hour != wanted.tm_hour || fields.tm_min != wanted.tm_min || fields.tm_sec != wanted.tm_sec) {
-    return std::nullopt;
+  const bool sameTime =
+      fields.tm_hour == wanted.tm_hour && fields.tm_min == wanted.tm_min && fields.tm_sec == wanted.tm_sec;
+  if (!sameDay(fields, wanted) || (!dayOnly && !sameTime)) return std::nullopt;
+  if (dayOnly) {
+    seconds = firstSecondOfDay(seconds, wanted);
+    localtime_r(&seconds, &fields);
   }
   FixedNow now;
   now.seconds = static_cast<double>(seconds);
-  now.date = (wanted.tm_year + 1900) * 10000 + (wanted.tm_mon + 1) * 100 + wanted.tm_mday;
-  now.time = wanted.tm_hour * 10000 + wanted.tm_min * 100 + wanted.tm_sec;
+  now.date = (fields.tm_year + 1900) * 10000 + (fields.tm_mon + 1) * 100 + fields.tm_mday;
+  now.time = fields.tm_hour * 10000 + fields.tm_min * 100 + fields.tm_sec;
   return now;
 }
 

@@ -13,7 +13,8 @@ struct FixedNow {
   int time = 0;        // hhmmss
 };
 
-// Reads a date, YYYYMMDD or YYYY-MM-DD (midnight), or a date followed by a
+// Reads a date, YYYYMMDD or YYYY-MM-DD (its first moment: midnight, or the
+// end of a daylight-saving jump that skips midnight), or a date followed by a
 // time HHMMSS, as a local time of the years 1400 to 9999. Gives nothing for
 // any other text, for a day that does not exist (20240230) or a time that the
 // local clock skips.

@@ -1,6 +1,7 @@
 #include "input_records.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 
@@ -31,7 +32,7 @@ void checkHeader(const ttservice::CsvReader& reader, const std::string& source, 
 
 void readAll(std::istream& in, const std::string& source, ttservice::TextEncoding encoding, const InputColumns& wanted,
              const std::function<void(const InputRecord&)>& each,
-             const std::function<void(std::size_t, const std::string&)>& fault) {
+             const std::function<void(std::int64_t, const std::string&)>& fault) {
   ttservice::CsvReader reader(in, source, encoding);
   bool saidGbk = false;
   const auto sayGbk = [&] {
@@ -46,12 +47,12 @@ void readAll(std::istream& in, const std::string& source, ttservice::TextEncodin
   if (!header) throw runtimeError(reader.error());
   checkHeader(reader, source, wanted);
   std::vector<std::string> fields;
-  int lastFault = -1;  // the line of the last fault reported
+  std::int64_t lastFault = -1;  // the line of the last fault reported
   while (true) {
     const bool read = reader.next(fields);
     sayGbk();
     if (read) {
-      each(InputRecord(static_cast<std::size_t>(reader.lineNumber()), &reader.columns(), fields));
+      each(InputRecord(reader.lineNumber(), &reader.columns(), fields));
       continue;
     }
     if (reader.error().empty()) return;  // the end of the text
@@ -59,7 +60,7 @@ void readAll(std::istream& in, const std::string& source, ttservice::TextEncodin
     // cannot get past (one over the length limit) fails again at the same
     // line: it ends the input, reported once.
     if (reader.lineNumber() == lastFault) return;
-    fault(static_cast<std::size_t>(reader.lineNumber()), reader.error());
+    fault(reader.lineNumber(), reader.error());
     if (reader.readFailed()) return;
     lastFault = reader.lineNumber();
   }
@@ -79,13 +80,13 @@ const std::string* InputRecord::find(const std::string& column) const {
 
 void readInputRecords(const std::string& path, ttservice::TextEncoding encoding, const InputColumns& columns,
                       const std::function<void(const InputRecord&)>& each,
-                      const std::function<void(std::size_t, const std::string&)>& fault) {
+                      const std::function<void(std::int64_t, const std::string&)>& fault) {
   if (path == kStandardInput) {
     readAll(std::cin, "(standard input)", encoding, columns, each, fault);
     return;
   }
   std::ifstream file(path, std::ios::binary);
-  if (!file) throw runtimeError(path + ": cannot open the input file");
+  if (!file) throw runtimeError(ttservice::LineReader::cannotOpen(path));
   readAll(file, path, encoding, columns, each, fault);
 }
 

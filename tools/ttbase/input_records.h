@@ -1,6 +1,7 @@
 #ifndef TTBASE_TOOL_INPUT_RECORDS_H_
 #define TTBASE_TOOL_INPUT_RECORDS_H_
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,11 +13,11 @@ namespace ttbase_tool {
 // One record to answer, from an input file or from the command line.
 class InputRecord {
  public:
-  InputRecord(std::size_t line, const std::vector<std::string>* columns, std::vector<std::string> fields)
+  InputRecord(std::int64_t line, const std::vector<std::string>* columns, std::vector<std::string> fields)
       : line_(line), columns_(columns), fields_(std::move(fields)) {}
 
   // The input line; 0 for the command line.
-  std::size_t line() const { return line_; }
+  std::int64_t line() const { return line_; }
   // The field of the column (lower case); empty when there is none.
   std::string get(const std::string& column) const;
   // The field of the column, or null when the record has no such column:
@@ -24,7 +25,7 @@ class InputRecord {
   const std::string* find(const std::string& column) const;
 
  private:
-  std::size_t line_;
+  std::int64_t line_;
   const std::vector<std::string>* columns_;
   std::vector<std::string> fields_;
 };
@@ -44,7 +45,7 @@ struct InputColumns {
 // without a required column.
 void readInputRecords(const std::string& path, ttservice::TextEncoding encoding, const InputColumns& columns,
                       const std::function<void(const InputRecord&)>& each,
-                      const std::function<void(std::size_t, const std::string&)>& fault);
+                      const std::function<void(std::int64_t, const std::string&)>& fault);
 
 }  // namespace ttbase_tool
 

@@ -11,6 +11,7 @@
 
 #include "command_names.h"
 #include "commands.h"
+#include "output.h"
 #include "tool_context.h"
 #include "tool_error.h"
 #include "version_text.h"
@@ -198,10 +199,7 @@ int main(int argc, char** argv) {
   try {
     const int status = run(argc, argv);
     // An answer that could not be written (a full disk) is no success.
-    std::cout.flush();
-    if (status != kExitUsage && (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout))) {
-      return fail(kExitRuntime, "cannot write to standard output");
-    }
+    if (status != kExitUsage) flushStandardOutput();
     return status;
   } catch (const ToolError& error) {
     return fail(error.status(), error.what(), error.detail());

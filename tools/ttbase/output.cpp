@@ -1,6 +1,9 @@
 #include "output.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include "gbk_text.h"
@@ -31,6 +34,26 @@ void Output::fields(const std::vector<Field>& rows) {
 void Output::object(const nlohmann::ordered_json& value) {
   // Texts typed by the user may be any bytes: replace what is not UTF-8 rather than fail.
   std::cout << value.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+}
+
+}  // namespace ttbase_tool
+
+namespace ttbase_tool {
+
+// errno still holds the reason of the write that failed: the check follows
+// each record, and a stream that failed writes nothing more.
+void checkStandardOutput() {
+  if (std::cout && std::ferror(stdout) == 0) return;
+  const int reason = errno;
+  const std::string message = "cannot write to standard output";
+  throw OutputFailed(reason != 0 ? message + ": " + std::strerror(reason) : message);
+}
+
+void flushStandardOutput() {
+  errno = 0;
+  std::cout.flush();
+  std::fflush(stdout);
+  checkStandardOutput();
 }
 
 }  // namespace ttbase_tool

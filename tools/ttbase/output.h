@@ -1,6 +1,7 @@
 #ifndef TTBASE_TOOL_OUTPUT_H_
 #define TTBASE_TOOL_OUTPUT_H_
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +42,22 @@ class Output {
   bool json_;
   bool rawGbk_;
 };
+
+// Standard output cannot be written. Not a ToolError on purpose: it is no
+// fault of one record that the next record could get past, but the end of
+// the run (status 1).
+class OutputFailed : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Throws OutputFailed, with the system's reason, once a write to standard
+// output has failed (a full disk): the run stops there, as nothing that
+// follows could be written either.
+void checkStandardOutput();
+
+// Hands what is written so far to the reader, then checks it as above.
+void flushStandardOutput();
 
 }  // namespace ttbase_tool
 

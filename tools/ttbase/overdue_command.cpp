@@ -11,6 +11,7 @@
 #include "output.h"
 #include "record_options.h"
 #include "tool_error.h"
+#include "ttservice/trade_calendar.h"
 
 namespace ttbase_tool {
 namespace {
@@ -42,6 +43,7 @@ Json answer(const std::string& market, const std::string& code, const std::strin
   if (days > 0) {
     object["dateInCalendar"] = standing.inCalendar;
     object["isTradeDate"] = standing.tradeDate;
+    object["dayStanding"] = ttservice::dayStandingName(context.checkCountedDays(market, code, date));
   }
   object["occupationDays"] = days;
   object["dataFiles"] = context.dataFilesJson();
@@ -89,15 +91,20 @@ int run(const OverdueArgs& args, ToolContext& context) {
   if (words.size() < 2 || !datesGiven) {
     throw usageError("overdue MARKET CODE DATE... (or --from D --to D), or overdue --input FILE [DATE...]");
   }
-  std::vector<Json> answers;
-  for (const std::string& date : dates) answers.push_back(answer(args.market, args.code, date, context));
+  // Several dates are answered as records of --input are: a date that cannot
+  // be read is one record not answered, and the others are still answered.
   if (dates.size() == 1 && !rangeGiven) {
-    printAnswer(args.records, kColumns, [&] { return answers.front(); },
-                [&] { Output::line(std::to_string(answers.front()["occupationDays"].get<int>())); });
-  } else {
-    printRecords(recordFormat(args.records), kColumns, answers);
+    const Json single = answer(args.market, args.code, dates.front(), context);
+    printAnswer(args.records, kColumns, [&] { return single; },
+                [&] { Output::line(std::to_string(single["occupationDays"].get<int>())); });
+    return kExitOk;
   }
-  return kExitOk;
+  std::vector<AskedRecord> asked;
+  for (const std::string& date : dates) {
+    asked.push_back({Json{{"market", args.market}, {"code", args.code}, {"date", date}},
+                     [&args, &context, date] { return answer(args.market, args.code, date, context); }});
+  }
+  return answerRecords(recordFormat(args.records), kColumns, asked);
 }
 
 }  // namespace
@@ -114,7 +121,7 @@ Command addOverdueCommand(CLI::App& app, ToolContext& context) {
   addRecordOptions(sub, args->records);
   sub->footer(
       "One DATE prints the number of days; several dates, --from/--to or --input print one line per answer\n"
-      "(a table unless --format or --json says otherwise). --input reads the columns market, code and, unless\n"
+      "(a table on a terminal, else tsv, unless --format or --json says otherwise). --input reads the columns market, code and, unless\n"
       "dates are given, date; with --input every positional argument is a date.");
   return Command{sub, true, [args, &context] { context.exitStatus = run(*args, context); }};
 }

@@ -1,9 +1,11 @@
 #include "record_format.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <iostream>
 #include <utility>
 
+#include "output.h"
 #include "tool_error.h"
 
 namespace ttbase_tool {
@@ -70,18 +72,6 @@ std::string tsvCell(std::string text) {
   return text;
 }
 
-// Columns a UTF-8 text takes on a terminal: one per character, two for the
-// Chinese characters of the unit words and names (U+3000 to U+D7FF, whose
-// lead bytes are E3 to ED), so that the table stays aligned after them.
-std::size_t displayWidth(const std::string& text) {
-  std::size_t width = 0;
-  for (unsigned char c : text) {
-    if ((c & 0xC0) == 0x80) continue;  // a continuation byte
-    width += c >= 0xE3 && c <= 0xED ? 2 : 1;
-  }
-  return width;
-}
-
 }  // namespace
 
 RecordFormat parseRecordFormat(const std::string& name) {
@@ -91,9 +81,17 @@ RecordFormat parseRecordFormat(const std::string& name) {
   throw usageError("--format '" + name + "' is not one of table, csv, tsv, jsonl");
 }
 
-RecordWriter::RecordWriter(RecordFormat format, std::vector<std::string> columns)
-    : format_(format), columns_(std::move(columns)) {
+RecordWriter::RecordWriter(RecordFormat format, std::vector<std::string> columns, bool flushEach)
+    : format_(format), columns_(std::move(columns)), flushEach_(flushEach), table_(std::cout) {
   columns_.push_back(kErrorColumn);
+}
+
+// The header waits for the first record: an input refused before any record
+// (a missing column) prints nothing.
+void RecordWriter::startRecord() {
+  errno = 0;  // so that a failing write leaves its own reason for endRecord
+  if (headerDone_) return;
+  headerDone_ = true;
   if (format_ != RecordFormat::kJsonl) emit(columns_);
 }
 
@@ -107,27 +105,42 @@ std::vector<std::string> RecordWriter::cells(const Json& answer) const {
 }
 
 void RecordWriter::add(const Json& answer) {
+  startRecord();
   if (format_ == RecordFormat::kJsonl) {
     std::cout << dumped(answer) << '\n';
   } else {
     emit(cells(answer));
   }
+  endRecord();
 }
 
-void RecordWriter::addError(std::size_t line, const Json& known, const std::string& message) {
-  Json error = {{"line", line}, {kErrorColumn, message}};
+void RecordWriter::addError(std::int64_t line, const Json& known, const std::string& message) {
+  startRecord();
   if (format_ == RecordFormat::kJsonl) {
-    std::cout << dumped(error) << '\n';
-    return;
+    std::cout << dumped(Json{{"line", line}, {kErrorColumn, message}}) << '\n';
+  } else {
+    Json shown = known;
+    shown[kErrorColumn] = message;
+    emit(cells(shown));
   }
+  endRecord();
+}
+
+void RecordWriter::addUnanswered(const Json& known, const std::string& message) {
+  startRecord();
   Json shown = known;
   shown[kErrorColumn] = message;
-  emit(cells(shown));
+  if (format_ == RecordFormat::kJsonl) {
+    std::cout << dumped(shown) << '\n';
+  } else {
+    emit(cells(shown));
+  }
+  endRecord();
 }
 
-void RecordWriter::emit(const std::vector<std::string>& row) {
+void RecordWriter::emit(std::vector<std::string> row) {
   if (format_ == RecordFormat::kTable) {
-    table_.push_back(row);
+    table_.add(std::move(row));
     return;
   }
   const char separator = format_ == RecordFormat::kCsv ? ',' : '\t';
@@ -138,22 +151,19 @@ void RecordWriter::emit(const std::vector<std::string>& row) {
   std::cout << '\n';
 }
 
+void RecordWriter::endRecord() {
+  if (flushEach_) {
+    table_.show();
+    flushStandardOutput();
+  } else {
+    checkStandardOutput();
+  }
+}
+
 void RecordWriter::finish() {
-  if (format_ != RecordFormat::kTable) return;
-  std::vector<std::size_t> widths(columns_.size(), 0);
-  for (const auto& row : table_) {
-    for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], displayWidth(row[i]));
-  }
-  for (const auto& row : table_) {
-    std::string line;
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      line += tsvCell(row[i]);
-      if (i + 1 < row.size()) line += std::string(widths[i] - displayWidth(row[i]) + 2, ' ');
-    }
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    std::cout << line << '\n';
-  }
-  table_.clear();
+  startRecord();  // no record at all still gets its header
+  table_.show();
+  checkStandardOutput();
 }
 
 }  // namespace ttbase_tool

@@ -92,6 +92,30 @@ DateStanding ToolContext::checkDate(const std::string& yyyymmdd) {
   return standing;
 }
 
+ttservice::DayStanding ToolContext::checkCountedDays(const std::string& market, const std::string& code,
+                                                    const std::string& yyyymmdd) {
+  int date = 0;
+  if (!ttservice::parseDateText(yyyymmdd, &date, nullptr)) return ttservice::DayStanding::kInvalidDate;
+  const auto calculator = ttservice::CSingletonT<ttservice::SCalcOverdue>::instance();
+  const ttservice::DayStanding standing = calculator->capOccupationDays(market, code, date).standing;
+  const ttservice::TradeCalendar::Span known = calculator->tradeCalendar()->knownSpan();
+  const ttservice::TradeCalendar::Span provisional = calculator->tradeCalendar()->provisionalSpan();
+  if (standing == ttservice::DayStanding::kProvisional) {
+    warnings.warn(WarningKind::kProvisionalDays,
+                  "the count for trade date " + yyyymmdd + " rests on provisional trade dates (" +
+                      ttservice::formatIsoDate(provisional.first) + " to " + ttservice::formatIsoDate(provisional.last) +
+                      ": weekdays minus the statutory holidays; the exchange's notice is not out yet)");
+  } else if (standing == ttservice::DayStanding::kOutside &&
+             calculator->tradeCalendar()->standing(date) != ttservice::DayStanding::kOutside) {
+    // (A trade date outside the calendar has had its own warning.)
+    warnings.warn(WarningKind::kCountPastCalendar,
+                  "the count for trade date " + yyyymmdd + " runs past the loaded trade calendar (" +
+                      ttservice::formatIsoDate(known.first) + " to " + ttservice::formatIsoDate(known.last) +
+                      "): after it Monday to Friday count as trade dates");
+  }
+  return standing;
+}
+
 std::vector<std::string> ToolContext::workingDaysBetween(const std::string& from, const std::string& to) const {
   int first = 0;
   int last = 0;

@@ -9,6 +9,7 @@
 
 #include "ttdatacenter/csv_reader.h"
 #include "data_paths.h"
+#include "ttservice/trade_calendar.h"
 #include "fixed_now.h"
 #include "warnings.h"
 
@@ -66,6 +67,13 @@ class ToolContext {
   // Where a date YYYYMMDD stands in the loaded calendar; warns (or, under
   // --strict, fails) when it lies outside it or is not a trade date.
   DateStanding checkDate(const std::string& yyyymmdd);
+
+  // The weakest standing of the days a repo's count traded on `yyyymmdd`
+  // rests on (the trade date and every working day it steps over, so a count
+  // that runs past the calendar's end is no official answer); warns (or,
+  // under --strict, fails) when that is a provisional or an outside day.
+  ttservice::DayStanding checkCountedDays(const std::string& market, const std::string& code,
+                                          const std::string& yyyymmdd);
 
   // The days from `from` to `to` (YYYYMMDD, real dates, inclusive) the
   // calculator counts as working days, as YYYYMMDD: asked of its calendar.

@@ -12,6 +12,8 @@ namespace ttbase_tool {
 enum class WarningKind {
   kDateOutsideCalendar,  // the date lies before or after the loaded trade dates
   kNotATradeDate,        // the date lies inside them but is not one
+  kProvisionalDays,      // an answer rests on days of the provisional year
+  kCountPastCalendar,    // a count runs past the known trade dates
   kUnknownMarket,        // no market family of the rules knows the code
   kMalformedCode,        // the code is not of the form of its market's codes
   kUndefinedStockType,   // isTypedStock has no rule for the number

@@ -22,6 +22,11 @@ extern const int kPredicateFunctionCount;
 extern const ModuleFunction kRuleFunctions[];
 extern const int kRuleFunctionCount;
 
+// The trade calendar: isTradeDate, nextTradeDate, previousTradeDate,
+// advanceTradeDate, countTradeDates, tradeDates, holidays, calendarRange.
+extern const ModuleFunction kCalendarFunctions[];
+extern const int kCalendarFunctionCount;
+
 // loadData and dataFiles: what the answers come from. They are the only
 // functions that do not load the installed data on first use.
 extern const ModuleFunction kDataFunctions[];

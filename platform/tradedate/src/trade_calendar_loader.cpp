@@ -1,6 +1,7 @@
 #include "tttradedate/trade_calendar_loader.h"
 
 #include <cctype>
+#include <cstdint>
 #include <fstream>
 #include <stdexcept>
 #include <utility>
@@ -71,7 +72,7 @@ TTError loadTradeCalendar(const std::string& path, const std::string& market, Ma
   // Read everything aside first so that a bad line, a read error or a failed
   // allocation leaves `out` untouched.
   MarketTradeDateMap loaded;
-  std::map<std::string, int> firstLineOf;
+  std::map<std::string, std::int64_t> firstLineOf;
   LineReader lines(in, path);
   std::string line;
   while (lines.next(line)) {

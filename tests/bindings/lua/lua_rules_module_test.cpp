@@ -326,7 +326,8 @@ TEST_F(RulesModuleTest, StrategyExampleReadsTheRulesOfTheLoadedData) {
   for (const std::string& line :
        {std::string("SH 204001"), "  board lot     " + text(getStockTradeUnit("SH", "204001")),
         "  unit word     " + unitWord, std::string("  repo days     8 (done 20240927)"),
-        std::string("log 2 5 instruments checked for 20240927")}) {
+        std::string("next trade date    20240930"), std::string("trade dates left   63"),
+        std::string("in 250 trade dates 20251015"), std::string("log 2 5 instruments checked for 20240927")}) {
     EXPECT_NE(out.find(line + "\n"), std::string::npos) << line << "\nin:\n" << out;
   }
 }

@@ -152,7 +152,7 @@ TEST_F(DataFolderTest, ABadFileLoadsNothingAndNamesItsLine) {
   }
 
   data.folder = folder_ + "/missing";
-  EXPECT_EQ(loadDataFolder(data).errorMsg(), folder_ + "/missing/instruments.csv: cannot open the file");
+  EXPECT_EQ(loadDataFolder(data).errorMsg(), folder_ + "/missing/instruments.csv: cannot open the file: No such file or directory");
 }
 
 // A reload never destroys the calculator a host keeps: the kept object

@@ -1,6 +1,12 @@
 // Faults every data-file loader refuses alike: an over-long line, a
-// directory, /dev/zero, a missing file; and number fields with junk.
+// directory, /dev/zero, a missing file, a symlink loop, an unreadable file,
+// each with the system's reason; and number fields with junk.
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdint>
+#include <limits>
+#include <sstream>
 
 #include <fstream>
 #include <functional>
@@ -8,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ttdatacenter/csv_reader.h"
 #include "ttdatacenter/memory_data_center.h"
 #include "tttradedate/trade_calendar_loader.h"
 #include "ttutils/line_reader.h"
@@ -52,12 +59,44 @@ TEST_F(LoaderFaultsTest, EveryLoaderRefusesTheSameFaultWithTheSameWords) {
   const std::string longLine(LineReader::kMaxLineBytes + 1, '7');
   for (const Loader& loader : kLoaders) {
     SCOPED_TRACE(loader.name);
-    EXPECT_EQ(loader.load(folder).errorMsg(), folder + ": read error");
+    EXPECT_EQ(loader.load(folder).errorMsg(), folder + ": read error: Is a directory");
     EXPECT_EQ(loader.load("/dev/zero").errorMsg(), "/dev/zero:1: line longer than 65536 bytes");
-    EXPECT_EQ(loader.load(path_ + ".missing").errorMsg(), path_ + ".missing: cannot open the file");
+    EXPECT_EQ(loader.load(path_ + ".missing").errorMsg(),
+              path_ + ".missing: cannot open the file: No such file or directory");
     EXPECT_EQ(loader.load(write(loader.firstLine + longLine + "\n")).errorMsg(),
               path_ + ":2: line longer than 65536 bytes");
   }
+}
+
+TEST_F(LoaderFaultsTest, AFileThatCannotBeOpenedIsRefusedWithTheSystemsReason) {
+  const std::string loop = path_ + ".loop";
+  ASSERT_EQ(::symlink(loop.c_str(), loop.c_str()), 0);
+  const std::string locked = write("");
+  ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
+  const bool rootReadsAnything = ::geteuid() == 0;
+  for (const Loader& loader : kLoaders) {
+    SCOPED_TRACE(loader.name);
+    EXPECT_EQ(loader.load(loop).errorMsg(), loop + ": cannot open the file: Too many levels of symbolic links");
+    if (!rootReadsAnything) {
+      EXPECT_EQ(loader.load(locked).errorMsg(), locked + ": cannot open the file: Permission denied");
+    }
+  }
+  ::unlink(loop.c_str());
+}
+
+// A text of 2^31 lines is too slow for a test; the counters' type is what
+// would wrap (to -2147483646 after 2^31 blank lines and a bad one).
+TEST(LineNumberTest, LineCountersHoldSixtyFourBits) {
+  std::istringstream in("x\n");
+  LineReader lines(in, "in");
+  CsvReader records(in, "in");
+  using LineCounter = decltype(lines.lineNumber());
+  using RecordCounter = decltype(records.lineNumber());
+  EXPECT_GE(std::numeric_limits<LineCounter>::max(), std::numeric_limits<std::int64_t>::max());
+  EXPECT_GE(std::numeric_limits<RecordCounter>::max(), std::numeric_limits<std::int64_t>::max());
+  std::string line;
+  ASSERT_TRUE(lines.next(line));
+  EXPECT_EQ(lines.lineNumber(), 1);
 }
 
 TEST_F(LoaderFaultsTest, RegistryTypesAreAnOptionalMinusAndDecimalDigits) {

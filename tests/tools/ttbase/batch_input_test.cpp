@@ -224,8 +224,11 @@ TEST_F(ToolTest, OverdueTakesSeveralDatesAndARange) {
             "SH,204001,20240926,true,true,true,3,\n"
             "SH,204001,20240927,true,true,true,8,\n");
   // Every working day of the range: the loaded trade dates, none of the closure.
-  const std::vector<std::string> range =
-      lines(output({"overdue", "SH", "204001", "--from", "20240926", "--to", "20241008", "--format", "tsv"}));
+  // (The last one's money comes back after the sample calendar's last day: said on standard error.)
+  const ToolResult ranged = run({"overdue", "SH", "204001", "--from", "20240926", "--to", "20241008", "--format", "tsv"});
+  EXPECT_EQ(ranged.status, 0) << ranged.err;
+  EXPECT_NE(ranged.err.find("the count for trade date 20241008 runs past"), std::string::npos) << ranged.err;
+  const std::vector<std::string> range = lines(ranged.out);
   ASSERT_EQ(range.size(), 5u);
   EXPECT_EQ(range[1].substr(0, 18), "SH\t204001\t20240926");
   EXPECT_EQ(range[4].substr(0, 18), "SH\t204001\t20241008");

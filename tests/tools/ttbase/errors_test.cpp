@@ -1,5 +1,6 @@
 // Bad usage exits with 2, bad files with 1; each with one line on standard error.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -94,6 +95,12 @@ TEST_F(ToolTest, NowTakesEveryRealLocalMoment) {
   }
   EXPECT_EQ(run({"--now", "19691231", "overdue", "SH", "204001", "19691231"}).out, "1\n");
   EXPECT_EQ(run({"--now", "13991231", "is", "1", "SH", "600000"}).status, 2);
+  // The clocks of Sao Paulo went from 00:00 to 01:00 on 4 November 2018: the day
+  // exists and begins at 01:00; the moment 00:30 does not exist.
+  setenv("TZ", "America/Sao_Paulo", 1);
+  EXPECT_EQ(output({"--now", "20181104", "lua", "-e", "print(os.date('%Y%m%d %H%M%S'))"}), "20181104 010000\n");
+  EXPECT_EQ(output({"--now", "20181103", "lua", "-e", "print(os.date('%Y%m%d %H%M%S'))"}), "20181103 000000\n");
+  EXPECT_EQ(run({"--now", "20181104003000", "is", "1", "SH", "600000"}).status, 2);
   if (saved != nullptr) {
     setenv("TZ", savedTz.c_str(), 1);
   } else {
@@ -119,11 +126,34 @@ TEST_F(ToolTest, WorkingDaysBeyondTheLastRepresentableDateAreSaidToBeSo) {
   EXPECT_NE(run({"overdue", "SH", "204001", "99991301"}).err.find("not a real date"), std::string::npos);
 }
 
-TEST_F(ToolTest, UnreadableDataFilesGetTheLoadersReadError) {
-  for (const char* path : {"/tmp", "/"}) {
-    const ToolResult result = run({"--details", path, "is", "1", "SH", "600000"});
-    EXPECT_EQ(result.status, 1) << path;
-    EXPECT_NE(result.err.find("read error"), std::string::npos) << result.err;
+// Every file the tool reads names the system's reason when it cannot.
+TEST_F(ToolTest, UnreadableFilesAreNamedWithTheSystemsReason) {
+  const std::string loop = files.path("loop.csv");
+  ASSERT_EQ(symlink(loop.c_str(), loop.c_str()), 0);
+  const std::string locked = files.write("locked.csv", "market,code\n");
+  ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+  const struct {
+    std::vector<std::string> args;
+    std::string error;
+    bool rootReadsIt;
+  } cases[] = {
+      {{"--details", "/tmp", "is", "1", "SH", "600000"}, "ttbase: /tmp: read error: Is a directory\n", false},
+      {{"--registry", files.dir(), "is", "1", "SH", "600000"},
+       "ttbase: " + files.dir() + ": read error: Is a directory\n", false},
+      {{"--calendar", loop, "is", "1", "SH", "600000"},
+       "ttbase: " + loop + ": cannot open the file: Too many levels of symbolic links\n", false},
+      {{"units", "--input", loop}, "ttbase: " + loop + ": cannot open the file: Too many levels of symbolic links\n",
+       false},
+      {{"units", "--input", "/tmp"}, "ttbase: /tmp: read error: Is a directory\n", false},
+      {{"--details", locked, "is", "1", "SH", "600000"},
+       "ttbase: " + locked + ": cannot open the file: Permission denied\n", true},
+      {{"units", "--input", locked}, "ttbase: " + locked + ": cannot open the file: Permission denied\n", true},
+  };
+  for (const auto& c : cases) {
+    if (c.rootReadsIt && geteuid() == 0) continue;  // no permission keeps root out
+    const ToolResult result = run(c.args);
+    EXPECT_EQ(result.status, 1) << c.args[1];
+    EXPECT_EQ(result.err, c.error);
   }
 }
 
@@ -131,7 +161,7 @@ TEST_F(ToolTest, UnwritableOutputIsAFailure) {
   if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
   const ToolResult result = runTool({"opname"}, "", "/dev/full");
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "ttbase: cannot write to standard output\n");
+  EXPECT_EQ(result.err, "ttbase: cannot write to standard output: No space left on device\n");
 }
 
 TEST_F(ToolTest, HelpDescribesEveryCommand) {

@@ -141,6 +141,20 @@ TEST_F(ToolTest, LuaScriptsAskTheRulesOfTheLoadedData) {
   EXPECT_EQ(result.out, "8\t20240927\t" + typed.substr(0, typed.size() - 1) + "\t100\t18\n");
 }
 
+// The calendar of the loaded data, with a provisional calendar beside it: the
+// answer, and "provisional" when it rests on a day whose notice is not out;
+// nil and why outside the calendar.
+TEST_F(ToolTest, LuaScriptsAskTheTradeCalendarOfTheLoadedData) {
+  files.write("calendar_provisional.txt", "# provisional: 2024-10-10 to 2024-10-11\n2024-10-10\n2024-10-11\n");
+  EXPECT_EQ(output({"lua", "-e",
+                    "local tt = require 'ttservice' print(tt.isTradeDate('20241001'), tt.nextTradeDate(20240930), "
+                    "tt.countTradeDates('2024-09-26', '20241009'), tt.nextTradeDate('20241009')) "
+                    "print(tt.nextTradeDate('20241011'))"}),
+            "false\t20241008\t5\t20241010\tprovisional\n"
+            "nil\tnextTradeDate(20241011, 1) lies outside the trade calendar "
+            "(official 20240926 to 20241009, provisional 20241010 to 20241011)\n");
+}
+
 // --now fixes "today" for the whole run: the calculator's today too, which an
 // empty trade date asks for.
 TEST_F(ToolTest, LuaCalculatorTodayIsTheFixedNow) {

@@ -18,7 +18,6 @@ TEST_F(ToolTest, OverdueCountsOverTheLoadedCalendar) {
       {"SH", "204001", "20240927", "8\n"},  // Friday before the closure: settles 30 September, returns 8 October
       {"SH", "204001", "20240930", "1\n"},
       {"SH", "600000", "20240927", "0\n"},  // no repo
-      {"SH", "204091", "20240927", "91\n"},
       // A date as the calendar file writes it.
       {"SH", "204001", "2024-09-27", "8\n"},
       {"SH", "600000", "2024-09-27", "0\n"},
@@ -26,6 +25,12 @@ TEST_F(ToolTest, OverdueCountsOverTheLoadedCalendar) {
   for (const Case& c : cases) {
     EXPECT_EQ(output({"overdue", c.market, c.code, c.date}), c.days) << c.code << " " << c.date;
   }
+  // 91 days run far past the sample calendar's last day, 2024-10-09: answered, and said.
+  const ToolResult longRepo = run({"overdue", "SH", "204091", "20240927"});
+  EXPECT_EQ(longRepo.out, "91\n");
+  EXPECT_EQ(longRepo.err.rfind("ttbase: warning: the count for trade date 20240927 runs past the loaded trade calendar", 0),
+            0u)
+      << longRepo.err;
 }
 
 TEST_F(ToolTest, OverdueJson) {

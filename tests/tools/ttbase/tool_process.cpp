@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,12 +39,13 @@ void closeFd(int& fd) {
 }
 
 // Feeds the input and drains both outputs together, so that neither side
-// blocks on a full pipe. False when the tool overran kRunLimit or kOutputLimit.
-bool exchange(Pipe& in, Pipe& out, Pipe& err, const std::string& input, ToolResult& result) {
+// blocks on a full pipe. False when the tool overran `limit` or kOutputLimit.
+bool exchange(Pipe& in, Pipe& out, Pipe& err, const std::string& input, std::chrono::seconds limit,
+              ToolResult& result) {
   std::size_t written = 0;
   if (input.empty()) closeFd(in.write);
   signal(SIGPIPE, SIG_IGN);
-  const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
+  const auto deadline = std::chrono::steady_clock::now() + limit;
   while (out.read >= 0 || err.read >= 0) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0 || result.out.size() + result.err.size() > kOutputLimit) {
@@ -79,15 +81,41 @@ bool exchange(Pipe& in, Pipe& out, Pipe& err, const std::string& input, ToolResu
   return true;
 }
 
-}  // namespace
-
-ToolResult runTool(const std::vector<std::string>& args, const std::string& input, const char* stdoutFile) {
+std::vector<std::string> toolWords(const std::vector<std::string>& args) {
   std::vector<std::string> words = {TTBASE_TOOL_PATH};
   words.insert(words.end(), args.begin(), args.end());
+  return words;
+}
+
+pid_t spawnTool(std::vector<std::string> words, posix_spawn_file_actions_t& actions) {
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) throw std::runtime_error("cannot start the tool");
+  return pid;
+}
 
+// The exit status, or -1 when the tool did not exit normally.
+int waitForTool(pid_t pid, long* maxRssKb = nullptr) {
+  int status = 0;
+  rusage usage{};
+  while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+  }
+  if (maxRssKb != nullptr) *maxRssKb = usage.ru_maxrss;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+ToolResult runTool(const std::vector<std::string>& args, const std::string& input, const char* stdoutFile) {
+  return runToolWithin(kRunLimit, args, input, stdoutFile);
+}
+
+ToolResult runToolWithin(std::chrono::seconds limit, const std::vector<std::string>& args, const std::string& input,
+                         const char* stdoutFile) {
   Pipe in, out, err;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -98,21 +126,108 @@ ToolResult runTool(const std::vector<std::string>& args, const std::string& inpu
     posix_spawn_file_actions_adddup2(&actions, out.write, 1);
   }
   posix_spawn_file_actions_adddup2(&actions, err.write, 2);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  const pid_t pid = spawnTool(toolWords(args), actions);
   closeFd(in.read);
   closeFd(out.write);
   closeFd(err.write);
-  if (spawned != 0) throw std::runtime_error("cannot start the tool");
 
   ToolResult result;
-  const bool finished = exchange(in, out, err, input, result);
+  const bool finished = exchange(in, out, err, input, limit, result);
   if (!finished) kill(pid, SIGKILL);
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  result.status = finished && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const int status = waitForTool(pid, &result.maxRssKb);
+  result.status = finished ? status : -1;
   if (!finished) result.err += "\n(killed: the tool ran too long or wrote too much)";
   return result;
+}
+
+ToolResult runToolOnTerminal(const std::vector<std::string>& args) {
+  int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) {
+    throw std::runtime_error("no pseudo-terminal");
+  }
+  // Opened here, so that the terminal has a user before the tool starts.
+  int user = open(ptsname(terminal), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (user < 0) throw std::runtime_error("cannot open the pseudo-terminal");
+  Pipe in, err;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in.read, 0);
+  posix_spawn_file_actions_adddup2(&actions, user, 1);
+  posix_spawn_file_actions_adddup2(&actions, err.write, 2);
+  const pid_t pid = spawnTool(toolWords(args), actions);
+  closeFd(user);
+  closeFd(in.read);
+  closeFd(err.write);
+  closeFd(in.write);
+
+  // The terminal's side reads EIO once the tool has closed its end.
+  ToolResult result;
+  char buffer[4096];
+  ssize_t n = 0;
+  while ((n = ::read(terminal, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+    if (n > 0) result.out.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(terminal);
+  while ((n = ::read(err.read, buffer, sizeof buffer)) > 0) result.err.append(buffer, static_cast<std::size_t>(n));
+  closeFd(err.read);
+  result.status = waitForTool(pid);
+  std::string text;
+  for (char c : result.out) {
+    if (c != '\r') text += c;
+  }
+  result.out = text;
+  return result;
+}
+
+ToolCoprocess::ToolCoprocess(const std::vector<std::string>& args) {
+  Pipe in, out;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in.read, 0);
+  posix_spawn_file_actions_adddup2(&actions, out.write, 1);
+  pid_ = spawnTool(toolWords(args), actions);
+  closeFd(in.read);
+  closeFd(out.write);
+  in_ = in.write;
+  out_ = out.read;
+  signal(SIGPIPE, SIG_IGN);
+}
+
+ToolCoprocess::~ToolCoprocess() {
+  if (pid_ > 0) finish();
+  closeFd(out_);
+}
+
+void ToolCoprocess::write(const std::string& text) {
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = ::write(in_, text.data() + written, text.size() - written);
+    if (n <= 0) throw std::runtime_error("cannot write to the tool");
+    written += static_cast<std::size_t>(n);
+  }
+}
+
+std::string ToolCoprocess::readLine(int seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (pending_.find('\n') == std::string::npos) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return std::string();
+    pollfd ready = {out_, POLLIN, 0};
+    if (poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
+    char buffer[4096];
+    const ssize_t n = ::read(out_, buffer, sizeof buffer);
+    if (n <= 0) return std::string();
+    pending_.append(buffer, static_cast<std::size_t>(n));
+  }
+  const std::size_t end = pending_.find('\n') + 1;
+  const std::string line = pending_.substr(0, end);
+  pending_.erase(0, end);
+  return line;
+}
+
+int ToolCoprocess::finish() {
+  closeFd(in_);
+  const int status = waitForTool(pid_);
+  pid_ = -1;
+  return status;
 }

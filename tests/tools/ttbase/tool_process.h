@@ -1,6 +1,7 @@
 #ifndef TTBASE_TESTS_TOOL_TOOL_PROCESS_H_
 #define TTBASE_TESTS_TOOL_TOOL_PROCESS_H_
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@ struct ToolResult {
   int status = -1;  // exit status; -1 when the tool did not exit normally
   std::string out;
   std::string err;
+  long maxRssKb = 0;  // the child's peak resident set (getrusage's ru_maxrss)
 };
 
 // Runs the tool with `args` (without the program name) as a child process,
@@ -16,5 +18,37 @@ struct ToolResult {
 // goes to that file instead of into the result.
 ToolResult runTool(const std::vector<std::string>& args, const std::string& input = std::string(),
                    const char* stdoutFile = nullptr);
+
+// The same, with its own time limit in place of the usual one (a minute),
+// for runs that are long by design.
+ToolResult runToolWithin(std::chrono::seconds limit, const std::vector<std::string>& args,
+                         const std::string& input = std::string(), const char* stdoutFile = nullptr);
+
+// Runs the tool with its standard output on a pseudo-terminal, as in a
+// shell; the output has the terminal's CRLF line ends turned back into LF.
+ToolResult runToolOnTerminal(const std::vector<std::string>& args);
+
+// The tool as a co-process: the test writes to its standard input and reads
+// its standard output while it runs.
+class ToolCoprocess {
+ public:
+  explicit ToolCoprocess(const std::vector<std::string>& args);
+  ~ToolCoprocess();
+  ToolCoprocess(const ToolCoprocess&) = delete;
+  ToolCoprocess& operator=(const ToolCoprocess&) = delete;
+
+  void write(const std::string& text);
+  // The output up to and including the next '\n', waiting at most
+  // `seconds`; empty when none came in time.
+  std::string readLine(int seconds);
+  // Closes the tool's input and answers its exit status.
+  int finish();
+
+ private:
+  int pid_ = -1;
+  int in_ = -1;
+  int out_ = -1;
+  std::string pending_;
+};
 
 #endif  // TTBASE_TESTS_TOOL_TOOL_PROCESS_H_

@@ -149,3 +149,40 @@ TEST_F(ToolTest, JsonAnswersSayWhatTheyRestOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// On the bundled calendar: an answer that rests on a provisional day, or
+// whose count runs past the known days, says so (once), --strict fails on it,
+// and the JSON answer carries the weakest standing of the days counted.
+TEST(CountedDaysTest, AnswersSayWhenTheyRestOnProvisionalOrOutsideDays) {
+  const struct {
+    const char* date;
+    const char* standing;
+    const char* warning;  // empty for none
+  } cases[] = {
+      {"20240927", "official", ""},
+      {"20261231", "provisional", "rests on provisional trade dates"},  // counted over 1 January 2027
+      {"20270105", "provisional", "rests on provisional trade dates"},
+      {"20271231", "outside", "runs past the loaded trade calendar"},  // counted into 2028
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.date);
+    const ToolResult answer = runTool({"overdue", "SH", "204001", c.date, "--json"});
+    ASSERT_EQ(answer.status, 0) << answer.err;
+    EXPECT_EQ(nlohmann::json::parse(answer.out)["dayStanding"], c.standing);
+    const ToolResult strict = runTool({"--strict", "overdue", "SH", "204001", c.date});
+    if (*c.warning == '\0') {
+      EXPECT_EQ(answer.err, "");
+      EXPECT_EQ(strict.status, 0);
+      continue;
+    }
+    EXPECT_NE(answer.err.find("ttbase: warning: the count for trade date " + std::string(c.date) + " " + c.warning),
+              std::string::npos)
+        << answer.err;
+    EXPECT_EQ(strict.status, 1);
+    EXPECT_EQ(strict.out, "");
+  }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #ifndef TTDATACENTER_CSV_READER_H_
 #define TTDATACENTER_CSV_READER_H_
 
+#include <cstdint>
 #include <istream>
 #include <memory>
 #include <string>
@@ -59,7 +60,7 @@ class __attribute__((visibility("default"))) CsvReader {
   bool next(std::vector<std::string>& fields);
 
   // The line of the header or of the record last read, from 1.
-  int lineNumber() const { return lines_.lineNumber(); }
+  std::int64_t lineNumber() const { return lines_.lineNumber(); }
 
   // Why reading stopped; empty at a clean end.
   const std::string& error() const { return error_; }

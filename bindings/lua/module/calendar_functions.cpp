@@ -1,0 +1,199 @@
+// The trade calendar for scripts: dates in as YYYYMMDD or YYYY-MM-DD texts
+// or YYYYMMDD numbers, out as YYYYMMDD texts. An answer resting on a
+// provisional day has "provisional" as its second result; one outside the
+// calendar is nil and a message; a date that is no date raises.
+#include <string>
+#include <vector>
+
+#include "lua/module/calendar_calls.h"
+#include "lua/module/module_calls.h"
+#include "lua/module/rule_functions.h"
+#include "ttservice/calendar_date.h"
+
+namespace ttservice {
+namespace lua_module {
+namespace {
+
+// isTradeDate(d): true or false.
+int isTradeDate(lua_State* L) {
+  Arguments args(L);
+  const DateArgument date = dateArgument(L, args, 1, "d");
+  args.raiseIfBad();
+  std::string* message = pushTextSlot(L);
+  TradeFlagAnswer answer{false, DayStanding::kOutside};
+  Failure failure;
+  guard(failure, [&] {
+    const int day = parseDate(date);
+    const auto calendar = calendarInUse();
+    answer = calendar->isTradeDate(day);
+    if (!isKnown(answer.standing)) *message = outsideText(*calendar, "date " + formatDate(day));
+  });
+  return finishAnswer(L, failure, answer.standing, message, [&] { lua_pushboolean(L, answer.value); });
+}
+
+enum class Step { kNext, kPrevious, kAdvance };
+
+// n of nextTradeDate and previousTradeDate: 1 when left out, else at least
+// 1; advanceTradeDate's any integer.
+int stepArgument(lua_State* L, Arguments& args, Step kind) {
+  if (kind == Step::kAdvance) return args.integer(2, "n");
+  if (lua_isnoneornil(L, 2)) return 1;
+  const int n = args.integer(2, "n");
+  if (n < 1) args.refuse(2, "n", "an integer of at least 1");
+  return n;
+}
+
+TradeDateAnswer step(const TradeCalendar& calendar, Step kind, int date, int n) {
+  switch (kind) {
+    case Step::kNext: return calendar.nextTradeDate(date, n);
+    case Step::kPrevious: return calendar.previousTradeDate(date, n);
+    case Step::kAdvance: return calendar.advance(date, n);
+  }
+  return {0, DayStanding::kOutside};
+}
+
+// The trade date n away: "FUNCTION(d, n) lies outside ..." when the step
+// leaves the calendar, "date d lies outside ..." when d does.
+int stepDate(lua_State* L, Step kind) {
+  Arguments args(L);
+  const DateArgument date = dateArgument(L, args, 1, "d");
+  const int n = stepArgument(L, args, kind);
+  args.raiseIfBad();
+  const char* name = functionName(L);
+  std::string* message = pushTextSlot(L);
+  TradeDateAnswer answer{0, DayStanding::kOutside};
+  Failure failure;
+  guard(failure, [&] {
+    const int day = parseDate(date);
+    const auto calendar = calendarInUse();
+    answer = step(*calendar, kind, day, n);
+    if (isKnown(answer.standing)) return;
+    *message = outsideText(*calendar, isKnown(calendar->standing(day))
+                                          ? std::string(name) + "(" + formatDate(day) + ", " + std::to_string(n) + ")"
+                                          : "date " + formatDate(day));
+  });
+  return finishAnswer(L, failure, answer.standing, message, [&] { pushDate(L, answer.date); });
+}
+
+int nextTradeDate(lua_State* L) { return stepDate(L, Step::kNext); }
+int previousTradeDate(lua_State* L) { return stepDate(L, Step::kPrevious); }
+int advanceTradeDate(lua_State* L) { return stepDate(L, Step::kAdvance); }
+
+// Inside guard(): the two ends of a range and the message when either lies
+// outside the calendar (the first one that does is named).
+struct Range {
+  int from = 0;
+  int to = 0;
+  DayStanding standing = DayStanding::kOutside;
+};
+
+Range readRange(const TradeCalendar& calendar, const DateArgument& from, const DateArgument& to,
+                std::string* message) {
+  Range range;
+  range.from = parseDate(from);
+  range.to = parseDate(to);
+  range.standing = calendar.count(range.from, range.to).standing;
+  if (!isKnown(range.standing)) {
+    const int outside = isKnown(calendar.standing(range.from)) ? range.to : range.from;
+    *message = outsideText(calendar, "date " + formatDate(outside));
+  }
+  return range;
+}
+
+// countTradeDates(from, to): the trade dates of the range, both ends
+// included; 0 when from is after to.
+int countTradeDates(lua_State* L) {
+  Arguments args(L);
+  const DateArgument from = dateArgument(L, args, 1, "from");
+  const DateArgument to = dateArgument(L, args, 2, "to");
+  args.raiseIfBad();
+  std::string* message = pushTextSlot(L);
+  TradeCountAnswer answer{0, DayStanding::kOutside};
+  Failure failure;
+  guard(failure, [&] {
+    const auto calendar = calendarInUse();
+    const Range range = readRange(*calendar, from, to, message);
+    answer = {calendar->count(range.from, range.to).count, range.standing};
+  });
+  return finishAnswer(L, failure, answer.standing, message, [&] { lua_pushinteger(L, answer.count); });
+}
+
+// tradeDates(from, to) and holidays(from, to): an array of YYYYMMDD texts,
+// ascending. The dates are written into one text slot inside guard(), eight
+// characters each, so that no C++ object is alive while the table is built.
+template <std::vector<int> (TradeCalendar::*Pick)(int, int) const>
+int datesBetween(lua_State* L) {
+  Arguments args(L);
+  const DateArgument from = dateArgument(L, args, 1, "from");
+  const DateArgument to = dateArgument(L, args, 2, "to");
+  args.raiseIfBad();
+  std::string* dates = pushTextSlot(L);
+  std::string* message = pushTextSlot(L);
+  DayStanding standing = DayStanding::kOutside;
+  Failure failure;
+  guard(failure, [&] {
+    const auto calendar = calendarInUse();
+    const Range range = readRange(*calendar, from, to, message);
+    standing = range.standing;
+    if (!isKnown(standing)) return;
+    for (const int date : ((*calendar).*Pick)(range.from, range.to)) *dates += formatDate(date);
+  });
+  return finishAnswer(L, failure, standing, message, [&] {
+    const int count = static_cast<int>(dates->size() / 8);
+    lua_createtable(L, count, 0);
+    for (int i = 0; i < count; ++i) {
+      lua_pushlstring(L, dates->data() + 8 * i, 8);
+      lua_rawseti(L, -2, i + 1);
+    }
+  });
+}
+
+void pushSpan(lua_State* L, const TradeCalendar::Span& span, const char* key) {
+  lua_createtable(L, 2, 0);
+  pushDate(L, span.first);
+  lua_rawseti(L, -2, 1);
+  pushDate(L, span.last);
+  lua_rawseti(L, -2, 2);
+  lua_setfield(L, -2, key);
+}
+
+// calendarRange(): the first and last known date, and a table
+// {official = {first, last}, provisional = {first, last}} (no provisional
+// field without a provisional span); nil and a message with no calendar.
+int calendarRange(lua_State* L) {
+  std::string* message = pushTextSlot(L);
+  TradeCalendar::Span known{0, 0}, official{0, 0}, provisional{0, 0};
+  Failure failure;
+  guard(failure, [&] {
+    const auto calendar = calendarInUse();
+    known = calendar->knownSpan();
+    official = calendar->officialSpan();
+    provisional = calendar->provisionalSpan();
+    if (known.first == 0) *message = "no trade calendar is loaded";
+  });
+  if (failure.failed || known.first == 0) return pushRefusal(L, failure, message);
+  lua_pop(L, 1);
+  pushDate(L, known.first);
+  pushDate(L, known.last);
+  lua_createtable(L, 0, 2);
+  pushSpan(L, official, "official");
+  if (provisional.first != 0) pushSpan(L, provisional, "provisional");
+  return 3;
+}
+
+}  // namespace
+
+const ModuleFunction kCalendarFunctions[] = {
+    {"isTradeDate", isTradeDate},
+    {"nextTradeDate", nextTradeDate},
+    {"previousTradeDate", previousTradeDate},
+    {"advanceTradeDate", advanceTradeDate},
+    {"countTradeDates", countTradeDates},
+    {"tradeDates", datesBetween<&TradeCalendar::tradeDates>},
+    {"holidays", datesBetween<&TradeCalendar::holidays>},
+    {"calendarRange", calendarRange},
+};
+const int kCalendarFunctionCount = sizeof kCalendarFunctions / sizeof kCalendarFunctions[0];
+
+}  // namespace lua_module
+}  // namespace ttservice

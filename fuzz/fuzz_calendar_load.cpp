@@ -1,0 +1,71 @@
+// Arbitrary bytes as calendar.txt and calendar_provisional.txt for
+// TradeCalendar::load, then questions picked from the rest of the input with
+// every answer checked (calendar_checks.h). The input is the official file, a
+// NUL, the provisional file, a NUL, the questions; with one NUL there is no
+// provisional file. A refused pair names one of its files and the questions go
+// to an empty calendar.
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "calendar_checks.h"
+#include "fuzz_input.h"
+
+namespace {
+
+// The dates a file lists, read as simply as possible: the text of a line
+// before any `#`, without blanks around it, when it is a date. A loaded
+// calendar holds exactly these as its trade dates.
+std::vector<int> listedDates(const std::string& file) {
+  std::vector<int> dates;
+  std::istringstream lines(file);
+  for (std::string line; std::getline(lines, line);) {
+    line = line.substr(0, line.find('#'));
+    const std::size_t first = line.find_first_not_of(" \t\r\f\v");
+    if (first == std::string::npos) continue;
+    const std::string text = line.substr(first, line.find_last_not_of(" \t\r\f\v") - first + 1);
+    int date = 0;
+    if (text.size() == 10 && ttservice::parseDateText(text, &date, nullptr)) dates.push_back(date);
+  }
+  return dates;
+}
+
+void checkListedDates(const ttservice::TradeCalendar& calendar, const std::string& official,
+                      const std::string& provisional) {
+  std::vector<int> dates = listedDates(official);
+  const std::vector<int> more = listedDates(provisional);
+  dates.insert(dates.end(), more.begin(), more.end());
+  for (const int date : dates) FUZZ_CHECK(calendar.isTradeDate(date).value);
+  const ttservice::TradeCalendar::Span known = calendar.knownSpan();
+  const long long counted = known.first == 0 ? 0 : calendar.count(known.first, known.last).count;
+  FUZZ_CHECK(counted == static_cast<long long>(dates.size()));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace ttservice;
+  const std::string text = fuzzing::asText(data, size);
+  const auto [officialText, rest] = fuzzing::splitAtNul(text);
+  const bool withProvisional = rest.find('\0') != std::string::npos;
+  std::string provisionalText;
+  std::string questionBytes = rest;
+  if (withProvisional) std::tie(provisionalText, questionBytes) = fuzzing::splitAtNul(rest);
+
+  const std::string officialPath = fuzzing::writeMemoryFile(officialText, "calendar.txt");
+  const std::string provisionalPath =
+      withProvisional ? fuzzing::writeMemoryFile(provisionalText, "calendar_provisional.txt") : "/nonexistent/calendar";
+  std::string error;
+  boost::shared_ptr<const TradeCalendar> calendar = TradeCalendar::load(officialPath, provisionalPath, &error);
+  if (calendar) {
+    checkListedDates(*calendar, officialText, provisionalText);
+  } else {
+    FUZZ_CHECK(error.rfind(officialPath + ":", 0) == 0 || error.rfind(provisionalPath + ":", 0) == 0);
+    calendar = TradeCalendar::empty();
+  }
+  fuzzing::ByteReader in(reinterpret_cast<const std::uint8_t*>(questionBytes.data()), questionBytes.size());
+  fuzzing::QuestionReader questions(in, *calendar);
+  fuzzing::askQuestions(*calendar, questions);
+  return 0;
+}

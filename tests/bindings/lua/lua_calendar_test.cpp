@@ -1,0 +1,241 @@
+// The module's calendar functions answer what the C++ TradeCalendar answers,
+// on the bundled data with its provisional year: over days around the first
+// trade date, holidays, the end of the official span, the provisional year
+// and beyond both ends, in each date form a script writes.
+#include <lua.hpp>
+
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <boost/date_time/gregorian/gregorian.hpp>
+#include <boost/shared_ptr.hpp>
+#include <gtest/gtest.h>
+
+#include "lua/module/rules_module.h"
+#include "ttdatacenter/data_folder.h"
+#include "ttservice/calc_overdue.h"
+#include "ttservice/calendar_date.h"
+#include "ttservice/trade_calendar.h"
+
+namespace ttservice {
+namespace {
+
+const char kSpans[] = "(official 19901219 to 20261231, provisional 20270101 to 20271231)";
+
+// Every day of each range, and single days at the ends of what dates can be.
+std::vector<int> sweepDates() {
+  const std::pair<int, int> ranges[] = {
+      {19891225, 19900105}, {19901210, 19910110}, {20240201, 20240225}, {20240925, 20241010},
+      {20261215, 20270115}, {20270201, 20270220}, {20270925, 20271010}, {20271220, 20280110},
+  };
+  std::vector<int> dates = {14000101, 19000101, 20500101, 99991230, 99991231};
+  using boost::gregorian::date;
+  const auto of = [](int yyyymmdd) { return date(yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100); };
+  for (const auto& [first, last] : ranges) {
+    for (date day = of(first); day <= of(last); day += boost::gregorian::days(1)) {
+      dates.push_back(day.year() * 10000 + day.month() * 100 + day.day());
+    }
+  }
+  return dates;
+}
+
+// The three forms of a date argument: "YYYYMMDD", "YYYY-MM-DD" and a number.
+std::string written(int date, int form) {
+  if (form == 0) return "'" + formatDate(date) + "'";
+  if (form == 1) return "'" + formatIsoDate(date) + "'";
+  return std::to_string(date);
+}
+
+// What the module answers for a C++ answer: the value, then "provisional"
+// when it rests on a provisional day; outside the calendar nil (its message
+// is checked where the answer is read).
+std::string expected(const std::string& value, DayStanding standing) {
+  if (standing == DayStanding::kOfficial) return value;
+  if (standing == DayStanding::kProvisional) return value + "\tprovisional";
+  return "nil";
+}
+
+std::string joined(const std::vector<int>& dates) {
+  std::string text;
+  for (const int date : dates) text += (text.empty() ? "" : ",") + formatDate(date);
+  return text;
+}
+
+// The bundled data loaded, both calendars, and the module open as `tt`.
+class LuaCalendarTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    DataFolder data;
+    data.folder = TTSERVICE_DATA_DIR;
+    data.tradeDate = "20240927";
+    const TTError loaded = loadDataFolder(data);
+    ASSERT_TRUE(loaded.isSuccess()) << loaded.errorMsg();
+  }
+
+  void SetUp() override {
+    calendar = CSingletonT<SCalcOverdue>::instance()->tradeCalendar();
+    ASSERT_EQ(calendar->provisionalSpan().last, 20271231);
+    L = luaL_newstate();
+    luaL_openlibs(L);
+    preloadRulesModule(L);
+    // show(...): the values through tostring, tables as their items joined by
+    // commas, all joined by tabs.
+    ASSERT_EQ(luaL_dostring(L, "tt = require 'ttservice' "
+                               "function show(...) local n, r = select('#', ...), {...} "
+                               "for i = 1, n do local v = r[i] "
+                               "r[i] = type(v) == 'table' and table.concat(v, ',') or tostring(v) end "
+                               "return table.concat(r, '\\t', 1, n) end"),
+              0)
+        << lua_tostring(L, -1);
+  }
+  void TearDown() override { lua_close(L); }
+
+  // show(tt.CALL) as text, or "error: MESSAGE".
+  std::string run(const std::string& call) {
+    const std::string chunk = "return show(tt." + call + ")";
+    std::string answer = luaL_dostring(L, chunk.c_str()) == 0 ? lua_tostring(L, -1)
+                                                              : std::string("error: ") + lua_tostring(L, -1);
+    lua_settop(L, 0);
+    return answer;
+  }
+
+  // As run, with an answer outside the calendar checked for its message and
+  // shortened to "nil".
+  std::string answer(const std::string& call) {
+    const std::string text = run(call);
+    if (text.substr(0, 4) != "nil\t") return text;
+    EXPECT_NE(text.find(std::string(" lies outside the trade calendar ") + kSpans), std::string::npos) << call;
+    return "nil";
+  }
+
+  boost::shared_ptr<const TradeCalendar> calendar;
+  lua_State* L = nullptr;
+};
+
+TEST_F(LuaCalendarTest, SingleDatesAnswerAsTheCxxCalendar) {
+  const struct {
+    const char* name;
+    std::vector<int> ns;
+    std::function<TradeDateAnswer(const TradeCalendar&, int, int)> cxx;
+  } steps[] = {
+      {"nextTradeDate", {1, 2, 10, 300, 20000},
+       [](const TradeCalendar& c, int d, int n) { return c.nextTradeDate(d, n); }},
+      {"previousTradeDate", {1, 2, 10, 300, 20000},
+       [](const TradeCalendar& c, int d, int n) { return c.previousTradeDate(d, n); }},
+      {"advanceTradeDate", {0, 1, -1, 5, -5, 300, -300, INT_MAX, INT_MIN},
+       [](const TradeCalendar& c, int d, int n) { return c.advance(d, n); }},
+  };
+  int form = 0;
+  for (const int date : sweepDates()) {
+    const TradeFlagAnswer flag = calendar->isTradeDate(date);
+    for (int f = 0; f < 3; ++f) {
+      EXPECT_EQ(answer("isTradeDate(" + written(date, f) + ")"), expected(flag.value ? "true" : "false", flag.standing))
+          << date;
+    }
+    for (const auto& s : steps) {
+      for (const int n : s.ns) {
+        const TradeDateAnswer cxx = s.cxx(*calendar, date, n);
+        EXPECT_EQ(answer(std::string(s.name) + "(" + written(date, form++ % 3) + ", " + std::to_string(n) + ")"),
+                  expected(formatDate(cxx.date), cxx.date == 0 ? DayStanding::kOutside : cxx.standing))
+            << s.name << " " << date << " " << n;
+      }
+    }
+    const TradeDateAnswer next = calendar->nextTradeDate(date);
+    const TradeDateAnswer previous = calendar->previousTradeDate(date);
+    EXPECT_EQ(answer("nextTradeDate(" + written(date, 0) + ")"), expected(formatDate(next.date), next.standing));
+    EXPECT_EQ(answer("previousTradeDate(" + written(date, 1) + ")"),
+              expected(formatDate(previous.date), previous.standing));
+  }
+}
+
+TEST_F(LuaCalendarTest, RangesAnswerAsTheCxxCalendar) {
+  const int ends[] = {19891231, 19901218, 19901219, 19910102, 20240208, 20240219, 20241001,
+                      20261231, 20270101, 20270205, 20270215, 20271008, 20271231, 20280103};
+  int form = 0;
+  for (const int from : ends) {
+    for (const int to : ends) {
+      const std::string args = "(" + written(from, form % 3) + ", " + written(to, (form + 1) % 3) + ")";
+      ++form;
+      const TradeCountAnswer count = calendar->count(from, to);
+      EXPECT_EQ(answer("countTradeDates" + args), expected(std::to_string(count.count), count.standing)) << args;
+      EXPECT_EQ(answer("tradeDates" + args), expected(joined(calendar->tradeDates(from, to)), count.standing))
+          << args;
+      EXPECT_EQ(answer("holidays" + args), expected(joined(calendar->holidays(from, to)), count.standing)) << args;
+    }
+  }
+}
+
+TEST_F(LuaCalendarTest, CalendarRangeGivesTheKnownSpanAndBothSpans) {
+  ASSERT_EQ(luaL_dostring(L, "local first, last, spans = tt.calendarRange() "
+                             "return show(first, last, spans.official, spans.provisional)"),
+            0)
+      << lua_tostring(L, -1);
+  EXPECT_STREQ(lua_tostring(L, -1), "19901219\t20271231\t19901219,20261231\t20270101,20271231");
+}
+
+// The message of an answer outside the calendar names the date, or the step
+// that leaves it.
+TEST_F(LuaCalendarTest, AnswersOutsideTheCalendarNameWhatLiesOutside) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"isTradeDate('19900101')", "date 19900101"},
+      {"isTradeDate(20280103)", "date 20280103"},
+      {"nextTradeDate('20271231')", "nextTradeDate(20271231, 1)"},
+      {"previousTradeDate('1990-12-19')", "previousTradeDate(19901219, 1)"},
+      {"advanceTradeDate('20271230', 2)", "advanceTradeDate(20271230, 2)"},
+      {"advanceTradeDate('19890101', 0)", "date 19890101"},
+      {"countTradeDates('20240101', '2030-01-01')", "date 20300101"},
+      {"tradeDates(19890101, 20300101)", "date 19890101"},
+      {"holidays('20240101', 20300101)", "date 20300101"},
+  };
+  for (const auto& [call, subject] : cases) {
+    EXPECT_EQ(run(call), std::string("nil\t") + subject + " lies outside the trade calendar " + kSpans);
+  }
+}
+
+TEST_F(LuaCalendarTest, DatesThatAreNoDatesRaiseAnErrorNamingThem) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"isTradeDate('2024-02-30')", "2024-02-30"}, {"isTradeDate(20240230)", "20240230"},
+      {"isTradeDate('')", ""},                       {"isTradeDate(20240927.5)", "20240927.5"},
+      {"isTradeDate(-20240927)", "-20240927"},       {"isTradeDate(240927)", "240927"},
+      {"isTradeDate('2024/09/27')", "2024/09/27"},   {"nextTradeDate(' 20240927')", " 20240927"},
+      {"advanceTradeDate('2024-9-27', 1)", "2024-9-27"}, {"countTradeDates('20240101', '2024-13-01')", "2024-13-01"},
+      {"tradeDates('20241301', '20241231')", "20241301"}, {"holidays('20240101', 1e20)", "1e+20"},
+  };
+  for (const auto& [call, text] : cases) {
+    std::string message;
+    int unused = 0;
+    ASSERT_FALSE(parseDateText(text, &unused, &message)) << text;
+    const std::string name(call, std::string(call).find('('));
+    const std::string raised = run(call);  // "error: WHERE: NAME: MESSAGE"
+    const std::string tail = ": " + name + ": " + message;
+    ASSERT_GE(raised.size(), tail.size()) << call;
+    EXPECT_EQ(raised.substr(0, 7), "error: ") << raised;
+    EXPECT_EQ(raised.substr(raised.size() - tail.size()), tail) << call;
+  }
+}
+
+TEST_F(LuaCalendarTest, WrongArgumentsRaiseAnErrorNamingFunctionAndArgument) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"isTradeDate()", "isTradeDate: argument #1 (d) must be a date (YYYYMMDD or YYYY-MM-DD, or a number YYYYMMDD), "
+                        "got no value"},
+      {"isTradeDate({})", "isTradeDate: argument #1 (d) must be a date (YYYYMMDD or YYYY-MM-DD, or a number "
+                          "YYYYMMDD), got table"},
+      {"tradeDates('20240101')", "tradeDates: argument #2 (to) must be a date"},
+      {"nextTradeDate('20240101', 0)", "nextTradeDate: argument #2 (n) must be an integer of at least 1, got number"},
+      {"previousTradeDate('20240101', -1)",
+       "previousTradeDate: argument #2 (n) must be an integer of at least 1, got number"},
+      {"nextTradeDate('20240101', 1.5)", "nextTradeDate: argument #2 (n) must be an integer, got number"},
+      {"nextTradeDate('20240101', '2')", "nextTradeDate: argument #2 (n) must be an integer, got string"},
+      {"advanceTradeDate('20240101')", "advanceTradeDate: argument #2 (n) must be an integer, got no value"},
+      {"advanceTradeDate('20240101', 2^31)", "advanceTradeDate: argument #2 (n) must be an integer, got number"},
+  };
+  for (const auto& [call, message] : cases) {
+    const std::string text = run(call);
+    EXPECT_NE(text.find(message), std::string::npos) << call << "\n  gave: " << text;
+  }
+}
+
+}  // namespace
+}  // namespace ttservice
