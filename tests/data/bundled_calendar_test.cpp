@@ -25,6 +25,7 @@ struct Closure {
 // The holiday closures as the State Council's schedules and the exchange's
 // notices give them, weekends inside a range included; make-up working days
 // at weekends are not listed because the exchange stays shut on them.
+// clang-format off
 const Closure kClosures[] = {
     // 2008
     {"2008-01-01", "2008-01-01"}, {"2008-02-06", "2008-02-12"}, {"2008-04-04", "2008-04-06"},
@@ -96,6 +97,7 @@ const Closure kClosures[] = {
     {"2026-05-01", "2026-05-05"}, {"2026-06-19", "2026-06-21"}, {"2026-09-25", "2026-09-27"},
     {"2026-10-01", "2026-10-07"},
 };
+// clang-format on
 
 bool isWeekend(const greg::date& day) {
   return day.day_of_week() == greg::Saturday || day.day_of_week() == greg::Sunday;

@@ -32,6 +32,7 @@ double textToDouble(const std::string& text);
 // Converts one scalar of type From into type To.
 template <class To, class From>
 To as(const From& v) {
+  // clang-format off
   if constexpr (std::is_same_v<From, std::string>) {
     if constexpr (std::is_same_v<To, std::string>) return v;
     else if constexpr (std::is_same_v<To, bool>) return textToBool(v);
@@ -42,6 +43,7 @@ To as(const From& v) {
     if constexpr (std::is_same_v<From, bool>) return toText(static_cast<bool>(v));
     else if constexpr (std::is_same_v<From, double>) return toText(static_cast<double>(v));
     else return toText(static_cast<std::int64_t>(v));
+  // clang-format on
   } else if constexpr (std::is_same_v<To, bool>) {
     return v != 0;
   } else if constexpr (std::is_same_v<From, double> && std::is_same_v<To, int>) {

@@ -18,6 +18,7 @@ TEST_F(CalcOverdueTest, RepoTermsFromAMonday) {
     const char* market;
     const char* code;
     int days;
+  // clang-format off
   } cases[] = {
       {"SH", "204001", 1},   {"SH", "204002", 2},   {"SH", "204003", 3},
       {"SH", "204004", 6},  // ends on Friday, returned on Monday
@@ -26,6 +27,7 @@ TEST_F(CalcOverdueTest, RepoTermsFromAMonday) {
       {"SZ", "204091", 0},   {"SH", "131805", 0},   {"SZ", "204182", 0},   {"SH", "131806", 0},
       {"SZ", "204001", 0},   {"sh", "204091", 0},   {"SH", "600000", 0},   {"", "", 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(daysOf(c.code, "20300107", c.market), c.days) << c.market << " " << c.code;
   }

@@ -38,6 +38,7 @@ TEST_F(SampleDataTest, InstrumentsReachTheirTypes) {
     const char* name;
     bool expected;
   };
+  // clang-format off
   const Case cases[] = {
       // Real codes answer from the code plans alone.
       {1002, "SH", "600000", "", true},          {1003, "SH", "600000", "", true},
@@ -81,6 +82,7 @@ TEST_F(SampleDataTest, InstrumentsReachTheirTypes) {
       {2302, "DCE", "SPC m2405&y2405", "", true}, {2303, "CZCE", "SPD CF405&CF409", "", true},
       {80009, "CME", "ES2403", "", true},        {90001, "NASDAQ", "AAPL", "", true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(isTypedStock(c.type, c.market, c.code, c.name), c.expected) << c.type << " " << c.market << " " << c.code;
   }

@@ -29,6 +29,7 @@ struct Instrument {
   std::optional<InstrumentDetail> detail;
   int today = 20240615;
 
+  // clang-format off
   Instrument& code_(const std::string& c) { code = c; return *this; }
   Instrument& named(const std::string& n) { name = n; return *this; }
   Instrument& reg(std::initializer_list<int> types) { registry.insert(registry.end(), types); return *this; }
@@ -49,6 +50,7 @@ struct Instrument {
   Instrument& category(int value) { d().futureCategory = value; return *this; }
   Instrument& group(int value) { d().futureGroup = value; return *this; }
   Instrument& on(int date) { today = date; return *this; }
+  // clang-format on
 };
 
 Instrument at(const std::string& market) {
