@@ -15,6 +15,7 @@ SCalcOverdue::SCalcOverdue()
 
 SCalcOverdue::~SCalcOverdue() = default;
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the contract passes these by value
 void SCalcOverdue::initDateInfo(TradeDateInfoMap dateInfo) {
   boost::unique_lock<boost::shared_mutex> lock(m_calendarLock);
   if (m_bInitialized.load(std::memory_order_relaxed)) return;
@@ -44,6 +45,7 @@ void SCalcOverdue::onMarketTradeDate(const TradeDateInfoMap& dateInfo) {
   m_firstDayAfterCalendar = firstDayAfter;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the contract passes these by value
 int SCalcOverdue::getCapOccupationDaysBycode(std::string market, std::string code, std::string tradeDate) {
   return getCapOccupationDays(repoTermOf(market, code), tradeDate);
 }

@@ -86,6 +86,7 @@ bool isCountedInLots(const UnitQuery& q) {
 
 // Each function is its rule list: the first row that holds gives the answer.
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the contract passes these by value
 int getTradeMinUnit(std::string market, std::string code, EOperationType op) {
   const UnitQuery q(market, code);
   if (q.registry(124)) return 10000;
@@ -104,6 +105,7 @@ int getTradeMinUnit(std::string market, std::string code, EOperationType op) {
   return 1;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the contract passes these by value
 int getUiMinUnit(std::string market, std::string code, bool lotFlag) {
   const UnitQuery q(market, code);
   if (q.registry(124)) return 10000;
@@ -122,6 +124,7 @@ int getUiMinUnit(std::string market, std::string code, bool lotFlag) {
   return 1;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the contract passes these by value
 int getStockTradeUnit(std::string market, std::string code) {
   const UnitQuery q(market, code);
   const bool homeSecurity = q.marketIs("SH") || q.marketIs("SZ") || q.registry(159);
@@ -130,6 +133,7 @@ int getStockTradeUnit(std::string market, std::string code) {
   return 1;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the contract passes these by value
 std::string getStockUnit(std::string market, std::string code) {
   const UnitQuery q(market, code);
   if (isCountedInPortions(q)) return kUnitWordPortion;

@@ -131,11 +131,11 @@ TEST_F(ToolTest, LuaTextFilesLoadAsTheStandaloneInterpreterLoadsThem) {
 }
 
 TEST_F(ToolTest, LuaScriptsAskTheRulesOfTheLoadedData) {
-  const ToolResult result = run({"--now", "20240927", "lua", "-e",
-                                 "local tt = require 'ttservice' "
-                                 "print(tt.getCapOccupationDaysBycode('SH', '204001', '20240927'), os.date('%Y%m%d'), "
-                                 "tt.isTypedStock(1011, 'SZ', '000004'), tt.getStockTradeUnit('SH', '600000'), "
-                                 "tt.OPT_BUY)"});
+  const std::string chunk =
+      "local tt = require 'ttservice' "
+      "print(tt.getCapOccupationDaysBycode('SH', '204001', '20240927'), os.date('%Y%m%d'), "
+      "tt.isTypedStock(1011, 'SZ', '000004'), tt.getStockTradeUnit('SH', '600000'), tt.OPT_BUY)";
+  const ToolResult result = run({"--now", "20240927", "lua", "-e", chunk});
   EXPECT_EQ(result.status, 0) << result.err;
   const std::string typed = output({"--now", "20240927", "is", "1011", "SZ", "000004"});  // "true\n" or "false\n"
   EXPECT_EQ(result.out, "8\t20240927\t" + typed.substr(0, typed.size() - 1) + "\t100\t18\n");
