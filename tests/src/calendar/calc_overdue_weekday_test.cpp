@@ -14,11 +14,11 @@ namespace {
 
 // 2030-01-07 is a Monday; 91 and 182 days later are Mondays too.
 TEST_F(CalcOverdueTest, RepoTermsFromAMonday) {
+  // clang-format off
   const struct {
     const char* market;
     const char* code;
     int days;
-  // clang-format off
   } cases[] = {
       {"SH", "204001", 1},   {"SH", "204002", 2},   {"SH", "204003", 3},
       {"SH", "204004", 6},  // ends on Friday, returned on Monday
@@ -54,7 +54,7 @@ TEST_F(CalcOverdueTest, WeekdayRuleExamples) {
       {kRepo1Day, "20300105", 1},  // Saturday: settles Monday, returns Tuesday
       {kRepo1Day, "20240229", 3},  // leap day, a Thursday
   };
-  for (const auto& c : cases) EXPECT_EQ(daysOf(c.code, c.tradeDate), c.days) << c.tradeDate;
+  for (const auto& c : cases) EXPECT_EQ(daysOf(c.code, c.tradeDate), c.days) << c.code << " " << c.tradeDate;
 }
 
 TEST_F(CalcOverdueTest, NoRepoAnswersZeroWithoutReadingTheDate) {

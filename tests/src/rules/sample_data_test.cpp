@@ -84,7 +84,8 @@ TEST_F(SampleDataTest, InstrumentsReachTheirTypes) {
   };
   // clang-format on
   for (const Case& c : cases) {
-    EXPECT_EQ(isTypedStock(c.type, c.market, c.code, c.name), c.expected) << c.type << " " << c.market << " " << c.code;
+    EXPECT_EQ(isTypedStock(c.type, c.market, c.code, c.name), c.expected)
+        << c.type << " " << c.market << " " << c.code << " \"" << c.name << "\"";
   }
   ASSERT_NE(dataCenter->getInstrumentDetail("HGT", "00981"), nullptr);
   EXPECT_EQ(dataCenter->getInstrumentDetail("HGT", "00981")->tradeUnit, 500);

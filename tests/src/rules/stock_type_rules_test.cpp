@@ -5,6 +5,7 @@
 #include "ttservice/stock_type.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,25 @@ struct Instrument {
   // clang-format on
 };
 
+// Every source of the instrument, so that a failing row shows its whole case.
+std::ostream& operator<<(std::ostream& out, const std::vector<int>& types) {
+  out << "{";
+  for (std::size_t i = 0; i < types.size(); ++i) out << (i ? " " : "") << types[i];
+  return out << "}";
+}
+
+std::ostream& operator<<(std::ostream& out, const Instrument& i) {
+  out << i.market << " " << i.code << " named \"" << i.name << "\" on " << i.today << ", registry " << i.registry
+      << " SH " << i.registrySH << " SZ " << i.registrySZ << " options {";
+  for (const auto& o : i.options) out << " " << o.first << "@" << o.second;
+  out << " }";
+  if (!i.detail) return out << ", no detail";
+  const InstrumentDetail& d = *i.detail;
+  return out << ", detail {state " << d.stateCode << " since \"" << d.stateDate << "\", event \"" << d.eventDate
+             << "\", expire \"" << d.expireDate << "\", marks " << d.markCount << ", delivery \"" << d.deliveryDate
+             << "\", category " << d.futureCategory << ", group " << d.futureGroup << ", unit " << d.tradeUnit << "}";
+}
+
 Instrument at(const std::string& market) {
   Instrument i;
   i.market = market;
@@ -65,6 +85,11 @@ struct Row {
   Instrument instrument;
   const char* why;
 };
+
+std::ostream& operator<<(std::ostream& out, const Row& row) {
+  return out << "type " << row.type << " expected " << (row.expected ? "true" : "false") << " for " << row.instrument
+             << ": " << row.why;
+}
 
 constexpr bool T = true;
 constexpr bool F = false;
@@ -90,8 +115,7 @@ class StockTypeRulesTest : public StockTypeFixture {
 
   void check(const std::vector<Row>& rows) {
     for (const Row& row : rows) {
-      EXPECT_EQ(ask(row.type, row.instrument), row.expected)
-          << "type " << row.type << " on " << row.instrument.market << " " << row.instrument.code << ": " << row.why;
+      EXPECT_EQ(ask(row.type, row.instrument), row.expected) << row;
     }
   }
 };

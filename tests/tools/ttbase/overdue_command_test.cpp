@@ -22,7 +22,7 @@ TEST_F(ToolTest, OverdueCountsOverTheLoadedCalendar) {
       {"SH", "204091", "20240927", "91\n"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(output({"overdue", c.market, c.code, c.date}), c.days) << c.code << " " << c.date;
+    EXPECT_EQ(output({"overdue", c.market, c.code, c.date}), c.days) << c.market << " " << c.code << " " << c.date;
   }
 }
 
