@@ -99,6 +99,7 @@ TEST_F(LuaBinaryChunks, ScriptsChunksAndStandardInputRefuseThem) {
 
 TEST_F(LuaBinaryChunks, LoadFunctionsOfScriptsRefuseThem) {
   const std::string dir = files.dir();
+  // clang-format off
   const std::string script = files.write(
       "loaders.lua",
       "local binary = io.open(" + std::string("'") + binaryFile + "', 'rb'):read('*a')\n"
@@ -118,6 +119,7 @@ TEST_F(LuaBinaryChunks, LoadFunctionsOfScriptsRefuseThem) {
             "false\terror loading module 'mod_binary' from file '" + dir + "/mod_binary.lua':\n\t" + dir +
             "/mod_binary.lua: precompiled chunk refused: only Lua source text is loaded\n"
             "1\t2\t42\n");
+  // clang-format on
 }
 
 TEST_F(ToolTest, LuaTextFilesLoadAsTheStandaloneInterpreterLoadsThem) {
