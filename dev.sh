@@ -15,6 +15,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libquantlib0-dev
   clang libclang-rt-14-dev
+  clang-format clang-tidy
 )
 
 install_missing() {

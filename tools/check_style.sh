@@ -49,12 +49,7 @@ check_format() {
 # The translation units of the compile database that belong to the project
 # (not the luabind sources built inside the build tree), one a line.
 database_sources() {
-  python3 - "$1" "$PWD" <<'PY'
-import json, sys
-database, root = sys.argv[1], sys.argv[2] + "/"
-files = {e["file"] for e in json.load(open(database))}
-print("\n".join(sorted(f for f in files if f.startswith(root) and not f.startswith(root + "build/"))))
-PY
+  sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$1" | grep "^$PWD/" | grep -v "^$PWD/build/" | sort -u
 }
 
 # Of the project's translation units, those a change since $1 may affect: the
@@ -68,26 +63,22 @@ changed_sources() {
     cat "$all"
     return
   fi
-  ninja -C "build/$PRESET" -t deps | python3 -c '
-import sys
-root, all_path, changed = sys.argv[1] + "/", sys.argv[2], set(sys.argv[3].split())
-units = set(open(all_path).read().split())
-def project(path):
-    return path[len(root):] if path.startswith(root) else path
-selected, deps = set(), []
-def flush():
-    if deps and deps[0] in units and any(project(d) in changed for d in deps):
-        selected.add(deps[0])
-for line in sys.stdin:
-    if line.startswith(" "):
-        deps.append(line.strip())
-    else:
-        flush()
-        deps = []
-flush()
-selected |= {u for u in units if project(u) in changed}
-print("\n".join(sorted(selected)))
-' "$PWD" "$all" "$changed"
+  # ninja -t deps prints each object's line, then its source and headers
+  # indented by four spaces, the source first.
+  local changed_paths
+  changed_paths=$(sed "s|^|$PWD/|" <<<"$changed")
+  ninja -C "build/$PRESET" -t deps | awk -v units="$all" -v changed="$changed_paths" '
+    BEGIN {
+      while ((getline line < units) > 0) unit[line] = 1
+      n = split(changed, list, "\n"); for (i = 1; i <= n; i++) hit[list[i]] = 1
+    }
+    /^[^ ]/ { source = ""; next }
+    /^    / {
+      path = substr($0, 5)
+      if (source == "") source = path
+      if ((source in unit) && (path in hit)) selected[source] = 1
+    }
+    END { for (s in selected) print s }' | sort
 }
 
 tidy() {
