@@ -10,7 +10,8 @@
 # the translation units that changed since BASE or include a header that did
 # (all of them when a .clang-tidy or this script changed); without BASE it
 # checks all of them.
-# TIDY_JOBS (default 4) clang-tidy processes run at once.
+# TIDY_JOBS (default 4) clang-tidy processes run at once. All 178 translation
+# units take about 14 minutes on two cores, so CI passes the merge base.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -93,7 +94,7 @@ tidy() {
   local count
   count=$(wc -l <"$selected")
   echo "check_style.sh: clang-tidy over $count of $(wc -l <"$all") translation units, $TIDY_JOBS at once"
-  [ "$count" -eq 0 ] && return 0
+  if [ "$count" -eq 0 ]; then echo "check_style.sh: clang-tidy clean"; return 0; fi
   # --quiet drops the count of suppressed system-header warnings; any finding
   # is an error (WarningsAsErrors in .clang-tidy), so xargs exits non-zero.
   if ! xargs -a "$selected" -r -n 1 -P "$TIDY_JOBS" "$CLANG_TIDY" -p "build/$PRESET" --quiet \
