@@ -16,6 +16,7 @@ PACKAGES=(
   libquantlib0-dev
   python3 pybind11-dev python3-dev python3-numpy python3-pandas python3-pytest
   clang libclang-rt-14-dev
+  clang-format clang-tidy
 )
 
 install_missing() {
@@ -76,9 +77,12 @@ fetch_luabind() {
 
 PRESET=${PRESET:-dev}
 JOBS=${JOBS:-$(nproc)}
+# TTSERVICE_WERROR=ON (CI sets it) makes every compiler warning an error; it
+# is passed on each configure, so unsetting it turns the errors off again.
+CONFIGURE=(cmake --preset "$PRESET" -DTTSERVICE_WERROR="${TTSERVICE_WERROR:-OFF}")
 
 build() {
-  cmake --preset "$PRESET" >/dev/null
+  "${CONFIGURE[@]}" >/dev/null
   cmake --build --preset "$PRESET" -j "$JOBS"
 }
 
@@ -95,7 +99,7 @@ run_tests() {
 # The demo needs the tool alone (and the libraries it links): not the tests
 # and the benchmarks.
 build_demo() {
-  cmake --preset "$PRESET" >/dev/null
+  "${CONFIGURE[@]}" >/dev/null
   cmake --build --preset "$PRESET" -j "$JOBS" --target ttbase_tool
 }
 

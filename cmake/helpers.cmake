@@ -6,6 +6,11 @@ add_library(ttservice_warnings INTERFACE)
 target_compile_options(ttservice_warnings INTERFACE
   $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -Wpedantic -Wno-unused-parameter>
   $<$<CXX_COMPILER_ID:Clang>:-Wno-delete-non-abstract-non-virtual-dtor>)
+# CI builds with TTSERVICE_WERROR=ON so that a new warning fails the run;
+# local builds keep warnings as warnings.
+if(TTSERVICE_WERROR)
+  target_compile_options(ttservice_warnings INTERFACE $<$<CXX_COMPILER_ID:GNU,Clang>:-Werror>)
+endif()
 
 # ttservice_add_test(NAME source... [LIBS lib...] [LABELS label...])
 # One GoogleTest executable; every test case becomes a CTest test.

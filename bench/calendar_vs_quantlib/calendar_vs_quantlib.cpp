@@ -53,7 +53,7 @@ SCalcOverdue& loadedCalculator() {
 // the business day after T and comes back on the business day after the expiry.
 int quantLibDays(const QuantLib::Calendar& sse, const QuantLib::Date& trade) {
   const QuantLib::Date expiry = sse.adjust(trade + kTerm, QuantLib::Following);
-  return sse.advance(expiry, 1, QuantLib::Days) - sse.advance(trade, 1, QuantLib::Days);
+  return static_cast<int>(sse.advance(expiry, 1, QuantLib::Days) - sse.advance(trade, 1, QuantLib::Days));
 }
 
 void requireEqualAnswers(SCalcOverdue& calc, const QuantLib::Calendar& sse) {

@@ -1,6 +1,7 @@
 #include "side_by_side.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 
 void SideBySideReporter::ReportRuns(const std::vector<Run>& runs) {
@@ -17,7 +18,7 @@ double SideBySideReporter::callsPerSecond(const std::string& name, int threads) 
   const auto found = callsPerSecond_.find({name, threads});
   if (found == callsPerSecond_.end()) return 0;
   std::vector<double> rates = found->second;
-  std::nth_element(rates.begin(), rates.begin() + rates.size() / 2, rates.end());
+  std::nth_element(rates.begin(), rates.begin() + static_cast<std::ptrdiff_t>(rates.size() / 2), rates.end());
   return rates[rates.size() / 2];
 }
 

@@ -2,6 +2,7 @@
 #define TTSERVICE_TTSERVICE_H_
 
 // Umbrella header: the whole public interface of the trader base library.
+// clang-format off
 #include "ttservice/export.h"
 #include "ttservice/constants.h"
 #include "ttservice/trader_center.h"
@@ -27,5 +28,6 @@
 #include "ttservice/trading_unit.h"
 #include "ttservice/institution_id.h"
 #include "ttservice/lua_state.h"
+// clang-format on
 
 #endif  // TTSERVICE_TTSERVICE_H_

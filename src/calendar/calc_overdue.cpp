@@ -41,6 +41,7 @@ SCalcOverdue::SCalcOverdue() : m_impl(new Impl) {}
 
 SCalcOverdue::~SCalcOverdue() = default;
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the contract passes these by value
 void SCalcOverdue::initDateInfo(TradeDateInfoMap dateInfo) {
   std::lock_guard<std::mutex> lock(m_impl->loadLock);
   if (m_impl->calendarGiven) return;
@@ -58,6 +59,7 @@ void SCalcOverdue::setTradeCalendar(boost::shared_ptr<const TradeCalendar> calen
 
 boost::shared_ptr<const TradeCalendar> SCalcOverdue::tradeCalendar() const { return m_impl->slot.current(); }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the contract passes these by value
 int SCalcOverdue::getCapOccupationDaysBycode(std::string market, std::string code, std::string tradeDate) {
   const int term = repoTermOf(market, code);
   if (term <= 0) return 0;

@@ -11,6 +11,7 @@ namespace ttservice {
 void init_ErrorTypes(lua_State* L) {
   using luabind::class_;
   using luabind::constructor;
+  // clang-format off
   luabind::module(L)[
       class_<TTError, boost::shared_ptr<TTError>>("TTError")
           .def(constructor<>())
@@ -22,6 +23,7 @@ void init_ErrorTypes(lua_State* L) {
           .def("errorID", &TTError::errorID)
           .def("errorMsg", &TTError::errorMsg),
       PointerListBinding<TTError>::luaClass("TTErrorVec")];
+  // clang-format on
 }
 
 }  // namespace ttservice

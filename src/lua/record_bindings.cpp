@@ -85,11 +85,13 @@ const LuaConstant kMarketTradeStatusFlags[] = {
 }  // namespace
 
 bool init_BaseTypes(lua_State* L) {
+  // clang-format off
   luabind::module(L)[
       fieldDesClass(),
       structDesClass(),
       iDataClass(),
       PointerListBinding<IData>::luaClass("IDataVec")];
+  // clang-format on
   setLuaConstants(L, kMarketTradeStatusFlags);
   return true;
 }

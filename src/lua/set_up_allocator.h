@@ -35,7 +35,7 @@ class SetUpAllocator {
   void throwIfAllocationFailed() const;
 
  private:
-  static constexpr size_t kReserveSize = 256 * 1024;
+  static constexpr size_t kReserveSize = size_t{256} * 1024;
 
   static void* allocate(void* self, void* block, size_t oldSize, size_t newSize);
   void* retryWithReserve(void* block, size_t oldSize, size_t newSize);

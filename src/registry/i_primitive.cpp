@@ -9,6 +9,9 @@
 
 namespace ttservice {
 
+// The contract passes services, records and texts by value.
+// NOLINTBEGIN(performance-unnecessary-value-param)
+
 // Every request default does nothing: no callback, no out-parameter written.
 #define TTSERVICE_DEFINE_PRIMITIVE_FAMILY(name)                                                             \
   void IPrimitive::name(boost::shared_ptr<CAccountInfo>, boost::shared_ptr<IData>, const ResponseCallback&, \
@@ -30,6 +33,8 @@ boost::shared_ptr<CPriceData> IPrimitive::queryQuote(int, std::string, std::stri
 std::string IPrimitive::getSessionTag(boost::shared_ptr<CAccountInfo>) { return std::string(); }
 
 std::int64_t IPrimitive::getRequestId(boost::shared_ptr<CAccountInfo>) { return 0; }
+
+// NOLINTEND(performance-unnecessary-value-param)
 
 std::int64_t IPrimitive::getCurrentTime() const {
   using namespace std::chrono;

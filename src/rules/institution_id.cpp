@@ -39,6 +39,7 @@ const InstitutionRow kInstitutionRecords[] = {
 
 }  // namespace
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the contract passes these by value
 int getInstitutionIdFromIData(boost::shared_ptr<IData> data) {
   if (!data) return kNoInstitution;
   const int structId = data->getStructDes().m_nId;

@@ -25,6 +25,7 @@ struct StockTypeRow {
   const char* condition;  // the source text of `holds`
 };
 
+// clang-format off
 #define ROW(type, label, condition) \
   { type, [](const Q& q) -> bool { return condition; }, label, #condition }
 
@@ -311,6 +312,7 @@ constexpr StockTypeRow kRows[] = {
     ROW(90002, "SGX instrument", q.isMarket("SGX")),
     ROW(90003, "GLOBEX instrument", q.isMarket("GLOBEX")),
 };
+// clang-format on
 
 #undef ROW
 

@@ -87,6 +87,7 @@ bool isCountedInLots(const UnitQuery& q) {
 
 // Each function is its rule list: the first row that holds gives the answer.
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the contract passes these by value
 int getTradeMinUnit(std::string market, std::string code, EOperationType op) {
   const UnitQuery q(market, code);
   if (q.registry(124)) return 10000;
@@ -105,6 +106,7 @@ int getTradeMinUnit(std::string market, std::string code, EOperationType op) {
   return 1;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the contract passes these by value
 int getUiMinUnit(std::string market, std::string code, bool lotFlag) {
   const UnitQuery q(market, code);
   if (q.registry(124)) return 10000;
@@ -123,6 +125,7 @@ int getUiMinUnit(std::string market, std::string code, bool lotFlag) {
   return 1;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the contract passes these by value
 int getStockTradeUnit(std::string market, std::string code) {
   const UnitQuery q(market, code);
   const bool homeSecurity = q.marketIs("SH") || q.marketIs("SZ") || q.registry(159);
@@ -131,6 +134,7 @@ int getStockTradeUnit(std::string market, std::string code) {
   return 1;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the contract passes these by value
 std::string getStockUnit(std::string market, std::string code) {
   const UnitQuery q(market, code);
   if (isCountedInPortions(q)) return kUnitWordPortion;

@@ -12,6 +12,7 @@ char separatorCharacter() { return FIELD_SEPARATOR.empty() ? '|' : FIELD_SEPARAT
 
 }  // namespace
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the contract passes these by value
 std::string genLocalInfo(std::string head, std::string ipToolArg, std::string tail) {
   const char sep = separatorCharacter();
   // Each fact is read once, in this order; the joining order differs.

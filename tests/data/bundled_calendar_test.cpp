@@ -33,6 +33,7 @@ struct Closure {
 // from 2008 as the State Council's schedules and the exchange's notices give
 // them, weekends inside a range included. Make-up working days at weekends are
 // not listed because the exchange stays shut on them.
+// clang-format off
 const Closure kClosures[] = {
     // 1991
     {"1991-01-01", "1991-01-01"}, {"1991-02-15", "1991-02-18"}, {"1991-05-01", "1991-05-01"},
@@ -152,6 +153,7 @@ const Closure kClosures[] = {
     {"2026-05-01", "2026-05-05"}, {"2026-06-19", "2026-06-21"}, {"2026-09-25", "2026-09-27"},
     {"2026-10-01", "2026-10-07"},
 };
+// clang-format on
 
 bool isWeekend(const greg::date& day) {
   return day.day_of_week() == greg::Saturday || day.day_of_week() == greg::Sunday;

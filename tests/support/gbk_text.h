@@ -11,6 +11,8 @@
 // with what the library returns, independently of the library's own tables.
 inline std::string toGbk(const std::string& utf8) {
   iconv_t converter = iconv_open("GBK", "UTF-8");
+  // iconv_open reports failure as (iconv_t)-1.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   if (converter == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv has no UTF-8 to GBK converter");
   std::string input = utf8;
   std::string output(input.size() * 2 + 4, '\0');

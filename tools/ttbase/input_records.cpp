@@ -20,10 +20,13 @@ int position(const std::vector<std::string>* columns, const std::string& column)
   return found == columns->end() ? -1 : static_cast<int>(found - columns->begin());
 }
 
+std::string noColumnMessage(const std::string& source, int lineNumber, const std::string& column) {
+  return source + ":" + std::to_string(lineNumber) + ": no column '" + column + "' in the header";
+}
+
 void checkHeader(const ttservice::CsvReader& reader, const std::string& source, const InputColumns& wanted) {
   for (const std::string& column : wanted.required) {
-    if (reader.column(column) < 0) throw runtimeError(source + ":" + std::to_string(reader.lineNumber()) +
-                                                      ": no column '" + column + "' in the header");
+    if (reader.column(column) < 0) throw runtimeError(noColumnMessage(source, reader.lineNumber(), column));
   }
   std::vector<std::string> known = wanted.required;
   known.insert(known.end(), wanted.optional.begin(), wanted.optional.end());

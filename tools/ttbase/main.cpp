@@ -94,6 +94,7 @@ int fail(int status, const std::string& message, const std::string& detail = std
 
 std::vector<std::string> commandNames(const std::vector<Command>& commands) {
   std::vector<std::string> names;
+  names.reserve(commands.size());
   for (const Command& command : commands) names.push_back(command.parser->get_name());
   return names;
 }

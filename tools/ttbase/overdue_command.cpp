@@ -1,6 +1,7 @@
 // ttbase overdue MARKET CODE DATE... | --input FILE [DATE...] [--from D --to D]:
 // capital-occupation days of repos.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,8 +69,8 @@ int run(const OverdueArgs& args, ToolContext& context) {
   if (args.codeOption->count() > 0) words.push_back(args.code);
   words.insert(words.end(), args.dates.begin(), args.dates.end());
   const bool fromFile = !args.records.input.empty();
-  std::vector<std::string> dates(fromFile ? words.begin() : words.begin() + std::min<std::size_t>(2, words.size()),
-                                 words.end());
+  const std::size_t firstDate = fromFile ? 0 : std::min<std::size_t>(2, words.size());
+  std::vector<std::string> dates(words.begin() + static_cast<std::ptrdiff_t>(firstDate), words.end());
   for (const std::string& date : rangeDates(args, context)) dates.push_back(date);
   const bool rangeGiven = !args.from.empty();
   // A range may hold no working day: it still stands for the dates to ask.
@@ -80,8 +81,9 @@ int run(const OverdueArgs& args, ToolContext& context) {
                                         : std::vector<std::string>{"market", "code", "date"},
                              {"name", "date"}};
     return answerInputFile(context, args.records, input, kColumns, [&](const InputRecord& record) {
-      std::vector<Json> answers;
       const std::vector<std::string> recordDates = datesGiven ? dates : std::vector<std::string>{record.get("date")};
+      std::vector<Json> answers;
+      answers.reserve(recordDates.size());
       for (const std::string& date : recordDates) {
         answers.push_back(answer(record.get("market"), record.get("code"), date, context));
       }
@@ -100,6 +102,7 @@ int run(const OverdueArgs& args, ToolContext& context) {
     return kExitOk;
   }
   std::vector<AskedRecord> asked;
+  asked.reserve(dates.size());
   for (const std::string& date : dates) {
     asked.push_back({Json{{"market", args.market}, {"code", args.code}, {"date", date}},
                      [&args, &context, date] { return answer(args.market, args.code, date, context); }});

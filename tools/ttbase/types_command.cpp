@@ -18,9 +18,11 @@ struct TypesArgs {
 void printText() {
   for (int type : ttservice::definedStockTypes()) {
     const std::string label = ttservice::stockTypeLabel(type);
-    std::string number = std::to_string(type);
-    number.resize(std::max<std::size_t>(number.size() + 1, 6), ' ');
-    Output::line(number + (label.empty() ? "" : label + ": ") + ttservice::stockTypeRule(type));
+    std::string line = std::to_string(type);
+    line.resize(std::max<std::size_t>(line.size() + 1, 6), ' ');
+    if (!label.empty()) line.append(label).append(": ");
+    line += ttservice::stockTypeRule(type);
+    Output::line(line);
   }
 }
 

@@ -3,7 +3,9 @@
 namespace ttservice {
 namespace lua_module {
 
+// clang-format off
 #define TTSERVICE_OPERATION(name) {#name, name}
+// clang-format on
 
 // Every enumerator of EOperationType, in declaration order.
 const OperationConstant kOperationConstants[] = {

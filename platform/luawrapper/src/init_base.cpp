@@ -33,6 +33,7 @@ std::vector<int> mapKeys(const FieldDesMap& fields) {
 bool initBase(lua_State* L) {
   if (!ttservice::lua_init_hook::enterLuaInitialiser("initBase")) return false;
   using luabind::class_;
+  // clang-format off
   luabind::module(L)[
       listClass<bool>("BoolVec"),
       listClass<int>("IntVec"),
@@ -45,6 +46,7 @@ bool initBase(lua_State* L) {
           .def("has", &mapHas)
           .def("get", &mapGet, luabind::dependency(luabind::result, _1))
           .def("keys", &mapKeys)];
+  // clang-format on
   return true;
 }
 

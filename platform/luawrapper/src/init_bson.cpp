@@ -19,6 +19,7 @@ int objsize(const bson::BSONObj& doc) { return doc.objsize(); }
 
 bool init_Bson(lua_State* L) {
   if (!ttservice::lua_init_hook::enterLuaInitialiser("init_Bson")) return false;
+  // clang-format off
   luabind::module(L)[
       luabind::class_<bson::BSONObj>("BSONObj")
           .def(luabind::constructor<>())
@@ -27,6 +28,7 @@ bool init_Bson(lua_State* L) {
           .def("isEmpty", &isEmpty)
           .def("objsize", &objsize)
           .def(luabind::const_self == luabind::const_self)];
+  // clang-format on
   return true;
 }
 

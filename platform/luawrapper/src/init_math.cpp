@@ -32,10 +32,12 @@ bool isZero(double value) { return isEqual(value, 0.0); }
 
 bool init_Math(lua_State* L) {
   if (!ttservice::lua_init_hook::enterLuaInitialiser("init_Math")) return false;
+  // clang-format off
   luabind::module(L, "TTMath")[
       luabind::def("round", &roundTo),
       luabind::def("isEqual", &isEqual),
       luabind::def("isZero", &isZero)];
+  // clang-format on
   return true;
 }
 

@@ -30,6 +30,7 @@ std::int64_t textToLong(const std::string& text);
 double textToDouble(const std::string& text);
 
 // Converts one scalar of type From into type To.
+// clang-format off
 template <class To, class From>
 To as(const From& v) {
   if constexpr (std::is_same_v<From, std::string>) {
@@ -44,6 +45,8 @@ To as(const From& v) {
     else return toText(static_cast<std::int64_t>(v));
   } else if constexpr (std::is_same_v<To, bool>) {
     return v != 0;
+    // The int branches below call two overloads of clampToInt: no clones.
+    // NOLINTNEXTLINE(bugprone-branch-clone)
   } else if constexpr (std::is_same_v<From, double> && std::is_same_v<To, int>) {
     return clampToInt(v);
   } else if constexpr (std::is_same_v<From, double> && std::is_same_v<To, std::int64_t>) {
@@ -54,6 +57,7 @@ To as(const From& v) {
     return static_cast<To>(v);
   }
 }
+// clang-format on
 
 }  // namespace conversion
 }  // namespace ttservice

@@ -38,6 +38,7 @@ luabind::class_<Record, luabind::bases<IData>, boost::shared_ptr<Record>> manage
 
 bool init_Structs(lua_State* L) {
   if (!lua_init_hook::enterLuaInitialiser("init_Structs")) return false;
+  // clang-format off
   luabind::module(L)[
       managementClass<CProduct>("CProduct"),
       managementClass<CCategoryInfo>("CCategoryInfo"),
@@ -53,6 +54,7 @@ bool init_Structs(lua_State* L) {
       managementClass<CDynamicIndexInfo>("CDynamicIndexInfo"),
       recordClass<CAccountInfo>("CAccountInfo"),
       recordClass<CPriceData>("CPriceData")];
+  // clang-format on
   return true;
 }
 

@@ -48,7 +48,7 @@ std::string dateProblem(const std::string& text) {
 }
 
 TTError lineError(const LineReader& lines, const std::string& reason, const std::string& text) {
-  return TTError(TRADE_CALENDAR_BAD_LINE, lines.atLine(reason + ": '" + text + "'"));
+  return TTError(trade_calendar::kFileMalformed, lines.atLine(reason + ": '" + text + "'"));
 }
 
 // Moves every record of `loaded` into `out`, replacing a record `out` holds
@@ -65,9 +65,9 @@ std::string tradeCalendarKey(const std::string& market, const std::string& trade
 }
 
 TTError loadTradeCalendar(const std::string& path, const std::string& market, MarketTradeDateMap& out) {
-  if (market.empty()) return TTError(TRADE_CALENDAR_BAD_MARKET, path + ": no market code given for the calendar");
+  if (market.empty()) return TTError(trade_calendar::kNoMarket, path + ": no market code given for the calendar");
   std::ifstream in(path);
-  if (!in) return TTError(TRADE_CALENDAR_UNREADABLE, LineReader::cannotOpen(path));
+  if (!in) return TTError(trade_calendar::kFileUnreadable, LineReader::cannotOpen(path));
 
   // Read everything aside first so that a bad line, a read error or a failed
   // allocation leaves `out` untouched.
@@ -87,7 +87,8 @@ TTError loadTradeCalendar(const std::string& path, const std::string& market, Ma
     loaded[tradeCalendarKey(market, text)] = boost::make_shared<CMarketTradeDateInfo>(market, text);
   }
   if (!lines.error().empty()) {
-    return TTError(lines.readFailed() ? TRADE_CALENDAR_UNREADABLE : TRADE_CALENDAR_BAD_LINE, lines.error());
+    return TTError(lines.readFailed() ? trade_calendar::kFileUnreadable : trade_calendar::kFileMalformed,
+                   lines.error());
   }
   mergeInto(loaded, out);
   return TTError();

@@ -19,7 +19,8 @@ class GbkConverter {
   GbkConverter(const GbkConverter&) = delete;
   GbkConverter& operator=(const GbkConverter&) = delete;
 
-  bool isOpen() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  // iconv_open reports failure as (iconv_t)-1.
+  bool isOpen() const { return cd_ != reinterpret_cast<iconv_t>(-1); }  // NOLINT(performance-no-int-to-ptr)
 
   // Converts all of `in`; on a refused sequence answers why, else the empty text.
   std::string convert(const std::string& in, std::string& out) {

@@ -51,7 +51,7 @@ LibraryTime convertWithLibrary(std::int64_t seconds) {
   std::tm local{};
   if (localtime_r(&t, &local) == nullptr) return out;
   const std::int64_t year = static_cast<std::int64_t>(local.tm_year) + 1900;
-  const std::int64_t date = year * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+  const std::int64_t date = year * 10000 + std::int64_t{local.tm_mon + 1} * 100 + local.tm_mday;
   // A year too large (or too small) for a yyyymmdd int counts as no date.
   if (date > INT32_MAX || date < INT32_MIN) return out;
   out.ok = true;

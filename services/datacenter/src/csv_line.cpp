@@ -45,7 +45,7 @@ std::string splitCsvLine(const std::string& line, std::vector<std::string>& fiel
     std::string& field = fields.back();
     skipBlanks(line, i);
     if (i < line.size() && line[i] == '"') {
-      const std::string reason = readQuoted(line, i, field);
+      std::string reason = readQuoted(line, i, field);
       if (!reason.empty()) return reason;
       skipBlanks(line, i);
       if (i < line.size() && line[i] != ',') return "text after a closing quote";

@@ -81,7 +81,7 @@ TTError readFolder(const DataFolder& data, LoadedDataFolder& result, StockTypeCe
       data.provisionalCalendar.empty() ? provisionalBeside(result.calendar) : data.provisionalCalendar;
   std::string calendarError;
   result.tradeCalendar = TradeCalendar::load(result.calendar, provisional, &calendarError);
-  if (!result.tradeCalendar) return TTError(TRADE_CALENDAR_BAD_LINE, calendarError);
+  if (!result.tradeCalendar) return TTError(trade_calendar::kFileMalformed, calendarError);
   if (result.tradeCalendar->provisionalSpan().first != 0) result.provisionalCalendar = provisional;
   calendarRange(*result.tradeCalendar, result);
   result.dataCenter->setTradeCalendar(result.tradeCalendar);

@@ -69,7 +69,7 @@ TEST_F(TradeCalendarLoaderTest, BadLineRefusesTheWholeFile) {
     const std::string path = writeFile(c.content);
     MarketTradeDateMap map = mapWithOneDate();
     const TTError error = loadTradeCalendar(path, "SH", map);
-    EXPECT_EQ(error.errorID(), TRADE_CALENDAR_BAD_LINE) << c.content;
+    EXPECT_EQ(error.errorID(), trade_calendar::kFileMalformed) << c.content;
     EXPECT_NE(error.errorMsg().find(path + ":" + std::to_string(c.line) + ":"), std::string::npos)
         << error.errorMsg();
     EXPECT_NE(error.errorMsg().find(c.reason), std::string::npos) << error.errorMsg();
@@ -81,14 +81,14 @@ TEST_F(TradeCalendarLoaderTest, UnreadableFileOrMissingMarketIsRefused) {
   MarketTradeDateMap map = mapWithOneDate();
   const std::string missing = ::testing::TempDir() + "no_such_trade_calendar.txt";
   TTError error = loadTradeCalendar(missing, "SH", map);
-  EXPECT_EQ(error.errorID(), TRADE_CALENDAR_UNREADABLE);
+  EXPECT_EQ(error.errorID(), trade_calendar::kFileUnreadable);
   EXPECT_NE(error.errorMsg().find(missing), std::string::npos);
 
   error = loadTradeCalendar(::testing::TempDir(), "SH", map);  // a directory
-  EXPECT_EQ(error.errorID(), TRADE_CALENDAR_UNREADABLE) << error.errorMsg();
+  EXPECT_EQ(error.errorID(), trade_calendar::kFileUnreadable) << error.errorMsg();
 
   error = loadTradeCalendar(writeFile("2024-01-02\n"), "", map);
-  EXPECT_EQ(error.errorID(), TRADE_CALENDAR_BAD_MARKET);
+  EXPECT_EQ(error.errorID(), trade_calendar::kNoMarket);
   EXPECT_EQ(map.size(), 1u);
 }
 

@@ -116,7 +116,7 @@ TEST_P(LocalTimeTest, AgreesWithLocaltimeAcrossTwoCenturies) {
   // A stride of a little over a day lands on a new day nearly every call;
   // a stride of a few minutes walks through each day.
   for (std::int64_t t = k1900; t < k2100; t += 86400 + 7919) comparison.check(t);
-  for (std::int64_t t = k1980; t < k1980 + 3 * 365 * 86400; t += 997) comparison.check(t);
+  for (std::int64_t t = k1980; t < k1980 + std::int64_t{3} * 365 * 86400; t += 997) comparison.check(t);
   EXPECT_EQ(comparison.mismatches(), 0);
 }
 
@@ -133,11 +133,11 @@ TEST_P(LocalTimeTest, AgreesAroundEveryChangeOfOffset) {
 
 TEST_P(LocalTimeTest, AgreesAroundEveryMidnight) {
   Comparison comparison;
-  for (std::int64_t t = k1980; t < k1980 + 4 * 366 * 86400; t += 3600) {
+  for (std::int64_t t = k1980; t < k1980 + std::int64_t{4} * 366 * 86400; t += 3600) {
     const LocalTime local = fromLibrary(t);
     if (local.time / 10000 != 0) continue;
     // The first hour of a local day: its midnight lies within the last hour.
-    const std::int64_t midnight = t - (local.time / 100 % 100) * 60 - local.time % 100;
+    const std::int64_t midnight = t - std::int64_t{local.time / 100 % 100} * 60 - local.time % 100;
     for (std::int64_t s = midnight - 3; s <= midnight + 3; ++s) comparison.check(s);
   }
   EXPECT_EQ(comparison.mismatches(), 0);

@@ -42,7 +42,7 @@ TEST_F(CalcOverdueTest, LoadedDatesDecideInsideTheirRange) {
       {kRepo2Day, "20240102", 1, "before the earliest date every day is a holiday"},
       {kRepo7Day, "20240102", 3, "first settlement on the earliest date, return skips Wednesday"},
   };
-  for (const DaysCase& c : cases) EXPECT_EQ(daysOf(c.code, c.tradeDate), c.days) << c.tradeDate << ": " << c.why;
+  for (const DaysCase& c : cases) EXPECT_EQ(daysOf(c.code, c.tradeDate), c.days) << c.code << " " << c.tradeDate << ": " << c.why;
 }
 
 TEST_F(CalcOverdueTest, SampleCalendarAroundLongHolidays) {
@@ -56,7 +56,7 @@ TEST_F(CalcOverdueTest, SampleCalendarAroundLongHolidays) {
       {kRepo1Day, "20240928", 8, "make-up Sunday 29 September is no trade date either"},
       {kRepo1Day, "20261231", 3, "after the calendar New Year's Day counts as a weekday"},
   };
-  for (const DaysCase& c : cases) EXPECT_EQ(daysOf(c.code, c.tradeDate), c.days) << c.tradeDate << ": " << c.why;
+  for (const DaysCase& c : cases) EXPECT_EQ(daysOf(c.code, c.tradeDate), c.days) << c.code << " " << c.tradeDate << ": " << c.why;
 }
 
 TEST_F(CalcOverdueTest, OnlyTheFirstLoadCounts) {

@@ -14,6 +14,7 @@ namespace {
 
 // 2030-01-07 is a Monday; 91 and 182 days later are Mondays too.
 TEST_F(CalcOverdueTest, RepoTermsFromAMonday) {
+  // clang-format off
   const struct {
     const char* market;
     const char* code;
@@ -26,6 +27,7 @@ TEST_F(CalcOverdueTest, RepoTermsFromAMonday) {
       {"SZ", "204091", 0},   {"SH", "131805", 0},   {"SZ", "204182", 0},   {"SH", "131806", 0},
       {"SZ", "204001", 0},   {"sh", "204091", 0},   {"SH", "600000", 0},   {"", "", 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(daysOf(c.code, "20300107", c.market), c.days) << c.market << " " << c.code;
   }
@@ -52,7 +54,7 @@ TEST_F(CalcOverdueTest, WeekdayRuleExamples) {
       {kRepo1Day, "20300105", 1},  // Saturday: settles Monday, returns Tuesday
       {kRepo1Day, "20240229", 3},  // leap day, a Thursday
   };
-  for (const auto& c : cases) EXPECT_EQ(daysOf(c.code, c.tradeDate), c.days) << c.tradeDate;
+  for (const auto& c : cases) EXPECT_EQ(daysOf(c.code, c.tradeDate), c.days) << c.code << " " << c.tradeDate;
 }
 
 TEST_F(CalcOverdueTest, NoRepoAnswersZeroWithoutReadingTheDate) {

@@ -39,7 +39,8 @@ TEST(IsSpecifiedValueTest, ClassCodesOnly) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(isSpecifiedValue(c.text, c.position, c.character), c.expected)
-        << "\"" << c.text.substr(0, 12) << "\" at " << c.position << " for " << c.character;
+        << "\"" << c.text.substr(0, 12) << "\" (" << c.text.size() << " characters) at " << c.position << " for "
+        << c.character;
   }
 }
 

@@ -39,6 +39,7 @@ TEST_F(SampleDataTest, InstrumentsReachTheirTypes) {
     const char* name;
     bool expected;
   };
+  // clang-format off
   const Case cases[] = {
       // Real codes answer from the code plans alone.
       {1002, "SH", "600000", "", true},          {1003, "SH", "600000", "", true},
@@ -82,8 +83,10 @@ TEST_F(SampleDataTest, InstrumentsReachTheirTypes) {
       {2302, "DCE", "SPC m2405&y2405", "", true}, {2303, "CZCE", "SPD CF405&CF409", "", true},
       {80009, "CME", "ES2403", "", true},        {90001, "NASDAQ", "AAPL", "", true},
   };
+  // clang-format on
   for (const Case& c : cases) {
-    EXPECT_EQ(isTypedStock(c.type, c.market, c.code, c.name), c.expected) << c.type << " " << c.market << " " << c.code;
+    EXPECT_EQ(isTypedStock(c.type, c.market, c.code, c.name), c.expected)
+        << c.type << " " << c.market << " " << c.code << " \"" << c.name << "\"";
   }
   ASSERT_NE(dataCenter->getInstrumentDetail("HGT", "00981"), nullptr);
   EXPECT_EQ(dataCenter->getInstrumentDetail("HGT", "00981")->tradeUnit, 500);

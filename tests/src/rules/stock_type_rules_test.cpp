@@ -5,6 +5,7 @@
 #include "ttservice/stock_type.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ struct Instrument {
   std::optional<InstrumentDetail> detail;
   int today = 20240615;
 
+  // clang-format off
   Instrument& code_(const std::string& c) { code = c; return *this; }
   Instrument& named(const std::string& n) { name = n; return *this; }
   Instrument& reg(std::initializer_list<int> types) { registry.insert(registry.end(), types); return *this; }
@@ -49,7 +51,27 @@ struct Instrument {
   Instrument& category(int value) { d().futureCategory = value; return *this; }
   Instrument& group(int value) { d().futureGroup = value; return *this; }
   Instrument& on(int date) { today = date; return *this; }
+  // clang-format on
 };
+
+// Every source of the instrument, so that a failing row shows its whole case.
+std::ostream& operator<<(std::ostream& out, const std::vector<int>& types) {
+  out << "{";
+  for (std::size_t i = 0; i < types.size(); ++i) out << (i ? " " : "") << types[i];
+  return out << "}";
+}
+
+std::ostream& operator<<(std::ostream& out, const Instrument& i) {
+  out << i.market << " " << i.code << " named \"" << i.name << "\" on " << i.today << ", registry " << i.registry
+      << " SH " << i.registrySH << " SZ " << i.registrySZ << " options {";
+  for (const auto& o : i.options) out << " " << o.first << "@" << o.second;
+  out << " }";
+  if (!i.detail) return out << ", no detail";
+  const InstrumentDetail& d = *i.detail;
+  return out << ", detail {state " << d.stateCode << " since \"" << d.stateDate << "\", event \"" << d.eventDate
+             << "\", expire \"" << d.expireDate << "\", marks " << d.markCount << ", delivery \"" << d.deliveryDate
+             << "\", category " << d.futureCategory << ", group " << d.futureGroup << ", unit " << d.tradeUnit << "}";
+}
 
 Instrument at(const std::string& market) {
   Instrument i;
@@ -63,6 +85,11 @@ struct Row {
   Instrument instrument;
   const char* why;
 };
+
+std::ostream& operator<<(std::ostream& out, const Row& row) {
+  return out << "type " << row.type << " expected " << (row.expected ? "true" : "false") << " for " << row.instrument
+             << ": " << row.why;
+}
 
 constexpr bool T = true;
 constexpr bool F = false;
@@ -88,8 +115,7 @@ class StockTypeRulesTest : public StockTypeFixture {
 
   void check(const std::vector<Row>& rows) {
     for (const Row& row : rows) {
-      EXPECT_EQ(ask(row.type, row.instrument), row.expected)
-          << "type " << row.type << " on " << row.instrument.market << " " << row.instrument.code << ": " << row.why;
+      EXPECT_EQ(ask(row.type, row.instrument), row.expected) << row;
     }
   }
 };

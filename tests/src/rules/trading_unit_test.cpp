@@ -82,6 +82,7 @@ TEST_F(TradingUnitTest, StockTradeUnitIsTheBoardLotOfHomeSecurities) {
     const char* code;
     int unit;
   };
+  // clang-format off
   const Case cases[] = {
       {"SH", "600000", 100},  {"SZ", "000001", 100},  {"XX", "T159", 100},
       {"SH", "T124", 100},    {"SH", "S1172", 100},   // registry types outside the exclusions keep the lot
@@ -91,6 +92,7 @@ TEST_F(TradingUnitTest, StockTradeUnitIsTheBoardLotOfHomeSecurities) {
       {"HGT", "00700", 500},  {"SGT", "00005", 200},  {"HGT", "09999", 1},
       {"SHO", "10000001", 1}, {"NEEQ", "430001", 1},  {"NASDAQ", "AAPL", 1}, {"", "", 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(getStockTradeUnit(c.market, c.code), c.unit) << c.market << "." << c.code;
   }

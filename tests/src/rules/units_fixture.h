@@ -53,6 +53,7 @@ class UnitsFixture : public ::testing::Test {
  private:
   // One instrument per row of the rule lists, plus a few that two rows hold
   // at once to show that the earlier row wins.
+  // clang-format off
   void addWorld() {
     rule(124, "SH", "T124");
     rule(126, "SH", "T126");            // asked under "SH" whatever the caller's market
@@ -84,6 +85,7 @@ class UnitsFixture : public ::testing::Test {
     detail("SHO", "10000001", 10000);
     detail("SH", "600000", 300);     // a detail unit the home markets do not read
   }
+  // clang-format on
 
   boost::shared_ptr<ttservice::MemoryDataCenter> dataCenter_;
 };

@@ -99,6 +99,7 @@ TEST_F(LuaBinaryChunks, ScriptsChunksAndStandardInputRefuseThem) {
 
 TEST_F(LuaBinaryChunks, LoadFunctionsOfScriptsRefuseThem) {
   const std::string dir = files.dir();
+  // clang-format off
   const std::string script = files.write(
       "loaders.lua",
       "local binary = io.open(" + std::string("'") + binaryFile + "', 'rb'):read('*a')\n"
@@ -118,6 +119,7 @@ TEST_F(LuaBinaryChunks, LoadFunctionsOfScriptsRefuseThem) {
             "false\terror loading module 'mod_binary' from file '" + dir + "/mod_binary.lua':\n\t" + dir +
             "/mod_binary.lua: precompiled chunk refused: only Lua source text is loaded\n"
             "1\t2\t42\n");
+  // clang-format on
 }
 
 TEST_F(ToolTest, LuaTextFilesLoadAsTheStandaloneInterpreterLoadsThem) {
@@ -131,11 +133,11 @@ TEST_F(ToolTest, LuaTextFilesLoadAsTheStandaloneInterpreterLoadsThem) {
 }
 
 TEST_F(ToolTest, LuaScriptsAskTheRulesOfTheLoadedData) {
-  const ToolResult result = run({"--now", "20240927", "lua", "-e",
-                                 "local tt = require 'ttservice' "
-                                 "print(tt.getCapOccupationDaysBycode('SH', '204001', '20240927'), os.date('%Y%m%d'), "
-                                 "tt.isTypedStock(1011, 'SZ', '000004'), tt.getStockTradeUnit('SH', '600000'), "
-                                 "tt.OPT_BUY)"});
+  const std::string chunk =
+      "local tt = require 'ttservice' "
+      "print(tt.getCapOccupationDaysBycode('SH', '204001', '20240927'), os.date('%Y%m%d'), "
+      "tt.isTypedStock(1011, 'SZ', '000004'), tt.getStockTradeUnit('SH', '600000'), tt.OPT_BUY)";
+  const ToolResult result = run({"--now", "20240927", "lua", "-e", chunk});
   EXPECT_EQ(result.status, 0) << result.err;
   const std::string typed = output({"--now", "20240927", "is", "1011", "SZ", "000004"});  // "true\n" or "false\n"
   EXPECT_EQ(result.out, "8\t20240927\t" + typed.substr(0, typed.size() - 1) + "\t100\t18\n");

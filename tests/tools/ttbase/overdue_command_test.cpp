@@ -23,7 +23,7 @@ TEST_F(ToolTest, OverdueCountsOverTheLoadedCalendar) {
       {"SH", "600000", "2024-09-27", "0\n"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(output({"overdue", c.market, c.code, c.date}), c.days) << c.code << " " << c.date;
+    EXPECT_EQ(output({"overdue", c.market, c.code, c.date}), c.days) << c.market << " " << c.code << " " << c.date;
   }
   // 91 days run far past the sample calendar's last day, 2024-10-09: answered, and said.
   const ToolResult longRepo = run({"overdue", "SH", "204091", "20240927"});

@@ -15,12 +15,12 @@ namespace ttservice {
 // calendars of several markets can share one map.
 typedef std::map<std::string, boost::shared_ptr<CMarketTradeDateInfo>> MarketTradeDateMap;
 
-// Error identifiers of loadTradeCalendar.
-enum ETradeCalendarError {
-  TRADE_CALENDAR_UNREADABLE = 1,  // the file cannot be opened or read
-  TRADE_CALENDAR_BAD_LINE = 2,    // a line is not a trade date
-  TRADE_CALENDAR_BAD_MARKET = 3,  // the market code is empty
-};
+// Error identifiers of loadTradeCalendar, spelt as every loader's are.
+namespace trade_calendar {
+constexpr int kFileUnreadable = 1;  // the file cannot be opened or read
+constexpr int kFileMalformed = 2;   // a line is not a trade date
+constexpr int kNoMarket = 3;        // the market code is empty
+}  // namespace trade_calendar
 
 // The key of a market's trade date in a MarketTradeDateMap: "SH:2024-01-02".
 std::string tradeCalendarKey(const std::string& market, const std::string& tradeDate);

@@ -20,7 +20,7 @@ namespace ttservice {
 // The limit bounds the memory a hostile file can make a loader take.
 class __attribute__((visibility("default"))) LineReader {
  public:
-  static constexpr std::size_t kMaxLineBytes = 64 * 1024;
+  static constexpr std::size_t kMaxLineBytes = std::size_t{64} * 1024;
 
   LineReader(std::istream& in, std::string source);
 

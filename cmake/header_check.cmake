@@ -1,0 +1,30 @@
+# ttservice_header_check: every installed header compiled on its own, in a
+# translation unit that includes nothing else, against the usage requirements
+# of the one target that installs it. Not part of the default build:
+# tools/check_style.sh headers builds it.
+get_property(ttservice_header_owners GLOBAL PROPERTY TTSERVICE_INSTALL_TARGETS)
+list(PREPEND ttservice_header_owners ttbase)
+list(REMOVE_DUPLICATES ttservice_header_owners)
+
+add_custom_target(ttservice_header_check)
+foreach(owner IN LISTS ttservice_header_owners)
+  if(owner STREQUAL "ttbase")
+    set(include_dir ${PROJECT_SOURCE_DIR}/include)
+  else()
+    get_target_property(owner_dir ${owner} SOURCE_DIR)
+    set(include_dir ${owner_dir}/include)
+  endif()
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${include_dir} ${include_dir}/*.h)
+  set(units "")
+  foreach(header IN LISTS headers)
+    string(MAKE_C_IDENTIFIER ${header} unit_name)
+    set(unit ${PROJECT_BINARY_DIR}/header_check/${owner}/${unit_name}.cpp)
+    file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${header}\"  // alone: it must bring what it needs\n")
+    list(APPEND units ${unit})
+  endforeach()
+  if(units)
+    add_library(ttservice_header_check_${owner} OBJECT EXCLUDE_FROM_ALL ${units})
+    target_link_libraries(ttservice_header_check_${owner} PRIVATE ${owner} ttservice_warnings)
+    add_dependencies(ttservice_header_check ttservice_header_check_${owner})
+  endif()
+endforeach()
