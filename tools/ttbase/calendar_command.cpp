@@ -12,6 +12,7 @@
 #include "calendar_answers.h"
 #include "calendar_info.h"
 #include "commands.h"
+#include "day_numbers.h"
 #include "month_grid.h"
 #include "output.h"
 #include "record_options.h"
@@ -50,7 +51,7 @@ const std::vector<QuestionSpec> kQuestions = {
      {{"DATE", "A date, YYYYMMDD or YYYY-MM-DD"}, {"N", "Trade dates to step, at least 1"}},
      "calendar prev DATE [N], or calendar prev --input FILE [N]"},
     {CalendarQuestion::kAdd, "add",
-     "Print the trade date N trade dates from DATE: 0 DATE itself if a trade date, else the next; N < 0 steps back",
+     "Print the trade date N trade dates from DATE (N = 0: DATE itself if a trade date, else the next; N < 0 steps back)",
      {{"DATE", "A date, YYYYMMDD or YYYY-MM-DD"}, {"N", "Trade dates to step, any integer"}},
      "calendar add DATE N, or calendar add --input FILE [N]"},
     {CalendarQuestion::kCount, "count", "Print the number of trade dates from FROM to TO, both included",
@@ -93,7 +94,7 @@ std::vector<std::string> words(const QuestionArgs& args) {
 int answerFile(const QuestionArgs& args, const std::vector<std::string>& given, ToolContext& context) {
   const CalendarQuestion question = args.spec->question;
   // With --input the one word a question may take is N.
-  if (given.size() > (takesN(question) ? 1u : 0u)) throw usageError("usage: " + std::string(args.spec->usage));
+  if (given.size() > (takesN(question) ? 1u : 0u)) throw usageError("usage: ttbase " + std::string(args.spec->usage));
   const std::string n = given.empty() ? std::string() : given.front();
   InputColumns input{{"date"}, {}};
   if (readsRange(question)) input.required = {"from", "to"};
@@ -137,7 +138,7 @@ int runQuestion(const QuestionArgs& args, ToolContext& context) {
   if (!args.records.input.empty()) return answerFile(args, given, context);
   const std::size_t needed = question == CalendarQuestion::kIs || takesN(question) ? 1 : 2;
   if (given.size() < needed || (question == CalendarQuestion::kAdd && given.size() < 2)) {
-    throw usageError("usage: " + std::string(args.spec->usage));
+    throw usageError("usage: ttbase " + std::string(args.spec->usage));
   }
   if (question == CalendarQuestion::kIs && given.size() > 1) return answerDates(args, context);
   const CalendarAsk ask = readsRange(question) ? CalendarAsk{"", "", given[0], given[1]}
@@ -158,14 +159,15 @@ Subcommand addQuestion(CLI::App* calendar, const QuestionSpec& spec, ToolContext
                                 ->type_name("DATE..."));
   } else {
     for (std::size_t i = 0; i < spec.positionals.size(); ++i) {
-      args->options.push_back(sub->add_option(spec.positionals[i].first, args->values[i], spec.positionals[i].second));
+      args->options.push_back(sub->add_option(spec.positionals[i].first, args->values[i], spec.positionals[i].second)
+                                  ->type_name(spec.positionals[i].first));
     }
   }
   addRecordOptions(sub, args->records);
   const std::string columns = readsRange(spec.question) ? "from and to"
                               : takesN(spec.question)   ? "date and n (unless N is given)"
                                                         : "date";
-  sub->footer("Usage: " + std::string(spec.usage) + ".\n--input reads the columns " + columns + ".");
+  sub->footer("ttbase " + std::string(spec.usage) + ".\n--input reads the columns " + columns + ".");
   return {sub, [args, &context] { context.exitStatus = runQuestion(*args, context); }};
 }
 
@@ -179,7 +181,7 @@ int runMonth(const MonthArgs& args, ToolContext& context) {
   if (yearMonth == 0) throw runtimeError("month: not a month YYYYMM of the years 1400 to 9999: '" + args.month + "'");
   const auto calendar = loadedCalendar();
   const int first = yearMonth * 100 + 1;
-  const int last = yearMonth * 100 + 31;
+  const int last = yearMonth * 100 + daysInMonth(yearMonth / 100, yearMonth % 100);
   const ttservice::TradeCountAnswer counted = calendar->count(first, last);
   noteDayStanding(counted.standing, "calendar month " + args.month, context);
   if (!args.json) {
@@ -203,7 +205,7 @@ Subcommand addMonth(CLI::App* calendar, ToolContext& context) {
   CLI::App* sub = calendar->add_subcommand(
       "month", "Print the month as a grid of weeks, Monday first, the weekdays that are no trade dates in brackets");
   sub->fallthrough();
-  sub->add_option("MONTH", args->month, "The month, YYYYMM")->required();
+  sub->add_option("MONTH", args->month, "The month, YYYYMM")->type_name("YYYYMM")->required();
   sub->add_flag("--json", args->json, "Print JSON: the month's trade dates and holidays");
   sub->footer("On a terminal the closed weekdays are red too; a legend line ends the grid.");
   return {sub, [args, &context] { context.exitStatus = runMonth(*args, context); }};

@@ -35,7 +35,7 @@ const char kExitStatusFooter[] =
     "  1  a runtime failure: a date that is not a real day in the form YYYYMMDD or YYYY-MM-DD, a bad data file\n"
     "     (named with its line), a count of days beyond 9999-12-31, a record of --input that could not be answered,\n"
     "     a warning under --strict, a Lua error\n"
-    "  2  bad usage\n"
+    "  2  bad usage (a --now that is no real moment included)\n"
     "  is --quiet answers with its status alone: 0 true, 1 false, 2 bad usage, 3 failure.\n"
     "Run 'ttbase help COMMAND' or 'ttbase COMMAND --help' for a command's arguments.";
 
