@@ -97,23 +97,38 @@ Json stepAnswer(CalendarQuestion question, const CalendarAsk& ask, const std::st
           {"dayStanding", ttservice::dayStandingName(found.standing)}};
 }
 
-Json rangeAnswer(CalendarQuestion question, const std::string& asked, int from, int to, ToolContext& context) {
+// The trade dates or holidays of [from, to] and the standing of the range,
+// warned about. The spans follow each other, so the weakest standing of a
+// range is the weaker of its ends': count's.
+struct RangeDays {
+  ttservice::TradeCountAnswer counted;
+  std::vector<int> days;  // range and holidays only
+};
+
+RangeDays rangeDays(CalendarQuestion question, const CalendarAsk& ask, ToolContext& context) {
+  const int from = calendarDateArgument(ask.from);
+  const int to = calendarDateArgument(ask.to);
   const auto calendar = loadedCalendar();
-  // The spans follow each other, so the weakest standing of a range is the
-  // weaker of its ends': count's.
-  const ttservice::TradeCountAnswer counted = calendar->count(from, to);
-  noteDayStanding(counted.standing, asked, context);
-  Json answer = {{"from", ttservice::formatDate(from)}, {"to", ttservice::formatDate(to)}};
+  RangeDays result{calendar->count(from, to), {}};
+  noteDayStanding(result.counted.standing,
+                  "calendar " + std::string(questionName(question)) + " " + ask.from + " " + ask.to, context);
+  if (question == CalendarQuestion::kRange) result.days = calendar->tradeDates(from, to);
+  if (question == CalendarQuestion::kHolidays) result.days = calendar->holidays(from, to);
+  return result;
+}
+
+Json rangeAnswer(CalendarQuestion question, const CalendarAsk& ask, ToolContext& context) {
+  const RangeDays range = rangeDays(question, ask, context);
+  Json answer = {{"from", ttservice::formatDate(calendarDateArgument(ask.from))},
+                 {"to", ttservice::formatDate(calendarDateArgument(ask.to))}};
   if (question == CalendarQuestion::kCount) {
-    answer["count"] = counted.count;
+    answer["count"] = range.counted.count;
   } else {
     Json dates = Json::array();
-    const std::vector<int> days = question == CalendarQuestion::kRange ? calendar->tradeDates(from, to)
-                                                                       : calendar->holidays(from, to);
-    for (const int day : days) dates.push_back(ttservice::formatDate(day));
+    for (const int day : range.days) dates.push_back(ttservice::formatDate(day));
     answer[answerMember(question)] = std::move(dates);
   }
-  answer["dayStanding"] = ttservice::dayStandingName(counted.standing);
+  answer["dayStanding"] = ttservice::dayStandingName(range.counted.standing);
   return answer;
 }
 
@@ -151,9 +166,7 @@ Json answerCalendar(CalendarQuestion question, const CalendarAsk& ask, ToolConte
   const std::string name = questionName(question);
   Json answer;
   if (readsRange(question)) {
-    const int from = calendarDateArgument(ask.from);
-    const int to = calendarDateArgument(ask.to);
-    answer = rangeAnswer(question, "calendar " + name + " " + ask.from + " " + ask.to, from, to, context);
+    answer = rangeAnswer(question, ask, context);
   } else {
     const int date = calendarDateArgument(ask.date);
     const std::string asked = "calendar " + name + " " + ask.date + (ask.n.empty() ? "" : " " + ask.n);
@@ -169,6 +182,15 @@ Json answerCalendar(CalendarQuestion question, const CalendarAsk& ask, ToolConte
   }
   answer["dataFiles"] = context.dataFilesJson();
   return answer;
+}
+
+void printRangeText(CalendarQuestion question, const CalendarAsk& ask, ToolContext& context) {
+  const RangeDays range = rangeDays(question, ask, context);
+  if (question == CalendarQuestion::kCount) {
+    Output::line(std::to_string(range.counted.count));
+    return;
+  }
+  for (const int day : range.days) Output::line(ttservice::formatDate(day));
 }
 
 const char* answerMember(CalendarQuestion question) {

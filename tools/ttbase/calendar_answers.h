@@ -48,6 +48,11 @@ void noteDayStanding(ttservice::DayStanding standing, const std::string& asked, 
 const char* answerMember(CalendarQuestion question);
 std::vector<std::string> questionColumns(CalendarQuestion question);
 
+// count, range or holidays as text, one line a date: the same answer as
+// answerCalendar's, printed as it is read, without a JSON copy of a range of
+// millions of days.
+void printRangeText(CalendarQuestion question, const CalendarAsk& ask, ToolContext& context);
+
 // The answer as text lines: true/false, a date, a number or one date a line.
 void printCalendarText(CalendarQuestion question, const nlohmann::ordered_json& answer);
 

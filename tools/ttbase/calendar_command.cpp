@@ -143,6 +143,10 @@ int runQuestion(const QuestionArgs& args, ToolContext& context) {
   if (question == CalendarQuestion::kIs && given.size() > 1) return answerDates(args, context);
   const CalendarAsk ask = readsRange(question) ? CalendarAsk{"", "", given[0], given[1]}
                                                : CalendarAsk{given[0], given.size() > 1 ? given[1] : "", "", ""};
+  if (readsRange(question) && !usesJson(args.records)) {
+    printRangeText(question, ask, context);
+    return kExitOk;
+  }
   const Json answer = answerCalendar(question, ask, context);
   printAnswer(args.records, questionColumns(question), [&] { return answer; },
               [&] { printCalendarText(question, answer); });
