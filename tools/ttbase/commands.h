@@ -26,6 +26,7 @@ Command addUnitsCommand(CLI::App& app, ToolContext& context);
 Command addOverdueCommand(CLI::App& app, ToolContext& context);
 Command addTypesCommand(CLI::App& app, ToolContext& context);
 Command addOpnameCommand(CLI::App& app, ToolContext& context);
+Command addCalendarCommand(CLI::App& app, ToolContext& context);
 Command addLuaCommand(CLI::App& app, ToolContext& context);
 
 }  // namespace ttbase_tool

@@ -10,6 +10,7 @@ struct DataFiles {
   std::string registry;  // stock-type registry rules
   std::string details;   // instrument details of the data centre
   std::string calendar;  // trade dates
+  std::string provisionalCalendar;  // provisional trade dates; empty when none was read
 };
 
 // Where the file options point; an empty text means "not given".

@@ -23,8 +23,8 @@ typedef Command (*CommandAdder)(CLI::App&, ToolContext&);
 
 // The subcommands, in the order --help lists them.
 const CommandAdder kCommands[] = {
-    addIsCommand,    addClassifyCommand, addUnitsCommand,    addOverdueCommand,
-    addTypesCommand, addOpnameCommand,   addTerminalCommand, addLuaCommand,
+    addIsCommand,     addClassifyCommand, addUnitsCommand,    addOverdueCommand, addCalendarCommand,
+    addTypesCommand,  addOpnameCommand,   addTerminalCommand, addLuaCommand,
 };
 
 const char kHelpCommand[] = "help";
@@ -32,9 +32,10 @@ const char kHelpCommand[] = "help";
 const char kExitStatusFooter[] =
     "Exit status:\n"
     "  0  done\n"
-    "  1  a runtime failure: a bad data file (named with its line), a count of days beyond 9999-12-31, a record\n"
-    "     of --input that could not be answered, a warning under --strict, a Lua error\n"
-    "  2  bad usage, a date that is not a real day in the form YYYYMMDD or YYYY-MM-DD included\n"
+    "  1  a runtime failure: a date that is not a real day in the form YYYYMMDD or YYYY-MM-DD, a bad data file\n"
+    "     (named with its line), a count of days beyond 9999-12-31, a record of --input that could not be answered,\n"
+    "     a warning under --strict, a Lua error\n"
+    "  2  bad usage (a --now that is no real moment included)\n"
     "  is --quiet answers with its status alone: 0 true, 1 false, 2 bad usage, 3 failure.\n"
     "Run 'ttbase help COMMAND' or 'ttbase COMMAND --help' for a command's arguments.";
 
@@ -159,7 +160,10 @@ int run(int argc, char** argv) {
   addGlobalOptions(app, context);
   std::vector<Command> commands;
   for (CommandAdder add : kCommands) commands.push_back(add(app, context));
-  for (const Command& command : commands) addCommonFooter(app, *command.parser);
+  for (const Command& command : commands) {
+    addCommonFooter(app, *command.parser);
+    for (CLI::App* sub : command.parser->get_subcommands([](CLI::App*) { return true; })) addCommonFooter(app, *sub);
+  }
 
   const std::string typed = typedCommand(app, argc, argv);
   if (typed == kHelpCommand) return printHelp(app, commands, argc, argv);
@@ -177,6 +181,7 @@ int run(int argc, char** argv) {
     if (!command.parser->parsed()) continue;
     refuseEmptyValues(app);
     refuseEmptyValues(*command.parser);
+    for (const CLI::App* sub : command.parser->get_subcommands()) refuseEmptyValues(*sub);
     const CLI::Option* quiet = command.parser->get_option_no_throw("--quiet");
     context.quietFailures = quiet != nullptr && quiet->count() > 0;
     try {

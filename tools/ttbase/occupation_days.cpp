@@ -11,7 +11,7 @@ namespace ttbase_tool {
 std::string tradeDateArgument(const std::string& text) {
   int date = 0;
   std::string error;
-  if (!ttservice::parseDateText(text, &date, &error)) throw usageError("trade date: " + error);
+  if (!ttservice::parseDateText(text, &date, &error)) throw runtimeError("trade date: " + error);
   return ttservice::formatDate(date);
 }
 

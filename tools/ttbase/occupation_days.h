@@ -6,8 +6,8 @@
 namespace ttbase_tool {
 
 // The trade date a person wrote, YYYYMMDD or YYYY-MM-DD, as the eight digits
-// YYYYMMDD the calculator reads. Throws a usage error naming the text for
-// anything else, a day that does not exist (20240230) included: the
+// YYYYMMDD the calculator reads. Throws a runtime error (status 1) naming the
+// text for anything else, a day that does not exist (20240230) included: the
 // calculator would take a text of another length for today, silently.
 std::string tradeDateArgument(const std::string& text);
 

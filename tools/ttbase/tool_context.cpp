@@ -56,7 +56,7 @@ void ToolContext::loadMarketData() {
   auto gateway = boost::make_shared<ttservice::FixedClockPrimitive>();
   if (now_) gateway->setFixedTime(static_cast<std::int64_t>(now_->seconds));
   ttservice::TraderCenter::instance()->setPrimitive(gateway);
-  loaded_ = DataFiles{loaded.registry, loaded.details, loaded.calendar};
+  loaded_ = DataFiles{loaded.registry, loaded.details, loaded.calendar, loaded.provisionalCalendar};
 }
 
 nlohmann::ordered_json ToolContext::dataFilesJson() const {
@@ -65,6 +65,7 @@ nlohmann::ordered_json ToolContext::dataFilesJson() const {
     files["registry"] = loaded_->registry;
     files["details"] = loaded_->details;
     files["calendar"] = loaded_->calendar;
+    if (!loaded_->provisionalCalendar.empty()) files["provisionalCalendar"] = loaded_->provisionalCalendar;
   }
   return files;
 }

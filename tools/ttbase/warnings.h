@@ -14,6 +14,7 @@ enum class WarningKind {
   kNotATradeDate,        // the date lies inside them but is not one
   kProvisionalDays,      // an answer rests on days of the provisional year
   kCountPastCalendar,    // a count runs past the known trade dates
+  kCalendarEndingSoon,   // the official calendar ends within days of today, or has ended
   kUnknownMarket,        // no market family of the rules knows the code
   kMalformedCode,        // the code is not of the form of its market's codes
   kUndefinedStockType,   // isTypedStock has no rule for the number

@@ -136,6 +136,9 @@ TEST_F(ToolTest, CompletionAndManualPageKnowEveryCommandAndOption) {
   const std::vector<std::string> options = sectionWords(help, "Options");
   ASSERT_GE(words.size(), 8u);
   words.insert(words.end(), options.begin(), options.end());
+  const std::vector<std::string> calendar = sectionWords(output({"calendar", "--help"}), "Subcommands");
+  ASSERT_GE(calendar.size(), 9u);
+  words.insert(words.end(), calendar.begin(), calendar.end());
   for (const std::string& word : words) {
     EXPECT_NE(completion.find(word), std::string::npos) << word;
     std::string roff = word;
@@ -155,6 +158,9 @@ TEST_F(ToolTest, CompletionCompletesCommandsOptionsAndFormats) {
       {"ttbase classify --format j", "jsonl"},
       {"ttbase is --qu", "--quiet"},
       {"ttbase help ty", "types"},
+      {"ttbase calendar ho", "holidays"},
+      {"ttbase --now 20240927 calendar month 202410 --js", "--json"},
+      {"ttbase calendar count --inp", "--input"},
   };
   for (const auto& c : cases) {
     const std::string script = std::string("source '" TTBASE_TOOL_SHARE_DIR "/ttbase.bash'; COMP_WORDS=(") + c.words +

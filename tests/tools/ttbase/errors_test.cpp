@@ -1,4 +1,4 @@
-// Bad usage exits with 2, bad files with 1; each with one line on standard error.
+// Bad usage exits with 2, bad files and dates with 1; each with one line on standard error.
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,14 +23,11 @@ TEST_F(ToolTest, BadUsageExitsWithTwo) {
       {"units", "SH", "600000", "--op", "54"},  // no such operation
       {"units", "SH", "600000", "--op", "-2147483648"},
       {"units", "SH", "600000", "--json", "--gbk"},
-      {"overdue", "SH", "204001", "2024/09/27"},  // would silently mean today
-      {"overdue", "SH", "204001", ""},
       {"--now", "20240230", "opname"},
       {"--now", "2024", "opname"},
       {"--now", "2024-02-30", "opname"},
       {"--now", "2024-09-2710", "opname"},
       {"--now", "2024/09/27", "opname"},
-      {"overdue", "SH", "204001", "--from", "2024/09/01", "--to", "20240930"},
       {"--now", "20240101250000", "opname"},
       {"opname", "x"},
       {"lua"},
@@ -57,7 +54,6 @@ TEST_F(ToolTest, BadUsageExitsWithTwo) {
       {"is", "1001", "SH", "600000", "--quiet", "--json"},
       {"overdue", "SH", "204001", "--from", "20240901"},
       {"overdue", "SH", "204001", "--from", "20240930", "--to", "20240901"},
-      {"overdue", "SH", "204001", "--from", "20240230", "--to", "20240301"},
   };
   for (const std::vector<std::string>& args : cases) {
     const ToolResult result = run(args);
@@ -65,6 +61,32 @@ TEST_F(ToolTest, BadUsageExitsWithTwo) {
     EXPECT_EQ(result.status, 2) << shown << ": " << result.err;
     EXPECT_EQ(result.out, "") << shown;
     EXPECT_EQ(result.err.rfind("ttbase: ", 0), 0u) << result.err;
+    EXPECT_EQ(lineCount(result.err), 1) << result.err;
+  }
+}
+
+// A date that is no real day is no fault of the command line's shape: it
+// fails as a date the calculator cannot count from, with status 1, naming it.
+TEST_F(ToolTest, ADateThatIsNoDayFailsWithOne) {
+  const struct {
+    std::vector<std::string> args;
+    const char* named;
+  } cases[] = {
+      {{"overdue", "SH", "204001", "2024/09/27"}, "'2024/09/27'"},  // would silently mean today
+      {{"overdue", "SH", "204001", ""}, "no date given"},
+      {{"overdue", "SH", "204001", "--from", "2024/09/01", "--to", "20240930"}, "'2024/09/01'"},
+      {{"overdue", "SH", "204001", "--from", "20240230", "--to", "20240301"}, "'20240230'"},
+      {{"calendar", "is", "20240230"}, "'20240230'"},
+      {{"calendar", "next", "2024-9-27"}, "'2024-9-27'"},
+      {{"calendar", "count", "20240101", "20241301"}, "'20241301'"},
+      {{"calendar", "month", "202413"}, "'202413'"},
+  };
+  for (const auto& c : cases) {
+    const ToolResult result = run(c.args);
+    EXPECT_EQ(result.status, 1) << c.named << ": " << result.err;
+    EXPECT_EQ(result.out, "") << c.named;
+    EXPECT_EQ(result.err.rfind("ttbase: ", 0), 0u) << result.err;
+    EXPECT_NE(result.err.find(c.named), std::string::npos) << result.err;
     EXPECT_EQ(lineCount(result.err), 1) << result.err;
   }
 }

@@ -44,13 +44,13 @@ TEST_F(ToolTest, OverdueJson) {
 
 // Every date is read one way, whether or not the instrument is a repo whose
 // count would read it: a day that does not exist and any other form are
-// refused, naming the text.
+// refused with status 1, naming the text.
 TEST_F(ToolTest, OverdueRefusesADateThatIsNone) {
   for (const char* date : {"20240230", "20241301", "20240001", "2024-02-30", "2024/09/27", "2024-9-27", "240927",
                            "2024-09-27 ", "20240927T", "13991231"}) {
     for (const char* code : {"204001", "600000"}) {
       const ToolResult result = run({"overdue", "SH", code, date});
-      EXPECT_EQ(result.status, 2) << date;
+      EXPECT_EQ(result.status, 1) << date;
       EXPECT_EQ(result.out, "");
       EXPECT_NE(result.err.find("'" + std::string(date) + "'"), std::string::npos) << result.err;
     }

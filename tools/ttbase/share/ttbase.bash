@@ -5,7 +5,8 @@
 _ttbase() {
   local cur=${COMP_WORDS[COMP_CWORD]}
   local prev=${COMP_WORDS[COMP_CWORD - 1]}
-  local commands="is classify units overdue types opname terminal lua help"
+  local commands="is classify units overdue calendar types opname terminal lua help"
+  local calendar_subcommands="is next prev add count range holidays month info"
   local globals="--data --registry --details --calendar --now --encoding --gbk --strict --help --version -V"
   local records="--input --format --json"
 
@@ -36,6 +37,17 @@ _ttbase() {
     classify) options="$records" ;;
     units) options="--op --no-lot $records" ;;
     overdue) options="--from --to $records" ;;
+    calendar)
+      # The subcommand is the first word after calendar that is no option.
+      local sub=
+      for ((i++; i < COMP_CWORD; i++)); do
+        [[ ${COMP_WORDS[i]} == -* ]] || { sub=${COMP_WORDS[i]}; break; }
+      done
+      case $sub in
+        "") [[ $cur == -* ]] || { COMPREPLY=($(compgen -W "$calendar_subcommands" -- "$cur")); return; } ;;
+        month | info) options="--json" ;;
+        *) options="$records" ;;
+      esac ;;
     types | opname | terminal) options="--json" ;;
     lua) COMPREPLY=($(compgen -f -- "$cur")); [[ $cur == -* ]] && COMPREPLY=($(compgen -W "-i -e --help" -- "$cur")); return ;;
   esac

@@ -1,0 +1,256 @@
+// ttbase calendar is|next|prev|add|count|range|holidays|month|info: the
+// loaded trade calendar's answers.
+
+#include <unistd.h>
+
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calendar_answers.h"
+#include "calendar_info.h"
+#include "commands.h"
+#include "day_numbers.h"
+#include "month_grid.h"
+#include "output.h"
+#include "record_options.h"
+#include "tool_error.h"
+#include "ttservice/calendar_date.h"
+
+namespace ttbase_tool {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A subcommand of calendar and what it does; it runs after the data are
+// loaded, so not as a parser callback.
+struct Subcommand {
+  CLI::App* parser;
+  std::function<void()> run;
+};
+typedef std::vector<Subcommand> Subcommands;
+
+// One question subcommand as its parser shows it.
+struct QuestionSpec {
+  CalendarQuestion question;
+  const char* name;
+  const char* description;
+  std::vector<std::pair<const char*, const char*>> positionals;  // name, help; at most two
+  const char* usage;
+};
+
+const std::vector<QuestionSpec> kQuestions = {
+    {CalendarQuestion::kIs, "is", "Print true or false for each DATE: is it a trade date?",
+     {{"DATE", "Dates, YYYYMMDD or YYYY-MM-DD"}}, "calendar is DATE..., or calendar is --input FILE"},
+    {CalendarQuestion::kNext, "next", "Print the Nth trade date after DATE (N: 1 when left out)",
+     {{"DATE", "A date, YYYYMMDD or YYYY-MM-DD"}, {"N", "Trade dates to step, at least 1"}},
+     "calendar next DATE [N], or calendar next --input FILE [N]"},
+    {CalendarQuestion::kPrev, "prev", "Print the Nth trade date before DATE (N: 1 when left out)",
+     {{"DATE", "A date, YYYYMMDD or YYYY-MM-DD"}, {"N", "Trade dates to step, at least 1"}},
+     "calendar prev DATE [N], or calendar prev --input FILE [N]"},
+    {CalendarQuestion::kAdd, "add",
+     "Print the trade date N trade dates from DATE (N = 0: DATE itself if a trade date, else the next; N < 0 steps back)",
+     {{"DATE", "A date, YYYYMMDD or YYYY-MM-DD"}, {"N", "Trade dates to step, any integer"}},
+     "calendar add DATE N, or calendar add --input FILE [N]"},
+    {CalendarQuestion::kCount, "count", "Print the number of trade dates from FROM to TO, both included",
+     {{"FROM", "First date, YYYYMMDD or YYYY-MM-DD"}, {"TO", "Last date, included"}},
+     "calendar count FROM TO, or calendar count --input FILE"},
+    {CalendarQuestion::kRange, "range", "Print the trade dates from FROM to TO, one YYYYMMDD a line",
+     {{"FROM", "First date, YYYYMMDD or YYYY-MM-DD"}, {"TO", "Last date, included"}},
+     "calendar range FROM TO, or calendar range --input FILE"},
+    {CalendarQuestion::kHolidays, "holidays",
+     "Print the weekdays from FROM to TO that are no trade dates, one YYYYMMDD a line",
+     {{"FROM", "First date, YYYYMMDD or YYYY-MM-DD"}, {"TO", "Last date, included"}},
+     "calendar holidays FROM TO, or calendar holidays --input FILE"},
+};
+
+struct QuestionArgs {
+  const QuestionSpec* spec = nullptr;
+  std::vector<std::string> dates;  // is: every DATE
+  std::string values[2];           // the others: their positionals in order
+  std::vector<CLI::Option*> options;
+  RecordOptions records;
+};
+
+bool readsRange(CalendarQuestion question) {
+  return question == CalendarQuestion::kCount || question == CalendarQuestion::kRange ||
+         question == CalendarQuestion::kHolidays;
+}
+
+bool takesN(CalendarQuestion question) { return !readsRange(question) && question != CalendarQuestion::kIs; }
+
+// The positional words as given, in order.
+std::vector<std::string> words(const QuestionArgs& args) {
+  if (args.spec->question == CalendarQuestion::kIs) return args.dates;
+  std::vector<std::string> given;
+  for (std::size_t i = 0; i < args.options.size(); ++i) {
+    if (args.options[i]->count() > 0) given.push_back(args.values[i]);
+  }
+  return given;
+}
+
+int answerFile(const QuestionArgs& args, const std::vector<std::string>& given, ToolContext& context) {
+  const CalendarQuestion question = args.spec->question;
+  // With --input the one word a question may take is N.
+  if (given.size() > (takesN(question) ? 1u : 0u)) throw usageError("usage: ttbase " + std::string(args.spec->usage));
+  const std::string n = given.empty() ? std::string() : given.front();
+  InputColumns input{{"date"}, {}};
+  if (readsRange(question)) input.required = {"from", "to"};
+  // add needs its N from the command line or from each record.
+  if (takesN(question)) (question == CalendarQuestion::kAdd && n.empty() ? input.required : input.optional).push_back("n");
+  return answerInputFile(context, args.records, input, questionColumns(question), [&](const InputRecord& record) {
+    const CalendarAsk ask{record.get("date"), n.empty() ? record.get("n") : n, record.get("from"), record.get("to")};
+    return std::vector<Json>{answerCalendar(question, ask, context)};
+  });
+}
+
+// Several dates of is: each answered on its own, as records are.
+int answerDates(const QuestionArgs& args, ToolContext& context) {
+  const CalendarQuestion question = args.spec->question;
+  if (usesJson(args.records)) {
+    std::vector<AskedRecord> asked;
+    for (const std::string& date : args.dates) {
+      asked.push_back({Json{{"date", date}}, [&context, question, date] {
+                         return answerCalendar(question, CalendarAsk{date, "", "", ""}, context);
+                       }});
+    }
+    return answerRecords(recordFormat(args.records), questionColumns(question), asked);
+  }
+  int status = kExitOk;
+  for (const std::string& date : args.dates) {
+    try {
+      printCalendarText(question, answerCalendar(question, CalendarAsk{date, "", "", ""}, context));
+    } catch (const ToolError& error) {
+      flushStandardOutput();
+      std::cerr << "ttbase: " << error.what() << '\n';
+      status = kExitRuntime;
+    }
+  }
+  return status;
+}
+
+int runQuestion(const QuestionArgs& args, ToolContext& context) {
+  const Output out(usesJson(args.records), context.rawGbk);
+  const CalendarQuestion question = args.spec->question;
+  const std::vector<std::string> given = words(args);
+  if (!args.records.input.empty()) return answerFile(args, given, context);
+  const std::size_t needed = question == CalendarQuestion::kIs || takesN(question) ? 1 : 2;
+  if (given.size() < needed || (question == CalendarQuestion::kAdd && given.size() < 2)) {
+    throw usageError("usage: ttbase " + std::string(args.spec->usage));
+  }
+  if (question == CalendarQuestion::kIs && given.size() > 1) return answerDates(args, context);
+  const CalendarAsk ask = readsRange(question) ? CalendarAsk{"", "", given[0], given[1]}
+                                               : CalendarAsk{given[0], given.size() > 1 ? given[1] : "", "", ""};
+  if (readsRange(question) && !usesJson(args.records)) {
+    printRangeText(question, ask, context);
+    return kExitOk;
+  }
+  const Json answer = answerCalendar(question, ask, context);
+  printAnswer(args.records, questionColumns(question), [&] { return answer; },
+              [&] { printCalendarText(question, answer); });
+  return kExitOk;
+}
+
+Subcommand addQuestion(CLI::App* calendar, const QuestionSpec& spec, ToolContext& context) {
+  auto args = std::make_shared<QuestionArgs>();
+  args->spec = &spec;
+  CLI::App* sub = calendar->add_subcommand(spec.name, spec.description);
+  sub->fallthrough();  // the tool's global options may follow
+  if (spec.question == CalendarQuestion::kIs) {
+    args->options.push_back(sub->add_option(spec.positionals[0].first, args->dates, spec.positionals[0].second)
+                                ->type_name("DATE..."));
+  } else {
+    for (std::size_t i = 0; i < spec.positionals.size(); ++i) {
+      args->options.push_back(sub->add_option(spec.positionals[i].first, args->values[i], spec.positionals[i].second)
+                                  ->type_name(spec.positionals[i].first));
+    }
+  }
+  addRecordOptions(sub, args->records);
+  const std::string columns = readsRange(spec.question) ? "from and to"
+                              : takesN(spec.question)   ? "date and n (unless N is given)"
+                                                        : "date";
+  sub->footer("ttbase " + std::string(spec.usage) + ".\n--input reads the columns " + columns + ".");
+  return {sub, [args, &context] { context.exitStatus = runQuestion(*args, context); }};
+}
+
+struct MonthArgs {
+  std::string month;
+  bool json = false;
+};
+
+int runMonth(const MonthArgs& args, ToolContext& context) {
+  const int yearMonth = parseMonth(args.month);
+  if (yearMonth == 0) throw runtimeError("month: not a month YYYYMM of the years 1400 to 9999: '" + args.month + "'");
+  const auto calendar = loadedCalendar();
+  const int first = yearMonth * 100 + 1;
+  const int last = yearMonth * 100 + daysInMonth(yearMonth / 100, yearMonth % 100);
+  const ttservice::TradeCountAnswer counted = calendar->count(first, last);
+  noteDayStanding(counted.standing, "calendar month " + args.month, context);
+  if (!args.json) {
+    for (const std::string& line : monthGrid(*calendar, yearMonth, isatty(STDOUT_FILENO) != 0)) Output::line(line);
+    return kExitOk;
+  }
+  Json tradeDates = Json::array();
+  Json holidays = Json::array();
+  for (const int day : calendar->tradeDates(first, last)) tradeDates.push_back(ttservice::formatDate(day));
+  for (const int day : calendar->holidays(first, last)) holidays.push_back(ttservice::formatDate(day));
+  Output::object({{"month", args.month},
+                  {"tradeDates", tradeDates},
+                  {"holidays", holidays},
+                  {"dayStanding", ttservice::dayStandingName(counted.standing)},
+                  {"dataFiles", context.dataFilesJson()}});
+  return kExitOk;
+}
+
+Subcommand addMonth(CLI::App* calendar, ToolContext& context) {
+  auto args = std::make_shared<MonthArgs>();
+  CLI::App* sub = calendar->add_subcommand(
+      "month", "Print the month as a grid of weeks, Monday first, the weekdays that are no trade dates in brackets");
+  sub->fallthrough();
+  sub->add_option("MONTH", args->month, "The month, YYYYMM")->type_name("YYYYMM")->required();
+  sub->add_flag("--json", args->json, "Print JSON: the month's trade dates and holidays");
+  sub->footer("On a terminal the closed weekdays are red too; a legend line ends the grid.");
+  return {sub, [args, &context] { context.exitStatus = runMonth(*args, context); }};
+}
+
+Subcommand addInfo(CLI::App* calendar, ToolContext& context) {
+  auto json = std::make_shared<bool>(false);
+  CLI::App* sub = calendar->add_subcommand(
+      "info", "Print the calendar's spans, files, provisional years and the trade dates of each year");
+  sub->fallthrough();
+  sub->add_flag("--json", *json, "Print JSON: one object");
+  sub->footer("Warns when the official calendar ends within 30 days of today (--now fixes today), or has ended.");
+  return {sub, [json, &context] {
+            const Json info = calendarInfo(context);
+            if (*json) {
+              Output::object(info);
+            } else {
+              printCalendarInfo(info);
+            }
+          }};
+}
+
+}  // namespace
+
+Command addCalendarCommand(CLI::App& app, ToolContext& context) {
+  CLI::App* sub = app.add_subcommand("calendar", "Ask the loaded trade calendar: trade dates, steps, counts, months");
+  sub->require_subcommand(1, 1);
+  sub->fallthrough();
+  auto subcommands = std::make_shared<Subcommands>();
+  for (const QuestionSpec& spec : kQuestions) subcommands->push_back(addQuestion(sub, spec, context));
+  subcommands->push_back(addMonth(sub, context));
+  subcommands->push_back(addInfo(sub, context));
+  sub->footer(
+      "Dates are YYYYMMDD or YYYY-MM-DD; answers are YYYYMMDD. An answer that rests on a provisional day (the\n"
+      "year whose notice is not out) or a day outside the calendar is warned about once per kind; --strict fails.\n"
+      "A date that is no real day fails with status 1. Run 'ttbase calendar SUBCOMMAND --help' for each one.");
+  return Command{sub, true, [subcommands] {
+                   for (const Subcommand& one : *subcommands) {
+                     if (one.parser->parsed()) one.run();
+                   }
+                 }};
+}
+
+}  // namespace ttbase_tool

@@ -1,0 +1,73 @@
+#include "month_grid.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "day_numbers.h"
+
+namespace ttbase_tool {
+namespace {
+
+const char* const kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                   "July",    "August",   "September", "October", "November", "December"};
+const char kDayNames[] = " Mo  Tu  We  Th  Fr  Sa  Su";
+constexpr int kCellWidth = 4;
+const char kRed[] = "\033[31m";
+const char kPlain[] = "\033[0m";
+
+std::string trimmed(std::string line) {
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
+}
+
+std::string centred(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : std::string((width - text.size()) / 2, ' ') + text;
+}
+
+// One day's cell: brackets mark a weekday the exchange is closed on.
+std::string cell(int day, bool closedWeekday, bool colour) {
+  char text[8];
+  std::snprintf(text, sizeof text, closedWeekday ? "[%2d]" : " %2d ", day);
+  if (closedWeekday && colour) return kRed + std::string(text) + kPlain;
+  return text;
+}
+
+}  // namespace
+
+int parseMonth(const std::string& text) {
+  if (text.size() != 6) return 0;
+  for (const char c : text) {
+    if (std::isdigit(static_cast<unsigned char>(c)) == 0) return 0;
+  }
+  const int value = std::stoi(text);
+  const int year = value / 100;
+  const int month = value % 100;
+  return year >= 1400 && month >= 1 && month <= 12 ? value : 0;
+}
+
+std::vector<std::string> monthGrid(const ttservice::TradeCalendar& calendar, int yearMonth, bool colour) {
+  const int year = yearMonth / 100;
+  const int month = yearMonth % 100;
+  const int first = yearMonth * 100 + 1;
+  const int days = daysInMonth(year, month);
+  std::vector<std::string> lines = {
+      centred(std::string(kMonthNames[month - 1]) + " " + std::to_string(year), sizeof kDayNames - 1), kDayNames};
+  std::string week(static_cast<std::size_t>(weekdayOf(first) * kCellWidth), ' ');
+  int tradeDates = 0;
+  for (int day = 1; day <= days; ++day) {
+    const int date = first - 1 + day;
+    const bool weekday = weekdayOf(date) < 5;
+    const bool trading = calendar.isTradeDate(date).value;
+    tradeDates += trading ? 1 : 0;
+    week += cell(day, weekday && !trading, colour);
+    if (weekdayOf(date) == 6 || day == days) {
+      lines.push_back(trimmed(week));
+      week.clear();
+    }
+  }
+  lines.push_back("[ ] a weekday that is no trade date; " + std::to_string(tradeDates) + " trade date" +
+                  (tradeDates == 1 ? "" : "s"));
+  return lines;
+}
+
+}  // namespace ttbase_tool
