@@ -66,8 +66,19 @@ class Published {
   struct Cache {
     Entry entries[kCacheEntries];
     unsigned nextVictim = 0;
-    ~Cache() { gone() = true; }
+    Cache() { live() = this; }
+    ~Cache() {
+      live() = nullptr;
+      gone() = true;
+    }
   };
+
+  // The thread's cache once it is built: a plain thread-local pointer, so
+  // that a read costs one thread-local access and no initialisation guard.
+  static Cache*& live() {
+    static thread_local Cache* cache = nullptr;
+    return cache;
+  }
 
   // Set once the thread's cache has been destroyed (at thread or process
   // exit): reads then fall back to a locked copy.
@@ -77,6 +88,11 @@ class Published {
   }
 
   static Cache* threadCache() {
+    Cache* cache = live();
+    return cache != nullptr ? cache : firstCache();
+  }
+
+  static Cache* firstCache() {
     if (gone()) return nullptr;
     static thread_local Cache cache;
     return &cache;
