@@ -97,7 +97,8 @@ ttservice::DayStanding ToolContext::checkCountedDays(const std::string& market, 
   int date = 0;
   if (!ttservice::parseDateText(yyyymmdd, &date, nullptr)) return ttservice::DayStanding::kInvalidDate;
   const auto calculator = ttservice::CSingletonT<ttservice::SCalcOverdue>::instance();
-  const ttservice::TradeCalendarPin calendar = calculator->readTradeCalendar();  // one calendar for the count and its spans
+  // One calendar for the count and the spans its warnings name.
+  const ttservice::TradeCalendarPin calendar = calculator->readTradeCalendar();
   const ttservice::DayStanding standing = calculator->capOccupationDays(market, code, date).standing;
   const ttservice::TradeCalendar::Span known = calendar->knownSpan();
   const ttservice::TradeCalendar::Span provisional = calendar->provisionalSpan();
