@@ -71,4 +71,27 @@ BENCHMARK(BM_CapOccupationDays_7Day)->ThreadRange(1, 8)->UseRealTime();
 BENCHMARK(BM_CapOccupationDays_182Day)->ThreadRange(1, 8)->UseRealTime();
 BENCHMARK(BM_CapOccupationDays_NotARepo)->Threads(1)->Threads(8)->UseRealTime();
 
+// One question asked of the calendar itself, as the bindings ask it: through
+// readTradeCalendar's pin, against a copy of the shared pointer under the lock.
+template <class Read>
+void isTradeDate(benchmark::State& state, Read read) {
+  const SCalcOverdue& calc = loadedCalculator();
+  int day = 20240101 + state.thread_index() % 28;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(read(calc)->isTradeDate(day).value);
+    if (++day > 20240128) day = 20240101;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+void BM_IsTradeDate_Pinned(benchmark::State& state) {
+  isTradeDate(state, [](const SCalcOverdue& calc) { return calc.readTradeCalendar(); });
+}
+void BM_IsTradeDate_Copied(benchmark::State& state) {
+  isTradeDate(state, [](const SCalcOverdue& calc) { return calc.tradeCalendar(); });
+}
+
+BENCHMARK(BM_IsTradeDate_Pinned)->ThreadRange(1, 8)->UseRealTime();
+BENCHMARK(BM_IsTradeDate_Copied)->ThreadRange(1, 8)->UseRealTime();
+
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "ttservice/export.h"
 #include "ttservice/trade_calendar.h"
+#include "ttservice/trade_calendar_pin.h"
 #include "tttradedate/market_trade_date_info.h"
 #include "ttutils/singleton.h"
 
@@ -59,8 +60,16 @@ class TTSERVICE_EXPORT SCalcOverdue : public CSingletonT<SCalcOverdue> {
   // readers pick the new one up whole. The object stays the same.
   void setTradeCalendar(boost::shared_ptr<const TradeCalendar> calendar);
 
-  // The calendar now in use (never null: an empty calendar when none was handed in).
+  // The calendar now in use (never null: an empty calendar when none was
+  // handed in), by copy under a lock: for hosts that keep it. A question on a
+  // common path reads it with readTradeCalendar.
   boost::shared_ptr<const TradeCalendar> tradeCalendar() const;
+
+  // The calendar this thread reads now, without a lock or a shared count,
+  // held while the pin lives (see TradeCalendarPin). A calendar replaced since
+  // is freed once every thread that read it has dropped its pins and read again
+  // or ended.
+  TradeCalendarPin readTradeCalendar() const;
 
   // The count of getCapOccupationDaysBycode for a YYYYMMDD trade date, and the
   // weakest standing of the days it rested on (the trade date and each day
@@ -74,7 +83,7 @@ class TTSERVICE_EXPORT SCalcOverdue : public CSingletonT<SCalcOverdue> {
 
   SCalcOverdue();
 
-  struct Impl;  // the published calendar and its readers' snapshots
+  struct Impl;  // the published calendar (its readers' snapshots are thread-local)
   std::unique_ptr<Impl> m_impl;
 };
 

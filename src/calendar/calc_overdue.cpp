@@ -5,17 +5,18 @@
 #include <utility>
 
 #include "calendar/calendar_from_records.h"
-#include "calendar/calendar_slot.h"
+#include "calendar/calendar_sharing.h"
 #include "calendar/date_text.h"
 #include "calendar/day_number.h"
 #include "calendar/occupation_days.h"
+#include "calendar/published_calendar.h"
 #include "calendar/repo_term.h"
 #include "calendar/trade_calendar_days.h"
 
 namespace ttservice {
 
 struct SCalcOverdue::Impl {
-  CalendarSlot slot{TradeCalendar::empty()};
+  PublishedCalendar calendar{toStdShared(TradeCalendar::empty())};
   std::mutex loadLock;          // makes initDateInfo's first-call test and its load one step
   bool calendarGiven = false;   // by initDateInfo or setTradeCalendar; guarded by loadLock
 };
@@ -46,30 +47,35 @@ void SCalcOverdue::initDateInfo(TradeDateInfoMap dateInfo) {
   std::lock_guard<std::mutex> lock(m_impl->loadLock);
   if (m_impl->calendarGiven) return;
   // Built aside, so a failure half-way leaves the calendar as it was.
-  m_impl->slot.publish(calendarFromRecords(dateInfo));
+  m_impl->calendar.publish(toStdShared(calendarFromRecords(dateInfo)));
   m_impl->calendarGiven = true;
 }
 
 void SCalcOverdue::setTradeCalendar(boost::shared_ptr<const TradeCalendar> calendar) {
   if (!calendar) calendar = TradeCalendar::empty();
   std::lock_guard<std::mutex> lock(m_impl->loadLock);
-  m_impl->slot.publish(std::move(calendar));
+  m_impl->calendar.publish(toStdShared(std::move(calendar)));
   m_impl->calendarGiven = true;
 }
 
-boost::shared_ptr<const TradeCalendar> SCalcOverdue::tradeCalendar() const { return m_impl->slot.current(); }
+boost::shared_ptr<const TradeCalendar> SCalcOverdue::tradeCalendar() const {
+  return toBoostShared(m_impl->calendar.current());
+}
+
+TradeCalendarPin SCalcOverdue::readTradeCalendar() const { return TradeCalendarPin(&m_impl->calendar); }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the contract passes these by value
 int SCalcOverdue::getCapOccupationDaysBycode(std::string market, std::string code, std::string tradeDate) {
   const int term = repoTermOf(market, code);
   if (term <= 0) return 0;
   const std::int32_t tradeDay = tradeDayOf(tradeDate);
-  return occupationDays(m_impl->slot.read(), tradeDay, term).count;
+  return occupationDays(*m_impl->calendar.read(), tradeDay, term).count;
 }
 
 TradeCountAnswer SCalcOverdue::capOccupationDays(const std::string& market, const std::string& code,
                                                  int tradeDate) const {
-  const TradeCalendar& calendar = m_impl->slot.read();
+  const PublishedCalendar::Pin pin = m_impl->calendar.read();
+  const TradeCalendar& calendar = *pin;
   const std::int32_t tradeDay = daynum::fromDate(tradeDate);
   if (tradeDay == daynum::kNoDay) return {0, DayStanding::kInvalidDate};
   const int term = repoTermOf(market, code);

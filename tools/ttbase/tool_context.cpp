@@ -71,7 +71,7 @@ nlohmann::ordered_json ToolContext::dataFilesJson() const {
 }
 
 DateStanding ToolContext::checkDate(const std::string& yyyymmdd) {
-  const auto calendar = ttservice::CSingletonT<ttservice::SCalcOverdue>::instance()->tradeCalendar();
+  const auto calendar = ttservice::CSingletonT<ttservice::SCalcOverdue>::instance()->readTradeCalendar();
   int date = 0;
   ttservice::parseDateText(yyyymmdd, &date, nullptr);
   const ttservice::TradeFlagAnswer answer = calendar->isTradeDate(date);
@@ -98,16 +98,18 @@ ttservice::DayStanding ToolContext::checkCountedDays(const std::string& market, 
   int date = 0;
   if (!ttservice::parseDateText(yyyymmdd, &date, nullptr)) return ttservice::DayStanding::kInvalidDate;
   const auto calculator = ttservice::CSingletonT<ttservice::SCalcOverdue>::instance();
+  // One calendar for the count and the spans its warnings name.
+  const ttservice::TradeCalendarPin calendar = calculator->readTradeCalendar();
   const ttservice::DayStanding standing = calculator->capOccupationDays(market, code, date).standing;
-  const ttservice::TradeCalendar::Span known = calculator->tradeCalendar()->knownSpan();
-  const ttservice::TradeCalendar::Span provisional = calculator->tradeCalendar()->provisionalSpan();
+  const ttservice::TradeCalendar::Span known = calendar->knownSpan();
+  const ttservice::TradeCalendar::Span provisional = calendar->provisionalSpan();
   if (standing == ttservice::DayStanding::kProvisional) {
     warnings.warn(WarningKind::kProvisionalDays,
                   "the count for trade date " + yyyymmdd + " rests on provisional trade dates (" +
                       ttservice::formatIsoDate(provisional.first) + " to " + ttservice::formatIsoDate(provisional.last) +
                       ": weekdays minus the statutory holidays; the exchange's notice is not out yet)");
   } else if (standing == ttservice::DayStanding::kOutside &&
-             calculator->tradeCalendar()->standing(date) != ttservice::DayStanding::kOutside) {
+             calendar->standing(date) != ttservice::DayStanding::kOutside) {
     // (A trade date outside the calendar has had its own warning.)
     warnings.warn(WarningKind::kCountPastCalendar,
                   "the count for trade date " + yyyymmdd + " runs past the loaded trade calendar (" +
@@ -122,7 +124,7 @@ std::vector<std::string> ToolContext::workingDaysBetween(const std::string& from
   int last = 0;
   std::vector<std::string> days;
   if (!ttservice::parseDateText(from, &first, nullptr) || !ttservice::parseDateText(to, &last, nullptr)) return days;
-  const auto calendar = ttservice::CSingletonT<ttservice::SCalcOverdue>::instance()->tradeCalendar();
+  const auto calendar = ttservice::CSingletonT<ttservice::SCalcOverdue>::instance()->readTradeCalendar();
   for (const int day : calendar->tradeDates(first, last)) days.push_back(ttservice::formatDate(day));
   return days;
 }

@@ -44,9 +44,7 @@ int parseDate(const DateArgument& date) {
   return yyyymmdd;
 }
 
-boost::shared_ptr<const TradeCalendar> calendarInUse() {
-  return CSingletonT<SCalcOverdue>::instance()->tradeCalendar();
-}
+TradeCalendarPin calendarInUse() { return CSingletonT<SCalcOverdue>::instance()->readTradeCalendar(); }
 
 std::string outsideText(const TradeCalendar& calendar, const std::string& subject) {
   const TradeCalendar::Span official = calendar.officialSpan();

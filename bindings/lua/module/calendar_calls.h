@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include <boost/shared_ptr.hpp>
 #include <lua.hpp>
 
 #include "lua/module/module_calls.h"
 #include "ttservice/trade_calendar.h"
+#include "ttservice/trade_calendar_pin.h"
 
 // What the calendar functions share: dates as scripts write them, the
 // calendar in use, and answers that carry the standing of the days they rest
@@ -34,8 +34,9 @@ DateArgument dateArgument(lua_State* L, Arguments& args, int index, const char* 
 // included).
 int parseDate(const DateArgument& date);
 
-// Inside guard(): the calendar in use, the calculator's.
-boost::shared_ptr<const TradeCalendar> calendarInUse();
+// Inside guard(): the calendar in use, the calculator's, held (without a lock
+// or a shared count) until the pin goes at the end of the guarded work.
+TradeCalendarPin calendarInUse();
 
 // Inside guard(): "SUBJECT lies outside the trade calendar (official A to B,
 // provisional C to D)", the dates YYYYMMDD.

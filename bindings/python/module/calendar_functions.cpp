@@ -2,9 +2,8 @@
 // in and out, converted to the calendar's YYYYMMDD in the same pass.
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
-
-#include <boost/shared_ptr.hpp>
 
 #include "columns.h"
 #include "day_numbers.h"
@@ -12,6 +11,7 @@
 #include "standing_verdict.h"
 #include "ttservice/calc_overdue.h"
 #include "ttservice/trade_calendar.h"
+#include "ttservice/trade_calendar_pin.h"
 
 namespace ttservice {
 namespace python_module {
@@ -21,20 +21,28 @@ constexpr std::int64_t kNaT = std::numeric_limits<std::int64_t>::min();
 
 bool isCalendarDay(std::int64_t day) { return day >= kFirstDay && day <= kLastDay; }
 
-// The calendar in use; fetched once a call, with the data held.
-boost::shared_ptr<const TradeCalendar> calendarInUse() {
-  return CSingletonT<SCalcOverdue>::instance()->tradeCalendar();
-}
+// The calendar in use, taken at the first row (answerRows loads the data
+// first) and held, without a lock or a shared count, for the rest of the call.
+class CallCalendar {
+ public:
+  const TradeCalendar& get() {
+    if (!pin_) pin_.emplace(CSingletonT<SCalcOverdue>::instance()->readTradeCalendar());
+    return **pin_;
+  }
+
+ private:
+  std::optional<TradeCalendarPin> pin_;
+};
 
 py::tuple isTradeDate(const py::array& days, std::size_t rows) {
   const DayColumn day(days, "date", rows);
   auto out = newColumn<bool>(rows);
   bool* answers = out.mutable_data();
   StandingVerdict verdict;
-  answerRows(rows, [&, calendar = boost::shared_ptr<const TradeCalendar>()](std::size_t row) mutable {
-    if (!calendar) calendar = calendarInUse();
+  CallCalendar calendar;
+  answerRows(rows, [&](std::size_t row) {
     if (!isCalendarDay(day.at(row))) return verdict.refuse(row);
-    const TradeFlagAnswer answer = calendar->isTradeDate(ymdFromDays(day.at(row)));
+    const TradeFlagAnswer answer = calendar.get().isTradeDate(ymdFromDays(day.at(row)));
     answers[row] = answer.value;
     verdict.note(answer.standing, row);
   });
@@ -60,10 +68,10 @@ py::tuple shift(int kind, const py::array& days, const py::array& ns, std::size_
   std::int64_t* answers = out.mutable_data();
   StandingVerdict verdict;
   const Step stepKind = static_cast<Step>(kind);
-  answerRows(rows, [&, calendar = boost::shared_ptr<const TradeCalendar>()](std::size_t row) mutable {
-    if (!calendar) calendar = calendarInUse();
+  CallCalendar calendar;
+  answerRows(rows, [&](std::size_t row) {
     if (!isCalendarDay(day.at(row))) return verdict.refuse(row);
-    const TradeDateAnswer answer = step(*calendar, stepKind, ymdFromDays(day.at(row)), n.at(row));
+    const TradeDateAnswer answer = step(calendar.get(), stepKind, ymdFromDays(day.at(row)), n.at(row));
     answers[row] = answer.date == 0 ? kNaT : daysFromYmd(answer.date);
     verdict.note(answer.date == 0 ? DayStanding::kOutside : answer.standing, row);
   });
@@ -75,10 +83,10 @@ py::tuple countTradeDates(const py::array& firsts, const py::array& lasts, std::
   auto out = newColumn<std::int32_t>(rows);
   std::int32_t* answers = out.mutable_data();
   StandingVerdict verdict;
-  answerRows(rows, [&, calendar = boost::shared_ptr<const TradeCalendar>()](std::size_t row) mutable {
-    if (!calendar) calendar = calendarInUse();
+  CallCalendar calendar;
+  answerRows(rows, [&](std::size_t row) {
     if (!isCalendarDay(first.at(row)) || !isCalendarDay(last.at(row))) return verdict.refuse(row);
-    const TradeCountAnswer answer = calendar->count(ymdFromDays(first.at(row)), ymdFromDays(last.at(row)));
+    const TradeCountAnswer answer = calendar.get().count(ymdFromDays(first.at(row)), ymdFromDays(last.at(row)));
     answers[row] = answer.count;
     verdict.note(answer.standing, row);
   });
@@ -93,7 +101,7 @@ py::tuple datesBetween(std::int64_t first, std::int64_t last) {
   StandingVerdict verdict;
   answerRows(1, [&](std::size_t) {
     if (!isCalendarDay(first) || !isCalendarDay(last)) return verdict.refuse(0);
-    const boost::shared_ptr<const TradeCalendar> calendar = calendarInUse();
+    const TradeCalendarPin calendar = CSingletonT<SCalcOverdue>::instance()->readTradeCalendar();
     const int from = ymdFromDays(first), to = ymdFromDays(last);
     if (from <= to) {
       verdict.note(calendar->standing(from), 0);
@@ -111,7 +119,7 @@ py::tuple datesBetween(std::int64_t first, std::int64_t last) {
 py::dict calendarSpans() {
   TradeCalendar::Span official{0, 0}, provisional{0, 0};
   answerRows(1, [&](std::size_t) {
-    const boost::shared_ptr<const TradeCalendar> calendar = calendarInUse();
+    const TradeCalendarPin calendar = CSingletonT<SCalcOverdue>::instance()->readTradeCalendar();
     official = calendar->officialSpan();
     provisional = calendar->provisionalSpan();
   });

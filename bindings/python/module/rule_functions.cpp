@@ -51,7 +51,7 @@ class RowNames {
 // answer of 0 outside the calendar is either no repo or a count that would
 // need a day beyond 9999-12-31.)
 bool isRepo(const SCalcOverdue& calculator, const std::string& market, const std::string& code) {
-  const TradeCalendar::Span known = calculator.tradeCalendar()->knownSpan();
+  const TradeCalendar::Span known = calculator.readTradeCalendar()->knownSpan();
   return known.first != 0 && calculator.capOccupationDays(market, code, known.first).count > 0;
 }
 

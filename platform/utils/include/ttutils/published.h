@@ -9,6 +9,9 @@
 
 namespace ttservice {
 
+// A new identifier, never 0, unique among all the Published objects of the process.
+__attribute__((visibility("default"))) std::uint64_t publishedId();
+
 // An immutable value that writers replace while any number of threads read
 // it, without a lock or a shared reference count on the read path.
 //
@@ -24,12 +27,15 @@ namespace ttservice {
 //
 // One cache per value type T and thread, of kCacheEntries entries: a thread
 // that reads more Published<T> objects than that takes turns between them.
-// Every Published<T> of a process must be instantiated in one shared object,
-// so that the caches and the identifiers of T are that object's alone.
+// Identifiers come from one counter of the whole process (publishedId, out of
+// line in ttutils), so a shared object built with hidden inlines, which keeps
+// caches of its own for T, never takes one Published<T> for another: reading
+// the same object from code of two shared objects costs a snapshot in each,
+// nothing more.
 template <typename T>
 class Published {
  public:
-  explicit Published(std::shared_ptr<const T> initial) : id_(nextId()), value_(std::move(initial)) {}
+  explicit Published(std::shared_ptr<const T> initial) : id_(publishedId()), value_(std::move(initial)) {}
   Published(const Published&) = delete;
   Published& operator=(const Published&) = delete;
 
@@ -60,8 +66,19 @@ class Published {
   struct Cache {
     Entry entries[kCacheEntries];
     unsigned nextVictim = 0;
-    ~Cache() { gone() = true; }
+    Cache() { live() = this; }
+    ~Cache() {
+      live() = nullptr;
+      gone() = true;
+    }
   };
+
+  // The thread's cache once it is built: a plain thread-local pointer, so
+  // that a read costs one thread-local access and no initialisation guard.
+  static Cache*& live() {
+    static thread_local Cache* cache = nullptr;
+    return cache;
+  }
 
   // Set once the thread's cache has been destroyed (at thread or process
   // exit): reads then fall back to a locked copy.
@@ -71,14 +88,14 @@ class Published {
   }
 
   static Cache* threadCache() {
+    Cache* cache = live();
+    return cache != nullptr ? cache : firstCache();
+  }
+
+  static Cache* firstCache() {
     if (gone()) return nullptr;
     static thread_local Cache cache;
     return &cache;
-  }
-
-  static std::uint64_t nextId() {
-    static std::atomic<std::uint64_t> last{0};
-    return last.fetch_add(1, std::memory_order_relaxed) + 1;
   }
 
   Entry* entryOf(Cache& cache) const {

@@ -1,0 +1,15 @@
+#ifndef TTSERVICE_CALENDAR_PUBLISHED_CALENDAR_H_
+#define TTSERVICE_CALENDAR_PUBLISHED_CALENDAR_H_
+
+#include "ttservice/trade_calendar.h"
+#include "ttutils/published.h"
+
+namespace ttservice {
+
+// The calculator's calendar, replaced beside its readers. Only ttbase names
+// this type, so its thread caches are ttbase's (see ttutils/published.h).
+using PublishedCalendar = Published<TradeCalendar>;
+
+}  // namespace ttservice
+
+#endif  // TTSERVICE_CALENDAR_PUBLISHED_CALENDAR_H_
