@@ -102,7 +102,8 @@ inline void checkRange(const TradeCalendar& calendar, int from, int to) {
   }
   FUZZ_CHECK(counted.count >= 0 && counted.count <= weekdaysIn(from, to));
   const int middle = addDays(from, daysBetween(from, to) / 2);
-  if (middle < to) FUZZ_CHECK(calendar.count(from, middle).count + calendar.count(addDays(middle, 1), to).count == counted.count);
+  if (middle < to)
+    FUZZ_CHECK(calendar.count(from, middle).count + calendar.count(addDays(middle, 1), to).count == counted.count);
   if (daysBetween(from, to) > 800) return;
   const std::vector<int> dates = calendar.tradeDates(from, to);
   const std::vector<int> holidays = calendar.holidays(from, to);

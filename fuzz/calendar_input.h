@@ -91,7 +91,7 @@ class QuestionReader {
   std::size_t choice(std::size_t count) { return in_.choice(count); }
 
   int date() {
-    static const int kSpecial[] = {0,        -1,       INT_MIN,  INT_MAX,  14000101, 13991231, 99991231, 99999999,
+    static const int kSpecial[] = {0,         -1,       INT_MIN,  INT_MAX,  14000101, 13991231, 99991231, 99999999,
                                    100000000, 20240229, 20230229, 19000229, 20000229, 14000100, 99991232, 99991200};
     int picked = 0;
     switch (in_.choice(8)) {
@@ -114,7 +114,7 @@ class QuestionReader {
 
   // A step count for `from`: extreme, small, or just reaching past either end of the known span.
   int steps(int from) {
-    static const int kSpecial[] = {0,       1,        -1,      2,        -2,      5,       -5,       INT_MIN,
+    static const int kSpecial[] = {0,       1,           -1,          2,       -2,       5,       -5,       INT_MIN,
                                    INT_MAX, INT_MIN + 1, INT_MAX - 1, 2200000, -2200000, 2300000, -2300000, 100000};
     switch (in_.choice(6)) {
       case 0: return kSpecial[in_.choice(sizeof kSpecial / sizeof *kSpecial)];

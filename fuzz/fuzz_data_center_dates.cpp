@@ -25,8 +25,8 @@ using namespace ttservice;
 boost::shared_ptr<const TradeCalendar> bundledCalendar() {
   static const auto calendar = [] {
     std::string error;
-    auto loaded = TradeCalendar::load(TTSERVICE_DATA_DIR "/calendar.txt",
-                                      TTSERVICE_DATA_DIR "/calendar_provisional.txt", &error);
+    auto loaded =
+        TradeCalendar::load(TTSERVICE_DATA_DIR "/calendar.txt", TTSERVICE_DATA_DIR "/calendar_provisional.txt", &error);
     FUZZ_CHECK(loaded != nullptr);
     return loaded;
   }();
@@ -48,8 +48,7 @@ boost::shared_ptr<const TradeCalendar> builtCalendar(fuzzing::QuestionReader& qu
     (officialLast == 0 || date <= officialLast ? official : provisional).push_back(date);
   }
   if (officialLast == 0 || officialLast >= last) return TradeCalendar::build(official, {first, last});
-  return TradeCalendar::build(official, {first, officialLast}, provisional,
-                              {fuzzing::addDays(officialLast, 1), last});
+  return TradeCalendar::build(official, {first, officialLast}, provisional, {fuzzing::addDays(officialLast, 1), last});
 }
 
 boost::shared_ptr<const TradeCalendar> pickCalendar(fuzzing::QuestionReader& questions, fuzzing::ByteReader& in) {

@@ -83,8 +83,7 @@ void checkField(const IData& record, int fieldId) {
           checkNumberText(record, fieldId, type);
           require(record.getVInt(fieldId).empty() && record.getVString(fieldId).empty());
         } else if constexpr (std::is_same_v<V, std::vector<bool>> || std::is_same_v<V, std::vector<int>> ||
-                             std::is_same_v<V, std::vector<std::int64_t>> ||
-                             std::is_same_v<V, std::vector<double>> ||
+                             std::is_same_v<V, std::vector<std::int64_t>> || std::is_same_v<V, std::vector<double>> ||
                              std::is_same_v<V, std::vector<std::string>>) {
           require(record.getLong(fieldId) == 0 && record.getString(fieldId).empty() && !record.getBool(fieldId));
           checkList(record, fieldId, v);

@@ -61,8 +61,7 @@ void requireEqualAnswers(SCalcOverdue& calc, const QuantLib::Calendar& sse) {
     const int ours = calc.getCapOccupationDaysBycode("SH", kRepo7Day, day.text);
     const int theirs = quantLibDays(sse, day.date);
     if (ours != theirs) {
-      std::fprintf(stderr, "%s: SCalcOverdue counts %d days, QuantLib China::SSE %d\n", day.text.c_str(), ours,
-                   theirs);
+      std::fprintf(stderr, "%s: SCalcOverdue counts %d days, QuantLib China::SSE %d\n", day.text.c_str(), ours, theirs);
       std::exit(1);
     }
   }

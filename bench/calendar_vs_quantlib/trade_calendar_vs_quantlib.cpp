@@ -148,11 +148,13 @@ void registerPairs(const TradeCalendar& calendar, const QuantLib::Calendar& sse)
     });
   });
   benchmark::RegisterBenchmark(kPairs[2].ours, [&](benchmark::State& s) {
-    askInTurn(s, q.counts, [&](const Question& x) { return static_cast<long>(calendar.count(x.date, x.toDate).count); });
+    askInTurn(s, q.counts,
+              [&](const Question& x) { return static_cast<long>(calendar.count(x.date, x.toDate).count); });
   });
   benchmark::RegisterBenchmark(kPairs[2].theirs, [&](benchmark::State& s) {
-    askInTurn(s, q.counts,
-              [&](const Question& x) { return static_cast<long>(sse.businessDaysBetween(x.qlDate, x.qlTo, true, true)); });
+    askInTurn(s, q.counts, [&](const Question& x) {
+      return static_cast<long>(sse.businessDaysBetween(x.qlDate, x.qlTo, true, true));
+    });
   });
 }
 

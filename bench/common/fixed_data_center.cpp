@@ -24,9 +24,13 @@ struct OwnLinesAllocator {
   T* allocate(std::size_t n) { return static_cast<T*>(::operator new(bytes(n), std::align_val_t(kLine))); }
   void deallocate(T* p, std::size_t) { ::operator delete(p, std::align_val_t(kLine)); }
   template <typename U>
-  bool operator==(const OwnLinesAllocator<U>&) const { return true; }
+  bool operator==(const OwnLinesAllocator<U>&) const {
+    return true;
+  }
   template <typename U>
-  bool operator!=(const OwnLinesAllocator<U>&) const { return false; }
+  bool operator!=(const OwnLinesAllocator<U>&) const {
+    return false;
+  }
 };
 
 }  // namespace

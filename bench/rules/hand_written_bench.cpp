@@ -44,9 +44,8 @@ void setUpServices() {
 bool byHand() { return isType1062ByHand(*g_dataCenter, *g_clock, kSZ, kCode); }
 
 void registerBoth() {
-  benchmark::RegisterBenchmark(kLibrary, [](benchmark::State& s) {
-    measureCalls(s, [] { return isTypedStock(1062, kSZ, kCode, kNoName); });
-  });
+  benchmark::RegisterBenchmark(
+      kLibrary, [](benchmark::State& s) { measureCalls(s, [] { return isTypedStock(1062, kSZ, kCode, kNoName); }); });
   benchmark::RegisterBenchmark(kByHand, [](benchmark::State& s) { measureCalls(s, byHand); });
 }
 

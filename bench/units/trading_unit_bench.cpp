@@ -25,7 +25,8 @@ void setUpWorld() {
   StockTypeCenter& registry = *CSingletonT<StockTypeCenter>::instance();
   const int types[] = {124, 126, 142, 157, 159, 167, 290, 10040, 100004, 100013, 100016, 100017, 100018, 100024, 277};
   for (int type : types) {
-    for (int i = 0; i < 20; ++i) registry.add(type, i % 2 ? "SH" : "SZ", "C" + std::to_string(type) + "_" + std::to_string(i));
+    for (int i = 0; i < 20; ++i)
+      registry.add(type, i % 2 ? "SH" : "SZ", "C" + std::to_string(type) + "_" + std::to_string(i));
   }
   registry.add(159, "SH", "60*");
   auto dataCenter = boost::make_shared<MemoryDataCenter>();

@@ -41,8 +41,8 @@ inline const std::string RC_GRP_TEST = "rc_grp_test";
 inline const std::string RC_PRDGRP = "rc_prdgrp";
 inline const std::string RC_PRDGRP_POLLING = "rc_prdgrp_polling";
 inline const std::string RC_PRDGRP_TEST = "rc_prdgrp_test";
-inline const std::string LEADING_EMPTY_TEXT = "";  // put before the first field
-inline const std::string FIELD_SEPARATOR = "|";  // between the fields of a joined text
+inline const std::string LEADING_EMPTY_TEXT = "";   // put before the first field
+inline const std::string FIELD_SEPARATOR = "|";     // between the fields of a joined text
 inline const std::string TRAILING_EMPTY_TEXT = "";  // put after the last field
 
 // --- Code texts and system words ------------------------------------------
@@ -60,7 +60,7 @@ inline const std::string CODE_TEXT_9 = "9";
 inline const std::string CODE_TEXT_12 = "12";
 inline const std::string CODE_TEXT_11 = "11";
 inline const std::string CODE_TEXT_13 = "13";
-inline const std::string PLACEHOLDER_TEXT = "____";  // four underscores
+inline const std::string PLACEHOLDER_TEXT = "____";         // four underscores
 inline const std::string SYSTEM_TEXT = "\xCF\xB5\xCD\xB3";  // "系统" (system) in GBK
 
 // --- Management modules --------------------------------------------------

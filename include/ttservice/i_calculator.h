@@ -57,30 +57,30 @@ class TTSERVICE_EXPORT ICalculator {
   // True when an order of `operation` may carry `volume`.
   virtual bool isVolumeValid(std::string market, std::string code, int operation, std::int64_t volume) = 0;
   // Largest volume the account can afford or hold for `operation` at `price`.
-  virtual std::int64_t calcMaxAvailableVolume(AccountPtr account, std::string market, std::string code,
-                                              int operation, double price) = 0;
+  virtual std::int64_t calcMaxAvailableVolume(AccountPtr account, std::string market, std::string code, int operation,
+                                              double price) = 0;
 
   // --- Amounts and fees ---------------------------------------------------
   // Price times volume times multiple.
   virtual double calcOrderAmount(std::string market, std::string code, double price, std::int64_t volume) = 0;
   // Broker commission of a trade.
-  virtual double calcCommission(AccountPtr account, std::string market, std::string code, int operation,
-                                double price, std::int64_t volume) = 0;
+  virtual double calcCommission(AccountPtr account, std::string market, std::string code, int operation, double price,
+                                std::int64_t volume) = 0;
   // Stamp tax of a trade.
-  virtual double calcStampTax(AccountPtr account, std::string market, std::string code, int operation,
-                              double price, std::int64_t volume) = 0;
+  virtual double calcStampTax(AccountPtr account, std::string market, std::string code, int operation, double price,
+                              std::int64_t volume) = 0;
   // Transfer fee of a trade.
-  virtual double calcTransferFee(AccountPtr account, std::string market, std::string code, int operation,
-                                 double price, std::int64_t volume) = 0;
+  virtual double calcTransferFee(AccountPtr account, std::string market, std::string code, int operation, double price,
+                                 std::int64_t volume) = 0;
   // Exchange trading fee of a trade.
-  virtual double calcTradeFee(AccountPtr account, std::string market, std::string code, int operation,
-                              double price, std::int64_t volume) = 0;
+  virtual double calcTradeFee(AccountPtr account, std::string market, std::string code, int operation, double price,
+                              std::int64_t volume) = 0;
   // Any other fee of a trade.
-  virtual double calcOtherFee(AccountPtr account, std::string market, std::string code, int operation,
-                              double price, std::int64_t volume) = 0;
+  virtual double calcOtherFee(AccountPtr account, std::string market, std::string code, int operation, double price,
+                              std::int64_t volume) = 0;
   // Sum of every fee of a trade.
-  virtual double calcTotalFee(AccountPtr account, std::string market, std::string code, int operation,
-                              double price, std::int64_t volume) = 0;
+  virtual double calcTotalFee(AccountPtr account, std::string market, std::string code, int operation, double price,
+                              std::int64_t volume) = 0;
   // Fund an order freezes while it works.
   virtual double calcFrozenAmount(AccountPtr account, DataPtr order) = 0;
   // Gross amount of a deal.
@@ -90,8 +90,8 @@ class TTSERVICE_EXPORT ICalculator {
 
   // --- Margin -------------------------------------------------------------
   // Margin an opening trade needs.
-  virtual double calcMargin(AccountPtr account, std::string market, std::string code, int operation,
-                            double price, std::int64_t volume) = 0;
+  virtual double calcMargin(AccountPtr account, std::string market, std::string code, int operation, double price,
+                            std::int64_t volume) = 0;
   // Margin a position occupies.
   virtual double calcPositionMargin(AccountPtr account, DataPtr position) = 0;
   // Maintenance margin of `volume` held.
@@ -146,8 +146,7 @@ class TTSERVICE_EXPORT ICalculator {
 
   // --- Credit -------------------------------------------------------------
   // Collateral value of `volume` held.
-  virtual double calcCollateralValue(AccountPtr account, std::string market, std::string code,
-                                     std::int64_t volume) = 0;
+  virtual double calcCollateralValue(AccountPtr account, std::string market, std::string code, std::int64_t volume) = 0;
   // Maintenance guarantee ratio of a credit account.
   virtual double calcMaintainRatio(AccountPtr account) = 0;
   // Credit still available to a credit account.

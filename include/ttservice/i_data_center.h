@@ -127,8 +127,7 @@ class TTSERVICE_EXPORT IDataCenter {
   // The account's combination positions.
   virtual DataList getCombinePositions(boost::shared_ptr<CAccountInfo> account) = 0;
   // Stores a combination position.
-  virtual void updateCombinePosition(boost::shared_ptr<CAccountInfo> account,
-                                     boost::shared_ptr<IData> position) = 0;
+  virtual void updateCombinePosition(boost::shared_ptr<CAccountInfo> account, boost::shared_ptr<IData> position) = 0;
   // The account's locked positions.
   virtual DataList getLockPositions(boost::shared_ptr<CAccountInfo> account) = 0;
   // Number of positions of the account.

@@ -69,16 +69,13 @@ class TTSERVICE_EXPORT IPositionCalculator {
   // Everything held.
   virtual std::int64_t getTotalVolume(AccountPtr account, std::string market, std::string code, int direction) = 0;
   // What can be closed now.
-  virtual std::int64_t getAvailableVolume(AccountPtr account, std::string market, std::string code,
-                                          int direction) = 0;
+  virtual std::int64_t getAvailableVolume(AccountPtr account, std::string market, std::string code, int direction) = 0;
   // What was opened today.
   virtual std::int64_t getTodayVolume(AccountPtr account, std::string market, std::string code, int direction) = 0;
   // What was held from before today.
-  virtual std::int64_t getYesterdayVolume(AccountPtr account, std::string market, std::string code,
-                                          int direction) = 0;
+  virtual std::int64_t getYesterdayVolume(AccountPtr account, std::string market, std::string code, int direction) = 0;
   // What working orders have frozen.
-  virtual std::int64_t getFrozenVolume(AccountPtr account, std::string market, std::string code,
-                                       int direction) = 0;
+  virtual std::int64_t getFrozenVolume(AccountPtr account, std::string market, std::string code, int direction) = 0;
   // Today's volume that can be closed now.
   virtual std::int64_t getTodayAvailableVolume(AccountPtr account, std::string market, std::string code,
                                                int direction) = 0;
@@ -89,14 +86,11 @@ class TTSERVICE_EXPORT IPositionCalculator {
   virtual std::int64_t getCloseFrozenVolume(AccountPtr account, std::string market, std::string code,
                                             int direction) = 0;
   // What working open orders will add.
-  virtual std::int64_t getOpenFrozenVolume(AccountPtr account, std::string market, std::string code,
-                                           int direction) = 0;
+  virtual std::int64_t getOpenFrozenVolume(AccountPtr account, std::string market, std::string code, int direction) = 0;
   // What is locked (pledged or locked for covered writing).
-  virtual std::int64_t getLockedVolume(AccountPtr account, std::string market, std::string code,
-                                       int direction) = 0;
+  virtual std::int64_t getLockedVolume(AccountPtr account, std::string market, std::string code, int direction) = 0;
   // What is covered by locked underlying.
-  virtual std::int64_t getCoveredVolume(AccountPtr account, std::string market, std::string code,
-                                        int direction) = 0;
+  virtual std::int64_t getCoveredVolume(AccountPtr account, std::string market, std::string code, int direction) = 0;
   // What can be exercised.
   virtual std::int64_t getExercisableVolume(AccountPtr account, std::string market, std::string code,
                                             int direction) = 0;
@@ -130,11 +124,11 @@ class TTSERVICE_EXPORT IPositionCalculator {
   virtual std::int64_t calcCloseVolume(AccountPtr account, std::string market, std::string code, int direction,
                                        std::int64_t wanted) = 0;
   // How much of `wanted` closes today's volume.
-  virtual std::int64_t calcCloseTodayVolume(AccountPtr account, std::string market, std::string code,
-                                            int direction, std::int64_t wanted) = 0;
+  virtual std::int64_t calcCloseTodayVolume(AccountPtr account, std::string market, std::string code, int direction,
+                                            std::int64_t wanted) = 0;
   // How much of `wanted` closes earlier volume.
-  virtual std::int64_t calcCloseYesterdayVolume(AccountPtr account, std::string market, std::string code,
-                                                int direction, std::int64_t wanted) = 0;
+  virtual std::int64_t calcCloseYesterdayVolume(AccountPtr account, std::string market, std::string code, int direction,
+                                                std::int64_t wanted) = 0;
   // The orders that close `volume`, split between today's and earlier volume.
   virtual DataList planClose(AccountPtr account, std::string market, std::string code, int direction,
                              std::int64_t volume) = 0;

@@ -30,49 +30,49 @@ using QuoteCallback = boost::function<void(boost::shared_ptr<CPriceData>)>;
 // gives three operations: X (asynchronous), X_sync and on_X (response
 // handler). Kept as one list so the declarations, the defaults and the tests
 // cannot drift apart.
-#define TTSERVICE_PRIMITIVE_FAMILIES(FAMILY)     \
-  FAMILY(order)                                  \
-  FAMILY(cancel)                                 \
-  FAMILY(login)                                  \
-  FAMILY(logout)                                 \
-  FAMILY(queryStockholder)                       \
-  FAMILY(queryFund)                              \
-  FAMILY(queryAccount)                           \
-  FAMILY(queryOrder)                             \
-  FAMILY(queryBusiness)                          \
-  FAMILY(queryPosition)                          \
-  FAMILY(queryCombinePosition)                   \
-  FAMILY(transfer)                               \
-  FAMILY(queryInstrumentCommissionRate)          \
-  FAMILY(queryTransferBank)                      \
-  FAMILY(queryTransferSerial)                    \
-  FAMILY(queryBankAmount)                        \
-  FAMILY(queryExchange)                          \
-  FAMILY(queryInstrument)                        \
-  FAMILY(queryInstrumentMarginRate)              \
-  FAMILY(querySettlementInfo)                    \
-  FAMILY(queryInvestor)                          \
-  FAMILY(updateUserPassword)                     \
-  FAMILY(updateTradingAccountPassword)           \
-  FAMILY(quit)                                   \
-  FAMILY(prepareInstrument)                      \
-  FAMILY(queryDelivery)                          \
-  FAMILY(queryAccountStatement)                  \
-  FAMILY(queryOrderInfo)                         \
-  FAMILY(queryBankInfo)                          \
-  FAMILY(queryLockPosition)                      \
-  FAMILY(queryIPOLuckyInfo)                      \
+#define TTSERVICE_PRIMITIVE_FAMILIES(FAMILY) \
+  FAMILY(order)                              \
+  FAMILY(cancel)                             \
+  FAMILY(login)                              \
+  FAMILY(logout)                             \
+  FAMILY(queryStockholder)                   \
+  FAMILY(queryFund)                          \
+  FAMILY(queryAccount)                       \
+  FAMILY(queryOrder)                         \
+  FAMILY(queryBusiness)                      \
+  FAMILY(queryPosition)                      \
+  FAMILY(queryCombinePosition)               \
+  FAMILY(transfer)                           \
+  FAMILY(queryInstrumentCommissionRate)      \
+  FAMILY(queryTransferBank)                  \
+  FAMILY(queryTransferSerial)                \
+  FAMILY(queryBankAmount)                    \
+  FAMILY(queryExchange)                      \
+  FAMILY(queryInstrument)                    \
+  FAMILY(queryInstrumentMarginRate)          \
+  FAMILY(querySettlementInfo)                \
+  FAMILY(queryInvestor)                      \
+  FAMILY(updateUserPassword)                 \
+  FAMILY(updateTradingAccountPassword)       \
+  FAMILY(quit)                               \
+  FAMILY(prepareInstrument)                  \
+  FAMILY(queryDelivery)                      \
+  FAMILY(queryAccountStatement)              \
+  FAMILY(queryOrderInfo)                     \
+  FAMILY(queryBankInfo)                      \
+  FAMILY(queryLockPosition)                  \
+  FAMILY(queryIPOLuckyInfo)                  \
   FAMILY(querySmtTransferPosition)
 
 // The three operations of one request family.
-#define TTSERVICE_DECLARE_PRIMITIVE_FAMILY(name)                                                        \
+#define TTSERVICE_DECLARE_PRIMITIVE_FAMILY(name)                                                      \
   /* Sends the request; the gateway reports through `callback`. */                                    \
-  virtual void name(boost::shared_ptr<CAccountInfo> account, boost::shared_ptr<IData> request,         \
+  virtual void name(boost::shared_ptr<CAccountInfo> account, boost::shared_ptr<IData> request,        \
                     const ResponseCallback& callback, bool firstOption, bool secondOption);           \
-  /* Sends the request and waits; the gateway writes `result` and `error`. */                          \
-  virtual void name##_sync(boost::shared_ptr<CAccountInfo> account, boost::shared_ptr<IData> request,  \
+  /* Sends the request and waits; the gateway writes `result` and `error`. */                         \
+  virtual void name##_sync(boost::shared_ptr<CAccountInfo> account, boost::shared_ptr<IData> request, \
                            boost::shared_ptr<IData>& result, TTError* error);                         \
-  /* Turns the gateway's raw answer into a call of `callback`. */                                      \
+  /* Turns the gateway's raw answer into a call of `callback`. */                                     \
   virtual void on_##name(bson::BSONObj first, bson::BSONObj second, bool flag, ResponseCallback& callback);
 
 // A trading gateway: orders, cancellations, login and logout, account
@@ -92,8 +92,7 @@ class TTSERVICE_EXPORT IPrimitive {
   virtual std::int64_t subscribeQuote(int selector, std::string firstKey, std::string secondKey,
                                       const QuoteCallback& callback);
   // Ends a subscription made by subscribeQuote.
-  virtual void unSubscribeQuote(int selector, std::string firstKey, std::string secondKey,
-                                std::int64_t subscriptionId);
+  virtual void unSubscribeQuote(int selector, std::string firstKey, std::string secondKey, std::int64_t subscriptionId);
   // The latest quote, or empty (the default).
   virtual boost::shared_ptr<CPriceData> queryQuote(int selector, std::string firstKey, std::string secondKey);
   // The session tag of the account's connection ("" by default).

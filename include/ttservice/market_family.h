@@ -34,10 +34,9 @@ constexpr std::string_view kUSStock[] = {"NASDAQ", "NYSE"};
 constexpr std::string_view kSGXGlobex[] = {"SGX", "GLOBEX"};
 constexpr std::string_view kOverseas[] = {"NASDAQ", "NYSE", "WP", "SGX", "GLOBEX"};
 constexpr std::string_view kForeignFuture[] = {
-    "WP",    "HKIF",  "LME",      "NYMEX", "CBOT",  "NYBOT", "TOCOM",    "MYX",
-    "CME",   "IPE",   "COMEX",    "ASX",   "DGCX",  "EUREX", "EURONEXT", "HKFE",
-    "HKMEX", "KCBT",  "KRX",      "LIFFE", "LIFFE-US", "MDEX", "MGEX",   "MX",
-    "NYBOT-OS", "OSE", "OSE-OS",  "SGX-A", "SGX-B", "TSE",   "WCE",      "YSWP"};
+    "WP",   "HKIF", "LME",      "NYMEX",    "CBOT",   "NYBOT", "TOCOM", "MYX", "CME",   "IPE",      "COMEX",
+    "ASX",  "DGCX", "EUREX",    "EURONEXT", "HKFE",   "HKMEX", "KCBT",  "KRX", "LIFFE", "LIFFE-US", "MDEX",
+    "MGEX", "MX",   "NYBOT-OS", "OSE",      "OSE-OS", "SGX-A", "SGX-B", "TSE", "WCE",   "YSWP"};
 
 // True when `market` equals one of `codes`, compared in the listed order.
 template <std::size_t N>
@@ -79,12 +78,16 @@ inline bool isGoldMarket(const std::string& market) { return market == "SHGE"; }
 inline bool isBankMarket(const std::string& market) { return market_lists::contains(market_lists::kBank, market); }
 inline bool isOTCMarket(const std::string& market) { return market == "OTC"; }
 inline bool isOFMarket(const std::string& market) { return market == "OF"; }
-inline bool isUSStockMarket(const std::string& market) { return market_lists::contains(market_lists::kUSStock, market); }
+inline bool isUSStockMarket(const std::string& market) {
+  return market_lists::contains(market_lists::kUSStock, market);
+}
 inline bool isSGXGlobexMarket(const std::string& market) {
   return market_lists::contains(market_lists::kSGXGlobex, market);
 }
 // "WP" is the one code that is both overseas and foreign futures.
-inline bool isOverseasMarket(const std::string& market) { return market_lists::contains(market_lists::kOverseas, market); }
+inline bool isOverseasMarket(const std::string& market) {
+  return market_lists::contains(market_lists::kOverseas, market);
+}
 // "SGX-A" and "SGX-B" belong here, "SGX" and "GLOBEX" do not.
 inline bool isForeignFutureMarket(const std::string& market) {
   return market_lists::contains(market_lists::kForeignFuture, market);
@@ -124,11 +127,26 @@ namespace market_lists {
 
 // Fixed texts of the option markets, built once so that asking the registry
 // allocates nothing.
-inline const std::string& ZFO() { static const std::string text("ZFO"); return text; }
-inline const std::string& DFO() { static const std::string text("DFO"); return text; }
-inline const std::string& SFO() { static const std::string text("SFO"); return text; }
-inline const std::string& IFO() { static const std::string text("IFO"); return text; }
-inline const std::string& INE() { static const std::string text("INE"); return text; }
+inline const std::string& ZFO() {
+  static const std::string text("ZFO");
+  return text;
+}
+inline const std::string& DFO() {
+  static const std::string text("DFO");
+  return text;
+}
+inline const std::string& SFO() {
+  static const std::string text("SFO");
+  return text;
+}
+inline const std::string& IFO() {
+  static const std::string text("IFO");
+  return text;
+}
+inline const std::string& INE() {
+  static const std::string text("INE");
+  return text;
+}
 
 inline bool isRegisteredOption(int registryType, const std::string& optionMarket, const std::string& code) {
   return CSingletonT<StockTypeCenter>::instance()->isTypedOptionStock(registryType, optionMarket, code);

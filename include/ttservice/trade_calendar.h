@@ -65,8 +65,8 @@ class TTSERVICE_EXPORT TradeCalendar {
   // is unreal, reversed, or a provisional span that does not start the day
   // after the official one ends (loaders report file faults before this).
   static boost::shared_ptr<const TradeCalendar> build(std::vector<int> officialDates, Span official,
-                                                     std::vector<int> provisionalDates = {},
-                                                     Span provisional = {0, 0}, std::string source = "");
+                                                      std::vector<int> provisionalDates = {}, Span provisional = {0, 0},
+                                                      std::string source = "");
 
   // Loads calendar.txt (official: one YYYY-MM-DD a line, `#` comments; the
   // span from its `# official: YYYY-MM-DD to YYYY-MM-DD` line, else the first
@@ -75,13 +75,13 @@ class TTSERVICE_EXPORT TradeCalendar {
   // first to last date). Null with *error set to "file:line: reason" (or
   // "file: reason") when a file cannot be read or is refused.
   static boost::shared_ptr<const TradeCalendar> load(const std::string& path, const std::string& provisionalPath,
-                                                    std::string* error);
+                                                     std::string* error);
 
   // A calendar with no spans: Monday to Friday everywhere.
   static boost::shared_ptr<const TradeCalendar> empty();
 
-  DayStanding standing(int date) const;          // O(1)
-  TradeFlagAnswer isTradeDate(int date) const;   // O(1)
+  DayStanding standing(int date) const;         // O(1)
+  TradeFlagAnswer isTradeDate(int date) const;  // O(1)
   // The nth trade date after `date` (n >= 1); {0, kOutside} when there is none
   // (or n < 1).
   TradeDateAnswer nextTradeDate(int date, int n = 1) const;
@@ -120,11 +120,11 @@ class TTSERVICE_EXPORT TradeCalendar {
   // of trade days before each 64-bit word in `rankBefore_`, so membership,
   // counts and the nth trade date are index arithmetic.
   std::int32_t knownFirstDay_ = 0;
-  std::int32_t knownLastDay_ = -1;      // before knownFirstDay_: no span (an empty calendar)
+  std::int32_t knownLastDay_ = -1;        // before knownFirstDay_: no span (an empty calendar)
   std::int32_t provisionalFirstDay_ = 0;  // after knownLastDay_ when there is no provisional span
   Span official_{0, 0};
   Span provisional_{0, 0};
-  std::vector<std::int32_t> tradeDays_;  // ascending
+  std::vector<std::int32_t> tradeDays_;   // ascending
   std::vector<std::int32_t> tradeDates_;  // the same days as YYYYMMDD
   std::vector<std::uint64_t> tradeBits_;
   std::vector<std::int32_t> rankBefore_;

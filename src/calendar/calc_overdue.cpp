@@ -17,8 +17,8 @@ namespace ttservice {
 
 struct SCalcOverdue::Impl {
   PublishedCalendar calendar{toStdShared(TradeCalendar::empty())};
-  std::mutex loadLock;          // makes initDateInfo's first-call test and its load one step
-  bool calendarGiven = false;   // by initDateInfo or setTradeCalendar; guarded by loadLock
+  std::mutex loadLock;         // makes initDateInfo's first-call test and its load one step
+  bool calendarGiven = false;  // by initDateInfo or setTradeCalendar; guarded by loadLock
 };
 
 namespace {

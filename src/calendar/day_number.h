@@ -80,9 +80,7 @@ constexpr std::int64_t weekdaysBefore(std::int32_t dayNumber) {
 }
 
 // The weekday whose ordinal is `ordinal` (the inverse of weekdaysBefore for weekdays).
-constexpr std::int64_t weekdayAt(std::int64_t ordinal) {
-  return kOrdinalOrigin + ordinal / 5 * 7 + ordinal % 5;
-}
+constexpr std::int64_t weekdayAt(std::int64_t ordinal) { return kOrdinalOrigin + ordinal / 5 * 7 + ordinal % 5; }
 
 }  // namespace daynum
 }  // namespace ttservice

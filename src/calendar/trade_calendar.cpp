@@ -19,14 +19,10 @@ DayStanding weaker(DayStanding a, DayStanding b) { return a > b ? a : b; }
 
 const char* dayStandingName(DayStanding standing) {
   switch (standing) {
-    case DayStanding::kOfficial:
-      return "official";
-    case DayStanding::kProvisional:
-      return "provisional";
-    case DayStanding::kOutside:
-      return "outside";
-    case DayStanding::kInvalidDate:
-      break;
+    case DayStanding::kOfficial: return "official";
+    case DayStanding::kProvisional: return "provisional";
+    case DayStanding::kOutside: return "outside";
+    case DayStanding::kInvalidDate: break;
   }
   return "invalid date";
 }

@@ -9,12 +9,10 @@
 namespace ttservice {
 
 boost::shared_ptr<const TradeCalendar> TradeCalendarBuilder::make(std::vector<std::int32_t> tradeDays,
-                                                                  std::int32_t knownFirstDay,
-                                                                  std::int32_t knownLastDay,
+                                                                  std::int32_t knownFirstDay, std::int32_t knownLastDay,
                                                                   std::int32_t provisionalFirstDay,
                                                                   TradeCalendar::Span official,
-                                                                  TradeCalendar::Span provisional,
-                                                                  std::string source) {
+                                                                  TradeCalendar::Span provisional, std::string source) {
   // make_shared cannot reach the private constructor.
   boost::shared_ptr<TradeCalendar> calendar(new TradeCalendar());
   calendar->knownFirstDay_ = knownFirstDay;

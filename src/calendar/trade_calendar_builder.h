@@ -21,9 +21,9 @@ struct TradeCalendarBuilder {
   // the provisional span, knownLastDay + 1 when there is none. An empty
   // calendar has knownLastDay < knownFirstDay.
   static boost::shared_ptr<const TradeCalendar> make(std::vector<std::int32_t> tradeDays, std::int32_t knownFirstDay,
-                                                    std::int32_t knownLastDay, std::int32_t provisionalFirstDay,
-                                                    TradeCalendar::Span official, TradeCalendar::Span provisional,
-                                                    std::string source);
+                                                     std::int32_t knownLastDay, std::int32_t provisionalFirstDay,
+                                                     TradeCalendar::Span official, TradeCalendar::Span provisional,
+                                                     std::string source);
 };
 
 }  // namespace ttservice

@@ -15,9 +15,7 @@ struct TradeCalendarDays {
   static std::int32_t firstOnOrAfter(const TradeCalendar& calendar, std::int32_t day) {
     return calendar.firstOnOrAfter(day);
   }
-  static DayStanding standing(const TradeCalendar& calendar, std::int32_t day) {
-    return calendar.standingOfDay(day);
-  }
+  static DayStanding standing(const TradeCalendar& calendar, std::int32_t day) { return calendar.standingOfDay(day); }
 };
 
 }  // namespace ttservice

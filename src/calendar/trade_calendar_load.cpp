@@ -114,8 +114,8 @@ bool fileExists(const std::string& path) {
 
 }  // namespace
 
-boost::shared_ptr<const TradeCalendar> TradeCalendar::load(const std::string& path,
-                                                           const std::string& provisionalPath, std::string* error) {
+boost::shared_ptr<const TradeCalendar> TradeCalendar::load(const std::string& path, const std::string& provisionalPath,
+                                                           std::string* error) {
   std::string ignored;
   if (error == nullptr) error = &ignored;
   CalendarFile official;

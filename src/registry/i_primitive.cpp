@@ -13,11 +13,11 @@ namespace ttservice {
 // NOLINTBEGIN(performance-unnecessary-value-param)
 
 // Every request default does nothing: no callback, no out-parameter written.
-#define TTSERVICE_DEFINE_PRIMITIVE_FAMILY(name)                                                             \
-  void IPrimitive::name(boost::shared_ptr<CAccountInfo>, boost::shared_ptr<IData>, const ResponseCallback&, \
-                        bool, bool) {}                                                                     \
-  void IPrimitive::name##_sync(boost::shared_ptr<CAccountInfo>, boost::shared_ptr<IData>,                   \
-                               boost::shared_ptr<IData>&, TTError*) {}                                     \
+#define TTSERVICE_DEFINE_PRIMITIVE_FAMILY(name)                                                                      \
+  void IPrimitive::name(boost::shared_ptr<CAccountInfo>, boost::shared_ptr<IData>, const ResponseCallback&, bool,    \
+                        bool) {}                                                                                     \
+  void IPrimitive::name##_sync(boost::shared_ptr<CAccountInfo>, boost::shared_ptr<IData>, boost::shared_ptr<IData>&, \
+                               TTError*) {}                                                                          \
   void IPrimitive::on_##name(bson::BSONObj, bson::BSONObj, bool, ResponseCallback&) {}
 
 TTSERVICE_PRIMITIVE_FAMILIES(TTSERVICE_DEFINE_PRIMITIVE_FAMILY)

@@ -66,7 +66,8 @@ struct StockTypeQuery {
   bool isSStarSTName() const { return startsWith(name, "S*ST"); }
   // "S" not followed by "*", "S" or "T"; the name "S" alone counts.
   bool isSName() const {
-    return startsWith(name, "S") && (name.size() < 2 || std::string_view("*ST").find(name[1]) == std::string_view::npos);
+    return startsWith(name, "S") &&
+           (name.size() < 2 || std::string_view("*ST").find(name[1]) == std::string_view::npos);
   }
   // "*" not followed by "ST"; the name "*" alone counts.
   bool isStarName() const { return startsWith(name, "*") && !startsWith(name, "*ST"); }

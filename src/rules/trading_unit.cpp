@@ -27,9 +27,7 @@ class UnitQuery {
   bool registry(int registryType) const { return ask(registryType, market_); }
 
   // The stock-type registry, with a fixed market in place of the caller's.
-  bool registryUnder(int registryType, FixedMarket market) const {
-    return ask(registryType, fixedMarketText(market));
-  }
+  bool registryUnder(int registryType, FixedMarket market) const { return ask(registryType, fixedMarketText(market)); }
 
   // The library's own public stock type, asked without a name.
   bool stockType(int type) const { return isTypedStock(type, market_, code_, emptyName()); }
@@ -64,18 +62,15 @@ bool isPledgeOperation(EOperationType op) { return op == OPT_PLEDGE_IN || op == 
 // The instruments that are not traded in board lots on the home exchanges,
 // in the order the board-lot rule asks them.
 bool isOutsideBoardLot(const UnitQuery& q) {
-  return q.registry(100016) || q.registryUnder(126, SH) || q.registryUnder(100017, SZ) ||
-         q.registryUnder(142, SH) || q.marketIs("SHO") || q.registry(100004) || q.registry(100013) ||
-         q.registry(100024);
+  return q.registry(100016) || q.registryUnder(126, SH) || q.registryUnder(100017, SZ) || q.registryUnder(142, SH) ||
+         q.marketIs("SHO") || q.registry(100004) || q.registry(100013) || q.registry(100024);
 }
 
-bool isCountedInPortions(const UnitQuery& q) {
-  return q.registry(100013) || q.registry(100004) || q.registry(100024);
-}
+bool isCountedInPortions(const UnitQuery& q) { return q.registry(100013) || q.registry(100004) || q.registry(100024); }
 
 bool isCountedInPieces(const UnitQuery& q) {
-  return q.registry(100016) || q.registryUnder(126, SH) || q.registryUnder(100017, SZ) ||
-         q.registryUnder(142, SH) || q.marketIs("SHO") || q.registry(100018);
+  return q.registry(100016) || q.registryUnder(126, SH) || q.registryUnder(100017, SZ) || q.registryUnder(142, SH) ||
+         q.marketIs("SHO") || q.registry(100018);
 }
 
 bool isCountedInLots(const UnitQuery& q) {

@@ -28,7 +28,7 @@ std::string genLocalInfo(std::string head, std::string ipToolArg, std::string ta
   const std::string guid = utils::getGuid();
   const std::string mac = utils::getLocalMac(std::string(), true);
 
-  const std::string* const fields[] = {&head,   &mac,      &guid,     &cpuIdEx,  &biosId, &simpleDiskId, &diskName,
+  const std::string* const fields[] = {&head,  &mac,      &guid,     &cpuIdEx, &biosId, &simpleDiskId, &diskName,
                                        &cpuId, &userName, &diskInfo, &localIp, &tail,   &systemVersion};
   std::string joined;
   for (const std::string* field : fields) {

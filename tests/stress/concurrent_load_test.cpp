@@ -32,9 +32,9 @@ namespace {
 
 // Three questions whose answers the bundled data change.
 struct Answers {
-  int boardUnit;     // getTradeMinUnit SH 688981 buy: 100 without data, 200 with
-  bool typed;        // isTypedStock 1002 SH 600000: false without data, true with
-  int occupation;    // 1-day repo on 2024-09-27, before the National Day closure
+  int boardUnit;   // getTradeMinUnit SH 688981 buy: 100 without data, 200 with
+  bool typed;      // isTypedStock 1002 SH 600000: false without data, true with
+  int occupation;  // 1-day repo on 2024-09-27, before the National Day closure
   bool operator==(const Answers& o) const {
     return boardUnit == o.boardUnit && typed == o.typed && occupation == o.occupation;
   }
@@ -97,7 +97,8 @@ int loadersBesideReaders() {
   const Answers loaded{200, true, 8};
   if (loads.load() > 1) std::fprintf(stderr, "%d loads succeeded\n", loads.load());
   if (wrong.load() != 0) std::fprintf(stderr, "%d wrong answers\n", wrong.load());
-  if (!(after == loaded)) std::fprintf(stderr, "after the loads: %d %d %d\n", after.boardUnit, after.typed, after.occupation);
+  if (!(after == loaded))
+    std::fprintf(stderr, "after the loads: %d %d %d\n", after.boardUnit, after.typed, after.occupation);
   return loads.load() <= 1 && wrong.load() == 0 && after == loaded ? 0 : 1;
 }
 
@@ -143,7 +144,8 @@ TEST(ConcurrentLoads, ReplacingReloadsBesideReadersKeepAnswersWholeAndMemoryFlat
     readers.emplace_back([&] {
       while (!done.load()) {
         const boost::shared_ptr<IDataCenter> center = TraderCenter::instance()->getDataCenter();
-        const boost::shared_ptr<InstrumentDetail> detail = center ? center->getInstrumentDetail("SH", "600000") : nullptr;
+        const boost::shared_ptr<InstrumentDetail> detail =
+            center ? center->getInstrumentDetail("SH", "600000") : nullptr;
         if (!detail || (detail->tradeUnit != 100 && detail->tradeUnit != 200) ||
             detail->name != std::to_string(detail->tradeUnit)) {
           ++wrong;

@@ -39,14 +39,17 @@ TEST(LuaStateSoak, MillionModuleCallsKeepMemoryFlat) {
   lua_State* L = luaL_newstate();
   luaL_openlibs(L);
   preloadRulesModule(L);
-  ASSERT_EQ(luaL_dostring(L, "tt = require 'ttservice'\n"
-                             "function ask(n) local u = 0 for i = 1, n do\n"
-                             "  u = u + tt.getTradeMinUnit('SH', '688981', tt.OPT_BUY)\n"
-                             "  if tt.isTypedStock(1002, 'SH', '600000') then u = u + 1 end\n"
-                             "  u = u + #tt.getStockUnit('SZ', '000001') + tt.getCapOccupationDaysBycode('SH', '204001', '2024-09-27')\n"
-                             "  u = u + #tt.operationValueToString(tt.OPT_SELL)\n"
-                             "end return u end"),
-            0)
+  ASSERT_EQ(
+      luaL_dostring(
+          L,
+          "tt = require 'ttservice'\n"
+          "function ask(n) local u = 0 for i = 1, n do\n"
+          "  u = u + tt.getTradeMinUnit('SH', '688981', tt.OPT_BUY)\n"
+          "  if tt.isTypedStock(1002, 'SH', '600000') then u = u + 1 end\n"
+          "  u = u + #tt.getStockUnit('SZ', '000001') + tt.getCapOccupationDaysBycode('SH', '204001', '2024-09-27')\n"
+          "  u = u + #tt.operationValueToString(tt.OPT_SELL)\n"
+          "end return u end"),
+      0)
       << lua_tostring(L, -1);
   // Five calls an iteration: 200,000 iterations, the first 20,000 to warm up.
   const long growth = growthAfterWarmUp(1, 9, [L](long) {

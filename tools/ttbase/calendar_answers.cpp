@@ -37,8 +37,8 @@ std::string spansText(const TradeCalendar& calendar) {
   const TradeCalendar::Span official = calendar.officialSpan();
   const TradeCalendar::Span provisional = calendar.provisionalSpan();
   if (official.first == 0) return "no trade date loaded";
-  std::string text = "official " + ttservice::formatIsoDate(official.first) + " to " +
-                     ttservice::formatIsoDate(official.last);
+  std::string text =
+      "official " + ttservice::formatIsoDate(official.first) + " to " + ttservice::formatIsoDate(official.last);
   if (provisional.first != 0) {
     text += ", provisional " + ttservice::formatIsoDate(provisional.first) + " to " +
             ttservice::formatIsoDate(provisional.last);
@@ -77,7 +77,8 @@ ToolError noTradeDate(const std::string& asked, bool backwards, const TradeCalen
                         (first == 0 ? std::string("1400-01-01") : ttservice::formatIsoDate(first)) +
                         ", the first date of the loaded calendar, no day is a trade date");
   }
-  return runtimeError(asked + ": there is no such trade date: it would lie beyond 9999-12-31, the last date the "
+  return runtimeError(asked +
+                      ": there is no such trade date: it would lie beyond 9999-12-31, the last date the "
                       "calendar can represent");
 }
 

@@ -42,25 +42,39 @@ struct QuestionSpec {
 };
 
 const std::vector<QuestionSpec> kQuestions = {
-    {CalendarQuestion::kIs, "is", "Print true or false for each DATE: is it a trade date?",
-     {{"DATE", "Dates, YYYYMMDD or YYYY-MM-DD"}}, "calendar is DATE..., or calendar is --input FILE"},
-    {CalendarQuestion::kNext, "next", "Print the Nth trade date after DATE (N: 1 when left out)",
+    {CalendarQuestion::kIs,
+     "is",
+     "Print true or false for each DATE: is it a trade date?",
+     {{"DATE", "Dates, YYYYMMDD or YYYY-MM-DD"}},
+     "calendar is DATE..., or calendar is --input FILE"},
+    {CalendarQuestion::kNext,
+     "next",
+     "Print the Nth trade date after DATE (N: 1 when left out)",
      {{"DATE", "A date, YYYYMMDD or YYYY-MM-DD"}, {"N", "Trade dates to step, at least 1"}},
      "calendar next DATE [N], or calendar next --input FILE [N]"},
-    {CalendarQuestion::kPrev, "prev", "Print the Nth trade date before DATE (N: 1 when left out)",
+    {CalendarQuestion::kPrev,
+     "prev",
+     "Print the Nth trade date before DATE (N: 1 when left out)",
      {{"DATE", "A date, YYYYMMDD or YYYY-MM-DD"}, {"N", "Trade dates to step, at least 1"}},
      "calendar prev DATE [N], or calendar prev --input FILE [N]"},
-    {CalendarQuestion::kAdd, "add",
-     "Print the trade date N trade dates from DATE (N = 0: DATE itself if a trade date, else the next; N < 0 steps back)",
+    {CalendarQuestion::kAdd,
+     "add",
+     "Print the trade date N trade dates from DATE (N = 0: DATE itself if a trade date, else the next; N < 0 steps "
+     "back)",
      {{"DATE", "A date, YYYYMMDD or YYYY-MM-DD"}, {"N", "Trade dates to step, any integer"}},
      "calendar add DATE N, or calendar add --input FILE [N]"},
-    {CalendarQuestion::kCount, "count", "Print the number of trade dates from FROM to TO, both included",
+    {CalendarQuestion::kCount,
+     "count",
+     "Print the number of trade dates from FROM to TO, both included",
      {{"FROM", "First date, YYYYMMDD or YYYY-MM-DD"}, {"TO", "Last date, included"}},
      "calendar count FROM TO, or calendar count --input FILE"},
-    {CalendarQuestion::kRange, "range", "Print the trade dates from FROM to TO, one YYYYMMDD a line",
+    {CalendarQuestion::kRange,
+     "range",
+     "Print the trade dates from FROM to TO, one YYYYMMDD a line",
      {{"FROM", "First date, YYYYMMDD or YYYY-MM-DD"}, {"TO", "Last date, included"}},
      "calendar range FROM TO, or calendar range --input FILE"},
-    {CalendarQuestion::kHolidays, "holidays",
+    {CalendarQuestion::kHolidays,
+     "holidays",
      "Print the weekdays from FROM to TO that are no trade dates, one YYYYMMDD a line",
      {{"FROM", "First date, YYYYMMDD or YYYY-MM-DD"}, {"TO", "Last date, included"}},
      "calendar holidays FROM TO, or calendar holidays --input FILE"},
@@ -99,7 +113,8 @@ int answerFile(const QuestionArgs& args, const std::vector<std::string>& given, 
   InputColumns input{{"date"}, {}};
   if (readsRange(question)) input.required = {"from", "to"};
   // add needs its N from the command line or from each record.
-  if (takesN(question)) (question == CalendarQuestion::kAdd && n.empty() ? input.required : input.optional).push_back("n");
+  if (takesN(question))
+    (question == CalendarQuestion::kAdd && n.empty() ? input.required : input.optional).push_back("n");
   return answerInputFile(context, args.records, input, questionColumns(question), [&](const InputRecord& record) {
     const CalendarAsk ask{record.get("date"), n.empty() ? record.get("n") : n, record.get("from"), record.get("to")};
     return std::vector<Json>{answerCalendar(question, ask, context)};
@@ -148,8 +163,8 @@ int runQuestion(const QuestionArgs& args, ToolContext& context) {
     return kExitOk;
   }
   const Json answer = answerCalendar(question, ask, context);
-  printAnswer(args.records, questionColumns(question), [&] { return answer; },
-              [&] { printCalendarText(question, answer); });
+  printAnswer(
+      args.records, questionColumns(question), [&] { return answer; }, [&] { printCalendarText(question, answer); });
   return kExitOk;
 }
 
@@ -159,8 +174,8 @@ Subcommand addQuestion(CLI::App* calendar, const QuestionSpec& spec, ToolContext
   CLI::App* sub = calendar->add_subcommand(spec.name, spec.description);
   sub->fallthrough();  // the tool's global options may follow
   if (spec.question == CalendarQuestion::kIs) {
-    args->options.push_back(sub->add_option(spec.positionals[0].first, args->dates, spec.positionals[0].second)
-                                ->type_name("DATE..."));
+    args->options.push_back(
+        sub->add_option(spec.positionals[0].first, args->dates, spec.positionals[0].second)->type_name("DATE..."));
   } else {
     for (std::size_t i = 0; i < spec.positionals.size(); ++i) {
       args->options.push_back(sub->add_option(spec.positionals[i].first, args->values[i], spec.positionals[i].second)

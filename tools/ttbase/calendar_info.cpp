@@ -23,8 +23,7 @@ Json spanJson(TradeCalendar::Span span, const Json& file) {
 // The weakest standing of the known days of `year`.
 ttservice::DayStanding yearStanding(const TradeCalendar& calendar, int year) {
   const TradeCalendar::Span known = calendar.knownSpan();
-  return calendar.count(std::max(year * 10000 + 101, known.first), std::min(year * 10000 + 1231, known.last))
-      .standing;
+  return calendar.count(std::max(year * 10000 + 101, known.first), std::min(year * 10000 + 1231, known.last)).standing;
 }
 
 Json yearsJson(const TradeCalendar& calendar) {
@@ -49,9 +48,9 @@ void warnWhenEndingSoon(TradeCalendar::Span official, int today, long daysLeft, 
   const std::string end = ttservice::formatIsoDate(official.last);
   const std::string when = daysLeft < 0 ? "ended on " + end + ", " + std::to_string(-daysLeft) + " days before today"
                                         : "ends on " + end + ", in " + std::to_string(daysLeft) + " days";
-  context.warnings.warn(WarningKind::kCalendarEndingSoon,
-                        "the official trade calendar " + when + " (" + ttservice::formatIsoDate(today) +
-                            "): load the exchange's calendar of the next year");
+  context.warnings.warn(WarningKind::kCalendarEndingSoon, "the official trade calendar " + when + " (" +
+                                                              ttservice::formatIsoDate(today) +
+                                                              "): load the exchange's calendar of the next year");
 }
 
 std::string spanLine(const Json& span) {

@@ -13,9 +13,9 @@
 #include "output.h"
 #include "record_options.h"
 #include "tool_error.h"
-#include "ttservice/trade_calendar.h"
 #include "ttservice/stock_type.h"
 #include "ttservice/stock_type_names.h"
+#include "ttservice/trade_calendar.h"
 #include "unit_answers.h"
 
 namespace ttbase_tool {
@@ -102,9 +102,12 @@ std::vector<Field> typeRows(const std::vector<int>& types) {
 
 void printText(const Classification& c, const Output& out) {
   std::vector<Field> rows = {
-      {"market", c.market},           {"code", c.code},
-      {"name", c.name},               {"detail row", c.detailFound ? "found" : "none"},
-      {"families", joined(c.families)}, {"groups", joined(c.groups)},
+      {"market", c.market},
+      {"code", c.code},
+      {"name", c.name},
+      {"detail row", c.detailFound ? "found" : "none"},
+      {"families", joined(c.families)},
+      {"groups", joined(c.groups)},
   };
   for (const Field& row : typeRows(c.types)) rows.push_back(row);
   for (const Field& row : c.units.fields(out)) rows.push_back(row);
@@ -122,9 +125,9 @@ Json toJson(const Classification& c, const ToolContext& context) {
     if (!label.empty()) labels[std::to_string(type)] = label;
   }
   Json object = {
-      {"market", c.market},     {"code", c.code},       {"name", c.name},
-      {"detailFound", c.detailFound}, {"families", c.families}, {"groups", c.groups},
-      {"stockTypes", c.types},  {"stockTypeLabels", labels}, {"units", c.units.toJson()},
+      {"market", c.market},        {"code", c.code},     {"name", c.name},        {"detailFound", c.detailFound},
+      {"families", c.families},    {"groups", c.groups}, {"stockTypes", c.types}, {"stockTypeLabels", labels},
+      {"units", c.units.toJson()},
   };
   if (c.occupationDays > 0) {
     object["tradeDate"] = c.tradeDate;
@@ -138,10 +141,9 @@ Json toJson(const Classification& c, const ToolContext& context) {
 }
 
 // The members csv, tsv and table show, in order.
-const std::vector<std::string> kColumns = {"market",     "code",          "name",           "detailFound",
-                                           "families",   "groups",        "stockTypes",     "tradeMinUnit",
-                                           "uiMinUnit",  "boardLot",      "unitWord",       "tradeDate",
-                                           "occupationDays", "dateInCalendar", "isTradeDate"};
+const std::vector<std::string> kColumns = {"market",   "code",       "name",           "detailFound",    "families",
+                                           "groups",   "stockTypes", "tradeMinUnit",   "uiMinUnit",      "boardLot",
+                                           "unitWord", "tradeDate",  "occupationDays", "dateInCalendar", "isTradeDate"};
 
 int run(const ClassifyArgs& args, ToolContext& context) {
   const Output out(usesJson(args.records), context.rawGbk);
@@ -156,7 +158,8 @@ int run(const ClassifyArgs& args, ToolContext& context) {
   requireArguments("classify MARKET CODE [NAME], or classify --input FILE", {args.marketOption, args.codeOption});
   const std::string* name = args.nameOption->count() > 0 ? &args.name : nullptr;
   const Classification c = classify(args.market, args.code, name, context);
-  printAnswer(args.records, kColumns, [&] { return toJson(c, context); }, [&] { printText(c, out); });
+  printAnswer(
+      args.records, kColumns, [&] { return toJson(c, context); }, [&] { printText(c, out); });
   return kExitOk;
 }
 

@@ -7,9 +7,9 @@ namespace ttbase_tool {
 
 // The data files one run loads.
 struct DataFiles {
-  std::string registry;  // stock-type registry rules
-  std::string details;   // instrument details of the data centre
-  std::string calendar;  // trade dates
+  std::string registry;             // stock-type registry rules
+  std::string details;              // instrument details of the data centre
+  std::string calendar;             // trade dates
   std::string provisionalCalendar;  // provisional trade dates; empty when none was read
 };
 

@@ -6,8 +6,8 @@
 #include <iostream>
 
 #include "tool_error.h"
-#include "warnings.h"
 #include "ttdatacenter/csv_reader.h"
+#include "warnings.h"
 
 namespace ttbase_tool {
 namespace {

@@ -15,10 +15,18 @@ struct NamedTest {
   bool ofMarketOnly;  // a market family: the code is not read
 };
 
-#define TTBASE_MARKET_TEST(fn) {#fn, [](const std::string& market, const std::string&) { return fn(market); }, true}
-#define TTBASE_CONTRACT_TEST(fn) \
-  {#fn, [](const std::string& market, const std::string& code) { return fn(market, code); }, false}
-#define TTBASE_CODE_TEST(fn) {#fn, [](const std::string&, const std::string& code) { return fn(code); }, false}
+#define TTBASE_MARKET_TEST(fn)                                                          \
+  {                                                                                     \
+#fn, [](const std::string& market, const std::string&) { return fn(market); }, true \
+  }
+#define TTBASE_CONTRACT_TEST(fn)                                                                    \
+  {                                                                                                 \
+#fn, [](const std::string& market, const std::string& code) { return fn(market, code); }, false \
+  }
+#define TTBASE_CODE_TEST(fn)                                                         \
+  {                                                                                  \
+#fn, [](const std::string&, const std::string& code) { return fn(code); }, false \
+  }
 
 const NamedTest kFamilyTests[] = {
     TTBASE_MARKET_TEST(isSHMarket),

@@ -54,14 +54,10 @@ IsAnswer ask(int type, const std::string& market, const std::string& code, const
 }
 
 Json toJson(const IsAnswer& a, const ToolContext& context) {
-  return {{"type", a.type},
-          {"label", ttservice::stockTypeLabel(a.type)},
-          {"market", a.market},
-          {"code", a.code},
-          {"name", a.name},
-          {"detailFound", a.detailFound},
-          {"answer", a.holds},
-          {"dataFiles", context.dataFilesJson()}};
+  return {{"type", a.type},     {"label", ttservice::stockTypeLabel(a.type)},
+          {"market", a.market}, {"code", a.code},
+          {"name", a.name},     {"detailFound", a.detailFound},
+          {"answer", a.holds},  {"dataFiles", context.dataFilesJson()}};
 }
 
 int runInput(const IsArgs& args, ToolContext& context) {
@@ -85,11 +81,10 @@ int run(const IsArgs& args, ToolContext& context) {
                    {args.typeOption, args.marketOption, args.codeOption});
   const int type = decimalArgument(args.type, "TYPE");
   if (args.quiet && usesJson(args.records)) throw usageError("is: --quiet prints nothing; drop --json or --format");
-  const IsAnswer a =
-      ask(type, args.market, args.code, args.nameOption->count() > 0 ? &args.name : nullptr, context);
+  const IsAnswer a = ask(type, args.market, args.code, args.nameOption->count() > 0 ? &args.name : nullptr, context);
   if (args.quiet) return a.holds ? kExitOk : kExitFalse;
-  printAnswer(args.records, kColumns, [&] { return toJson(a, context); },
-              [&] { Output::line(a.holds ? "true" : "false"); });
+  printAnswer(
+      args.records, kColumns, [&] { return toJson(a, context); }, [&] { Output::line(a.holds ? "true" : "false"); });
   return kExitOk;
 }
 

@@ -51,7 +51,8 @@ int addTraceback(lua_State* L) {
 const char kFixedClock[] =
     "local fixed, time, date = ...\n"
     "os.time = function(...) if select('#', ...) == 0 or (...) == nil then return fixed end return time(...) end\n"
-    "os.date = function(format, t, ...) if t == nil then return date(format, fixed) end return date(format, t, ...) end\n";
+    "os.date = function(format, t, ...) if t == nil then return date(format, fixed) end return date(format, t, ...) "
+    "end\n";
 
 void fixClock(lua_State* L, double seconds) {
   if (ttservice::lua_host::loadTextBuffer(L, kFixedClock, sizeof kFixedClock - 1, "=(fixed clock)") != 0) {

@@ -23,8 +23,8 @@ typedef Command (*CommandAdder)(CLI::App&, ToolContext&);
 
 // The subcommands, in the order --help lists them.
 const CommandAdder kCommands[] = {
-    addIsCommand,     addClassifyCommand, addUnitsCommand,    addOverdueCommand, addCalendarCommand,
-    addTypesCommand,  addOpnameCommand,   addTerminalCommand, addLuaCommand,
+    addIsCommand,    addClassifyCommand, addUnitsCommand,    addOverdueCommand, addCalendarCommand,
+    addTypesCommand, addOpnameCommand,   addTerminalCommand, addLuaCommand,
 };
 
 const char kHelpCommand[] = "help";
@@ -46,8 +46,7 @@ void addGlobalOptions(CLI::App& app, ToolContext& context) {
       ->type_name("FILE");
   app.add_option("--details", context.data.details, "Instrument details (default: DIR/instruments.csv)")
       ->type_name("FILE");
-  app.add_option("--calendar", context.data.calendar, "Trade calendar (default: DIR/calendar.txt)")
-      ->type_name("FILE");
+  app.add_option("--calendar", context.data.calendar, "Trade calendar (default: DIR/calendar.txt)")->type_name("FILE");
   app.add_option("--now", context.nowText,
                  "Fix the current local time for the whole run: the clock, the gateway and the trade date "
                  "(DATE is YYYYMMDD or YYYY-MM-DD)")
@@ -149,10 +148,10 @@ void runCommand(const Command& command, ToolContext& context) {
 }
 
 int run(int argc, char** argv) {
-  CLI::App app("The trader base library's market rules, repo calendar, terminal information and Lua state.",
-               "ttbase");
-  app.set_version_flag("--version,-V", versionText, "Print the tool's and the library's version and the bundled "
-                                                  "calendar's first and last date");
+  CLI::App app("The trader base library's market rules, repo calendar, terminal information and Lua state.", "ttbase");
+  app.set_version_flag("--version,-V", versionText,
+                       "Print the tool's and the library's version and the bundled "
+                       "calendar's first and last date");
   app.require_subcommand(1, 1);
   app.fallthrough();  // global options may follow the command
   app.footer(kExitStatusFooter);

@@ -77,9 +77,9 @@ int run(const OverdueArgs& args, ToolContext& context) {
   const bool datesGiven = !dates.empty() || rangeGiven;
 
   if (fromFile) {
-    const InputColumns input{datesGiven ? std::vector<std::string>{"market", "code"}
-                                        : std::vector<std::string>{"market", "code", "date"},
-                             {"name", "date"}};
+    const InputColumns input{
+        datesGiven ? std::vector<std::string>{"market", "code"} : std::vector<std::string>{"market", "code", "date"},
+        {"name", "date"}};
     return answerInputFile(context, args.records, input, kColumns, [&](const InputRecord& record) {
       const std::vector<std::string> recordDates = datesGiven ? dates : std::vector<std::string>{record.get("date")};
       std::vector<Json> answers;
@@ -97,8 +97,9 @@ int run(const OverdueArgs& args, ToolContext& context) {
   // be read is one record not answered, and the others are still answered.
   if (dates.size() == 1 && !rangeGiven) {
     const Json single = answer(args.market, args.code, dates.front(), context);
-    printAnswer(args.records, kColumns, [&] { return single; },
-                [&] { Output::line(std::to_string(single["occupationDays"].get<int>())); });
+    printAnswer(
+        args.records, kColumns, [&] { return single; },
+        [&] { Output::line(std::to_string(single["occupationDays"].get<int>())); });
     return kExitOk;
   }
   std::vector<AskedRecord> asked;
@@ -124,7 +125,8 @@ Command addOverdueCommand(CLI::App& app, ToolContext& context) {
   addRecordOptions(sub, args->records);
   sub->footer(
       "One DATE prints the number of days; several dates, --from/--to or --input print one line per answer\n"
-      "(a table on a terminal, else tsv, unless --format or --json says otherwise). --input reads the columns market, code and, unless\n"
+      "(a table on a terminal, else tsv, unless --format or --json says otherwise). --input reads the columns market, "
+      "code and, unless\n"
       "dates are given, date; with --input every positional argument is a date.");
   return Command{sub, true, [args, &context] { context.exitStatus = run(*args, context); }};
 }

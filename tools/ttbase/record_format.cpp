@@ -68,7 +68,8 @@ std::string csvQuoted(const std::string& text) {
 
 // TSV has no quoting: a tab or a line break inside a cell becomes a blank.
 std::string tsvCell(std::string text) {
-  std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
   return text;
 }
 

@@ -54,7 +54,8 @@ void addRecordOptions(CLI::App* sub, RecordOptions& options) {
   sub->add_option("--input", options.input,
                   "Answer every record of a CSV file whose header names the columns ('-' for standard input)")
       ->type_name("FILE");
-  sub->add_option("--format", options.format, "Print answers as table, csv, tsv or jsonl (one line per answer; default: "
+  sub->add_option("--format", options.format,
+                  "Print answers as table, csv, tsv or jsonl (one line per answer; default: "
                   "a table on a terminal, else tsv)")
       ->type_name("FORMAT");
   sub->add_flag("--json", options.json, "Print JSON: one object, or with --input one object per line");

@@ -35,7 +35,6 @@ void requireArguments(const std::string& usage, std::initializer_list<const CLI:
 // table on a terminal and tsv (a header line, tab-separated) for a program.
 RecordFormat recordFormat(const RecordOptions& options);
 
-
 // What a record command does with one record: its answers (overdue gives one
 // per date), each a JSON object. Throws ToolError when it cannot answer.
 typedef std::function<std::vector<nlohmann::ordered_json>(const InputRecord&)> RecordAnswer;
@@ -49,8 +48,7 @@ typedef std::function<std::vector<nlohmann::ordered_json>(const InputRecord&)> R
 // record was not answered. The warnings of a record name its input line; the
 // file is read in the context's encoding.
 int answerInputFile(ToolContext& context, const RecordOptions& options, const InputColumns& input,
-                    const std::vector<std::string>& columns,
-                    const RecordAnswer& answer);
+                    const std::vector<std::string>& columns, const RecordAnswer& answer);
 
 // One of several records the command line asks about (overdue's dates): the
 // fields its error line shows, and how to answer it.

@@ -8,7 +8,8 @@ namespace {
 
 // A table cell is one line: a tab or a line break inside it becomes a blank.
 std::string oneLineCell(std::string text) {
-  std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
   return text;
 }
 

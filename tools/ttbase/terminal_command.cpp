@@ -41,15 +41,15 @@ Command addTerminalCommand(CLI::App& app, ToolContext& context) {
                   "Address whose route picks the local IP address (default: the default route)");
   sub->add_option("TAIL", args->tail, "Twelfth field, as it is (default empty)");
   sub->add_flag("--json", args->json, "Print one JSON object: the string and its fields");
-  return Command{sub, false, [args, &context] {
-                   const std::string info = ttservice::genLocalInfo(args->head, args->ipToolArg, args->tail);
-                   if (args->json) {
-                     Output::object(
-                         {{"terminal", info}, {"fields", fieldsOf(info)}, {"dataFiles", context.dataFilesJson()}});
-                   } else {
-                     Output::line(info);
-                   }
-                 }};
+  return Command{
+      sub, false, [args, &context] {
+        const std::string info = ttservice::genLocalInfo(args->head, args->ipToolArg, args->tail);
+        if (args->json) {
+          Output::object({{"terminal", info}, {"fields", fieldsOf(info)}, {"dataFiles", context.dataFilesJson()}});
+        } else {
+          Output::line(info);
+        }
+      }};
 }
 
 }  // namespace ttbase_tool

@@ -39,14 +39,16 @@ void ToolContext::applyNow() {
   textEncoding();  // a bad --encoding is refused before any command runs
   if (nowText.empty()) return;
   now_ = parseFixedNow(nowText);
-  if (!now_) throw usageError("--now '" + nowText + "' is not a real local date YYYYMMDD or YYYY-MM-DD, nor one followed by a time HHMMSS");
+  if (!now_)
+    throw usageError("--now '" + nowText +
+                     "' is not a real local date YYYYMMDD or YYYY-MM-DD, nor one followed by a time HHMMSS");
   utils::setFixedTime(now_->seconds);
 }
 
 void ToolContext::loadMarketData() {
   const ttservice::TextEncoding encoding = textEncoding();
-  const ttservice::DataFolder folder{dataDirectory(data), data.registry, data.details, data.calendar, todayText(),
-                                     {}, encoding};
+  const ttservice::DataFolder folder{
+      dataDirectory(data), data.registry, data.details, data.calendar, todayText(), {}, encoding};
   ttservice::LoadedDataFolder loaded;
   check(ttservice::loadDataFolder(folder, &loaded));
   if (encoding == ttservice::TextEncoding::kAuto && loaded.detailsEncoding == ttservice::TextEncoding::kGbk) {
@@ -76,8 +78,8 @@ DateStanding ToolContext::checkDate(const std::string& yyyymmdd) {
   ttservice::parseDateText(yyyymmdd, &date, nullptr);
   const ttservice::TradeFlagAnswer answer = calendar->isTradeDate(date);
   DateStanding standing;
-  standing.inCalendar = answer.standing == ttservice::DayStanding::kOfficial ||
-                        answer.standing == ttservice::DayStanding::kProvisional;
+  standing.inCalendar =
+      answer.standing == ttservice::DayStanding::kOfficial || answer.standing == ttservice::DayStanding::kProvisional;
   standing.tradeDate = standing.inCalendar && answer.value;
   if (!standing.inCalendar) {
     const ttservice::TradeCalendar::Span known = calendar->knownSpan();
@@ -94,7 +96,7 @@ DateStanding ToolContext::checkDate(const std::string& yyyymmdd) {
 }
 
 ttservice::DayStanding ToolContext::checkCountedDays(const std::string& market, const std::string& code,
-                                                    const std::string& yyyymmdd) {
+                                                     const std::string& yyyymmdd) {
   int date = 0;
   if (!ttservice::parseDateText(yyyymmdd, &date, nullptr)) return ttservice::DayStanding::kInvalidDate;
   const auto calculator = ttservice::CSingletonT<ttservice::SCalcOverdue>::instance();
@@ -106,7 +108,8 @@ ttservice::DayStanding ToolContext::checkCountedDays(const std::string& market, 
   if (standing == ttservice::DayStanding::kProvisional) {
     warnings.warn(WarningKind::kProvisionalDays,
                   "the count for trade date " + yyyymmdd + " rests on provisional trade dates (" +
-                      ttservice::formatIsoDate(provisional.first) + " to " + ttservice::formatIsoDate(provisional.last) +
+                      ttservice::formatIsoDate(provisional.first) + " to " +
+                      ttservice::formatIsoDate(provisional.last) +
                       ": weekdays minus the statutory holidays; the exchange's notice is not out yet)");
   } else if (standing == ttservice::DayStanding::kOutside &&
              calendar->standing(date) != ttservice::DayStanding::kOutside) {
@@ -134,14 +137,15 @@ void ToolContext::checkMarket(const std::string& market) {
   const std::string upper = upperCase(market);
   const std::string hint = upper != market && isKnownMarket(upper) ? " (did you mean " + upper + "?)" : "";
   warnings.warnAbout(WarningKind::kUnknownMarket, market,
-                "market code '" + market + "' belongs to no market family of the rules" + hint +
-                    "; market codes are exact and case-sensitive");
+                     "market code '" + market + "' belongs to no market family of the rules" + hint +
+                         "; market codes are exact and case-sensitive");
 }
 
 void ToolContext::checkStockType(int type) {
   if (!ttservice::stockTypeRule(type).empty()) return;
-  warnings.warnAbout(WarningKind::kUndefinedStockType, std::to_string(type),
-                "stock type " + std::to_string(type) + " is not defined and always answers false (see ttbase types)");
+  warnings.warnAbout(
+      WarningKind::kUndefinedStockType, std::to_string(type),
+      "stock type " + std::to_string(type) + " is not defined and always answers false (see ttbase types)");
 }
 
 void ToolContext::checkCode(const std::string& market, const std::string& code) {

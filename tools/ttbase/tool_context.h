@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ttdatacenter/csv_reader.h"
 #include "data_paths.h"
-#include "ttservice/trade_calendar.h"
 #include "fixed_now.h"
+#include "ttdatacenter/csv_reader.h"
+#include "ttservice/trade_calendar.h"
 #include "warnings.h"
 
 namespace ttbase_tool {
@@ -28,9 +28,9 @@ class ToolContext {
  public:
   // The global options as parsed.
   DataOptions data;
-  std::string nowText;  // --now, empty for the real clock
-  bool rawGbk = false;  // --gbk
-  bool strict = false;  // --strict
+  std::string nowText;       // --now, empty for the real clock
+  bool rawGbk = false;       // --gbk
+  bool strict = false;       // --strict
   std::string encodingText;  // --encoding utf-8|gbk; empty: as each file is
   Warnings warnings;
 

@@ -10,9 +10,9 @@ namespace ttbase_tool {
 // Exit statuses of the tool.
 enum ExitStatus {
   kExitOk = 0,
-  kExitRuntime = 1,  // a bad file, an impossible date, a failing script, a record not answered
-  kExitUsage = 2,    // the command line itself is wrong
-  kExitFalse = 1,    // is --quiet: the answer is false
+  kExitRuntime = 1,       // a bad file, an impossible date, a failing script, a record not answered
+  kExitUsage = 2,         // the command line itself is wrong
+  kExitFalse = 1,         // is --quiet: the answer is false
   kExitQuietFailure = 3,  // is --quiet: the question could not be answered
 };
 

@@ -27,8 +27,8 @@ struct UnitsArgs {
   CLI::Option* codeOption = nullptr;
 };
 
-const std::vector<std::string> kColumns = {"market",    "code",     "operation", "lot",     "detailFound",
-                                           "tradeMinUnit", "uiMinUnit", "boardLot", "unitWord"};
+const std::vector<std::string> kColumns = {"market",       "code",      "operation", "lot",     "detailFound",
+                                           "tradeMinUnit", "uiMinUnit", "boardLot",  "unitWord"};
 
 Json answer(const std::string& market, const std::string& code, ttservice::EOperationType operation, bool lot,
             ToolContext& context) {
@@ -51,11 +51,10 @@ int run(const UnitsArgs& args, ToolContext& context) {
   const bool lot = !args.noLot;
   if (!args.records.input.empty()) {
     if (args.marketOption->count() > 0) throw usageError("units: give MARKET CODE or --input FILE, not both");
-    return answerInputFile(context, args.records, {{"market", "code"}, {"name"}}, kColumns,
-                           [&](const InputRecord& record) {
-                             return std::vector<Json>{
-                                 answer(record.get("market"), record.get("code"), operation, lot, context)};
-                           });
+    return answerInputFile(
+        context, args.records, {{"market", "code"}, {"name"}}, kColumns, [&](const InputRecord& record) {
+          return std::vector<Json>{answer(record.get("market"), record.get("code"), operation, lot, context)};
+        });
   }
   requireArguments("units MARKET CODE, or units --input FILE", {args.marketOption, args.codeOption});
   printAnswer(
@@ -71,8 +70,8 @@ int run(const UnitsArgs& args, ToolContext& context) {
 
 Command addUnitsCommand(CLI::App& app, ToolContext& context) {
   auto args = std::make_shared<UnitsArgs>();
-  CLI::App* sub = app.add_subcommand(
-      "units", "Print the trade min unit, UI min unit, board lot and unit word of an instrument");
+  CLI::App* sub =
+      app.add_subcommand("units", "Print the trade min unit, UI min unit, board lot and unit word of an instrument");
   args->marketOption = sub->add_option("MARKET", args->market, "Market code, as SH, SZ, SHFE");
   args->codeOption = sub->add_option("CODE", args->code, "Instrument code");
   sub->add_option("--op", args->operation, "Operation value of the order (default 18, buy; see ttbase opname)")

@@ -10,14 +10,10 @@ namespace {
 // What finish() calls the subjects of a kind that were counted, not named.
 const char* countedSubjects(WarningKind kind) {
   switch (kind) {
-    case WarningKind::kUnknownMarket:
-      return "market codes that belong to no market family of the rules";
-    case WarningKind::kMalformedCode:
-      return "codes not of the form of their market's codes";
-    case WarningKind::kUndefinedStockType:
-      return "stock types that are not defined";
-    default:
-      return "warnings of the same kind";
+    case WarningKind::kUnknownMarket: return "market codes that belong to no market family of the rules";
+    case WarningKind::kMalformedCode: return "codes not of the form of their market's codes";
+    case WarningKind::kUndefinedStockType: return "stock types that are not defined";
+    default: return "warnings of the same kind";
   }
 }
 
@@ -46,8 +42,7 @@ void Warnings::finish() {
   for (const auto& [kind, seen] : subjects_) {
     if (seen.size() <= static_cast<std::size_t>(kNamedSubjects)) continue;
     std::cout.flush();
-    std::cerr << "ttbase: warning: and " << seen.size() - kNamedSubjects << " more " << countedSubjects(kind)
-              << '\n';
+    std::cerr << "ttbase: warning: and " << seen.size() - kNamedSubjects << " more " << countedSubjects(kind) << '\n';
   }
   subjects_.clear();
 }

@@ -162,8 +162,7 @@ int textSearcher(lua_State* L) {
     if (probe != nullptr) {
       std::fclose(probe);
       if (loadTextFile(L, file) != 0) {
-        luaL_error(L, "error loading module " LUA_QS " from file " LUA_QS ":\n\t%s", name, file,
-                   lua_tostring(L, -1));
+        luaL_error(L, "error loading module " LUA_QS " from file " LUA_QS ":\n\t%s", name, file, lua_tostring(L, -1));
       }
       return 1;
     }

@@ -87,8 +87,7 @@ struct Range {
   DayStanding standing = DayStanding::kOutside;
 };
 
-Range readRange(const TradeCalendar& calendar, const DateArgument& from, const DateArgument& to,
-                std::string* message) {
+Range readRange(const TradeCalendar& calendar, const DateArgument& from, const DateArgument& to, std::string* message) {
   Range range;
   range.from = parseDate(from);
   range.to = parseDate(to);

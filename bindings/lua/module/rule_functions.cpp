@@ -83,7 +83,8 @@ int tradeMinUnit(lua_State* L) {
   args.raiseIfBad();
   int value = 0;
   Failure failure;
-  guard(failure, [&] { value = getTradeMinUnit(std::string(market), std::string(code), static_cast<EOperationType>(op)); });
+  guard(failure,
+        [&] { value = getTradeMinUnit(std::string(market), std::string(code), static_cast<EOperationType>(op)); });
   return pushInteger(L, failure, value);
 }
 
@@ -149,8 +150,8 @@ int occupationDays(lua_State* L) {
   guard(failure, [&] {
     std::string date;  // empty: the calculator's today
     if (!tradeDate.empty()) date = formatDate(dateArgument(tradeDate));
-    value = CSingletonT<SCalcOverdue>::instance()->getCapOccupationDaysBycode(std::string(market), std::string(code),
-                                                                              date);
+    value =
+        CSingletonT<SCalcOverdue>::instance()->getCapOccupationDaysBycode(std::string(market), std::string(code), date);
   });
   return pushInteger(L, failure, value);
 }

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "columns.h"  // Python.h, which datetime.h needs first
+
 #include <datetime.h>
+
 #include "day_numbers.h"
 #include "row_calls.h"
 #include "ttservice/calendar_date.h"
@@ -89,7 +91,8 @@ py::array parseDates(const py::list& items, const char* argument) {
     } else {
       throw py::type_error(std::string(argument) +
                            " must be a date (datetime.date, pandas.Timestamp, numpy.datetime64, "
-                           "'YYYYMMDD' or 'YYYY-MM-DD'), not " + Py_TYPE(object)->tp_name);
+                           "'YYYYMMDD' or 'YYYY-MM-DD'), not " +
+                           Py_TYPE(object)->tp_name);
     }
   }
   return std::move(out);
@@ -104,8 +107,10 @@ py::array ymdOfDayNumbers(const py::array_t<std::int64_t, py::array::c_style>& d
   {
     py::gil_scoped_release release;
     for (std::size_t row = 0; row < rows && refused == rows; ++row) {
-      if (in[row] < kFirstDay || in[row] > kLastDay) refused = row;  // NaT too
-      else dates[row] = ymdFromDays(in[row]);
+      if (in[row] < kFirstDay || in[row] > kLastDay)
+        refused = row;  // NaT too
+      else
+        dates[row] = ymdFromDays(in[row]);
     }
   }
   if (refused < rows) ymdOfDayNumber(in[refused], argument);  // raises, naming the day
@@ -129,12 +134,16 @@ py::array dayNumbersOfYmd(const py::array_t<std::int32_t, py::array::c_style>& y
 
 void defineDateFunctions(py::module_& m) {
   using namespace pybind11::literals;
-  m.def("parse_dates", [](const py::list& items, const std::string& argument) {
-    return parseDates(items, argument.c_str());
-  }, "items"_a, "argument"_a);
-  m.def("ymd_of_day_numbers", [](const py::array_t<std::int64_t, py::array::c_style>& days,
-                                 const std::string& argument) { return ymdOfDayNumbers(days, argument.c_str()); },
-        "days"_a, "argument"_a);
+  m.def(
+      "parse_dates",
+      [](const py::list& items, const std::string& argument) { return parseDates(items, argument.c_str()); }, "items"_a,
+      "argument"_a);
+  m.def(
+      "ymd_of_day_numbers",
+      [](const py::array_t<std::int64_t, py::array::c_style>& days, const std::string& argument) {
+        return ymdOfDayNumbers(days, argument.c_str());
+      },
+      "days"_a, "argument"_a);
   m.def("day_numbers_of_ymd", dayNumbersOfYmd, "ymd"_a);
   m.def("today", todayDate);
 }

@@ -23,12 +23,19 @@ struct FamilyTest {
   bool (*holds)(const std::string& market, const std::string& code);
 };
 
-#define TTSERVICE_MARKET_TEST(python, fn) \
-  {python, #fn, Reads::kMarket, [](const std::string& market, const std::string&) { return fn(market); }}
-#define TTSERVICE_CONTRACT_TEST(python, fn) \
-  {python, #fn, Reads::kMarketAndCode, [](const std::string& market, const std::string& code) { return fn(market, code); }}
-#define TTSERVICE_CODE_TEST(python, fn) \
-  {python, #fn, Reads::kCode, [](const std::string&, const std::string& code) { return fn(code); }}
+#define TTSERVICE_MARKET_TEST(python, fn)                                                                 \
+  {                                                                                                       \
+    python, #fn, Reads::kMarket, [](const std::string& market, const std::string&) { return fn(market); } \
+  }
+#define TTSERVICE_CONTRACT_TEST(python, fn)                                                 \
+  {                                                                                         \
+    python, #fn, Reads::kMarketAndCode,                                                     \
+        [](const std::string& market, const std::string& code) { return fn(market, code); } \
+  }
+#define TTSERVICE_CODE_TEST(python, fn)                                                             \
+  {                                                                                                 \
+    python, #fn, Reads::kCode, [](const std::string&, const std::string& code) { return fn(code); } \
+  }
 
 // In the order the tool lists them.
 const FamilyTest kFamilyTests[] = {
@@ -91,7 +98,6 @@ py::list familyTests() {
   }
   return tests;
 }
-
 
 py::array familyTest(std::size_t index, const py::list& markets, const py::list& codes, std::size_t rows) {
   if (index >= kFamilyTestCount) throw py::index_error("no family test " + std::to_string(index));

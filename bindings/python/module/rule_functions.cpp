@@ -8,19 +8,19 @@
 #include <boost/shared_ptr.hpp>
 
 #include "columns.h"
+#include "lua/module/operation_constants.h"
 #include "row_calls.h"
 #include "standing_verdict.h"
 #include "ttdatacenter/instrument_detail.h"
 #include "ttservice/calc_overdue.h"
-#include "ttservice/trade_calendar.h"
 #include "ttservice/i_data_center.h"
 #include "ttservice/operation_type.h"
 #include "ttservice/stock_type.h"
 #include "ttservice/stock_type_names.h"
+#include "ttservice/trade_calendar.h"
 #include "ttservice/trader_center.h"
 #include "ttservice/trading_unit.h"
 #include "ttutils/gbk_text.h"
-#include "lua/module/operation_constants.h"
 
 namespace ttservice {
 namespace python_module {
@@ -60,16 +60,15 @@ std::string utf8(const std::string& gbk) {
   return utils::gbkToUtf8(gbk, text, nullptr) ? text : gbk;
 }
 
-py::array typedStock(const py::array& types, const py::list& markets, const py::list& codes,
-                     const py::object& names, std::size_t rows) {
+py::array typedStock(const py::array& types, const py::list& markets, const py::list& codes, const py::object& names,
+                     std::size_t rows) {
   const IntColumn type(types, "type", rows);
   const TextColumn market(markets, "market", rows), code(codes, "code", rows);
   RowNames name(names, rows);
   auto out = newColumn<bool>(rows);
   bool* answers = out.mutable_data();
   answerRows(rows, [&](std::size_t row) {
-    answers[row] = isTypedStock(type.at(row), market.at(row), code.at(row),
-                                name.at(row, market.at(row), code.at(row)));
+    answers[row] = isTypedStock(type.at(row), market.at(row), code.at(row), name.at(row, market.at(row), code.at(row)));
   });
   return std::move(out);
 }
@@ -111,9 +110,8 @@ py::array uiMinUnit(const py::list& markets, const py::list& codes, const py::ar
   const IntColumn lot(lots, "lot", rows);
   auto out = newColumn<std::int32_t>(rows);
   std::int32_t* answers = out.mutable_data();
-  answerRows(rows, [&](std::size_t row) {
-    answers[row] = getUiMinUnit(market.at(row), code.at(row), lot.at(row) != 0);
-  });
+  answerRows(rows,
+             [&](std::size_t row) { answers[row] = getUiMinUnit(market.at(row), code.at(row), lot.at(row) != 0); });
   return std::move(out);
 }
 

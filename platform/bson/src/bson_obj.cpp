@@ -23,8 +23,8 @@ void storeBytes(const std::uint8_t* data, std::size_t size, std::vector<std::uin
 // Parses JSON into encoded bytes; false and a message on failure.
 bool parseJson(const std::string& json, std::vector<std::uint8_t>* out, std::string* error) {
   bson_error_t err;
-  bson_t* doc = bson_new_from_json(reinterpret_cast<const std::uint8_t*>(json.data()),
-                                   static_cast<ssize_t>(json.size()), &err);
+  bson_t* doc =
+      bson_new_from_json(reinterpret_cast<const std::uint8_t*>(json.data()), static_cast<ssize_t>(json.size()), &err);
   if (doc == nullptr) {
     if (error != nullptr) *error = err.message;
     return false;
@@ -46,8 +46,7 @@ BSONObj::BSONObj(const std::string& json) {
 BSONObj::BSONObj(const void* data, std::size_t size) {
   bson_t view;
   const auto* bytes = static_cast<const std::uint8_t*>(data);
-  if (bytes == nullptr || !bson_init_static(&view, bytes, size) ||
-      !bson_validate(&view, BSON_VALIDATE_NONE, nullptr)) {
+  if (bytes == nullptr || !bson_init_static(&view, bytes, size) || !bson_validate(&view, BSON_VALIDATE_NONE, nullptr)) {
     throw std::invalid_argument("invalid BSON bytes");
   }
   storeBytes(bytes, size, &bytes_);

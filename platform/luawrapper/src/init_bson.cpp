@@ -1,6 +1,6 @@
 #include <luabind/luabind.hpp>
-#include <luabind/shared_ptr_converter.hpp>
 #include <luabind/operator.hpp>
+#include <luabind/shared_ptr_converter.hpp>
 
 #include "ttbson/bson_obj.h"
 #include "ttluawrapper/lua_wrapper.h"

@@ -14,9 +14,8 @@ T scalarAs(const IData::Value* value) {
   return std::visit(
       [](const auto& v) -> T {
         using V = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, int> ||
-                      std::is_same_v<V, std::int64_t> || std::is_same_v<V, double> ||
-                      std::is_same_v<V, std::string>) {
+        if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, int> || std::is_same_v<V, std::int64_t> ||
+                      std::is_same_v<V, double> || std::is_same_v<V, std::string>) {
           return as<T>(v);
         } else {
           return T();
@@ -98,7 +97,9 @@ void IData::setData(int fieldId, const std::vector<bool>& value) { values_[field
 void IData::setData(int fieldId, const std::vector<int>& value) { values_[fieldId].emplace<EDT_VINT>(value); }
 void IData::setData(int fieldId, const std::vector<std::int64_t>& value) { values_[fieldId].emplace<EDT_VLONG>(value); }
 void IData::setData(int fieldId, const std::vector<double>& value) { values_[fieldId].emplace<EDT_VDOUBLE>(value); }
-void IData::setData(int fieldId, const std::vector<std::string>& value) { values_[fieldId].emplace<EDT_VSTRING>(value); }
+void IData::setData(int fieldId, const std::vector<std::string>& value) {
+  values_[fieldId].emplace<EDT_VSTRING>(value);
+}
 void IData::setData(int fieldId, const IDataVec& value) { values_[fieldId].emplace<EDT_VIDATA>(value); }
 
 bool IData::hasField(int fieldId) const { return find(fieldId) != nullptr; }

@@ -36,12 +36,13 @@ class BsonWriter {
     std::visit(
         [&](const auto& v) {
           using V = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<V, std::monostate>) null(doc, key);
+          if constexpr (std::is_same_v<V, std::monostate>)
+            null(doc, key);
           else if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, int> || std::is_same_v<V, std::int64_t> ||
-                             std::is_same_v<V, double> || std::is_same_v<V, std::string> ||
-                             std::is_same_v<V, IDataPtr>)
+                             std::is_same_v<V, double> || std::is_same_v<V, std::string> || std::is_same_v<V, IDataPtr>)
             element(doc, key, v);
-          else list(doc, key, v);
+          else
+            list(doc, key, v);
         },
         value);
   }

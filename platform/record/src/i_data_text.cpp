@@ -41,12 +41,13 @@ class TextWriter {
     std::visit(
         [this](const auto& v) {
           using V = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<V, std::monostate>) put("null");
+          if constexpr (std::is_same_v<V, std::monostate>)
+            put("null");
           else if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, int> || std::is_same_v<V, std::int64_t> ||
-                             std::is_same_v<V, double> || std::is_same_v<V, std::string> ||
-                             std::is_same_v<V, IDataPtr>)
+                             std::is_same_v<V, double> || std::is_same_v<V, std::string> || std::is_same_v<V, IDataPtr>)
             element(v);
-          else list(v);
+          else
+            list(v);
         },
         value);
   }

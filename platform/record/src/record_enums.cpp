@@ -8,10 +8,9 @@ namespace ttservice {
 namespace {
 
 const LuaConstant kExtDataTypes[] = {
-    {"EDT_NONE", EDT_NONE},       {"EDT_BOOL", EDT_BOOL},       {"EDT_INT", EDT_INT},
-    {"EDT_LONG", EDT_LONG},       {"EDT_DOUBLE", EDT_DOUBLE},   {"EDT_STRING", EDT_STRING},
-    {"EDT_IDATA", EDT_IDATA},     {"EDT_VBOOL", EDT_VBOOL},     {"EDT_VINT", EDT_VINT},
-    {"EDT_VLONG", EDT_VLONG},     {"EDT_VDOUBLE", EDT_VDOUBLE}, {"EDT_VSTRING", EDT_VSTRING},
+    {"EDT_NONE", EDT_NONE},     {"EDT_BOOL", EDT_BOOL},     {"EDT_INT", EDT_INT},         {"EDT_LONG", EDT_LONG},
+    {"EDT_DOUBLE", EDT_DOUBLE}, {"EDT_STRING", EDT_STRING}, {"EDT_IDATA", EDT_IDATA},     {"EDT_VBOOL", EDT_VBOOL},
+    {"EDT_VINT", EDT_VINT},     {"EDT_VLONG", EDT_VLONG},   {"EDT_VDOUBLE", EDT_VDOUBLE}, {"EDT_VSTRING", EDT_VSTRING},
     {"EDT_VIDATA", EDT_VIDATA},
 };
 

@@ -24,8 +24,7 @@ void setInstitutionId(Record& record, int id) {
 // A record class with IData as its base, held by shared pointer like every record.
 template <class Record>
 luabind::class_<Record, luabind::bases<IData>, boost::shared_ptr<Record>> recordClass(const char* name) {
-  return luabind::class_<Record, luabind::bases<IData>, boost::shared_ptr<Record>>(name).def(
-      luabind::constructor<>());
+  return luabind::class_<Record, luabind::bases<IData>, boost::shared_ptr<Record>>(name).def(luabind::constructor<>());
 }
 
 // A management record class: a record class with its institution identifier.

@@ -8,9 +8,12 @@ StructDes makePriceStructDes() {
   des.m_nId = CPriceData::kStructId;
   des.m_strName = "CPriceData";
   const FieldDes fields[] = {
-      {CPriceData::kMarket, EDT_STRING, {"market"}},     {CPriceData::kCode, EDT_STRING, {"code"}},
-      {CPriceData::kLastPrice, EDT_DOUBLE, {"lastPrice"}}, {CPriceData::kVolume, EDT_LONG, {"volume"}},
-      {CPriceData::kBidPrice, EDT_DOUBLE, {"bidPrice"}},   {CPriceData::kAskPrice, EDT_DOUBLE, {"askPrice"}},
+      {CPriceData::kMarket, EDT_STRING, {"market"}},
+      {CPriceData::kCode, EDT_STRING, {"code"}},
+      {CPriceData::kLastPrice, EDT_DOUBLE, {"lastPrice"}},
+      {CPriceData::kVolume, EDT_LONG, {"volume"}},
+      {CPriceData::kBidPrice, EDT_DOUBLE, {"bidPrice"}},
+      {CPriceData::kAskPrice, EDT_DOUBLE, {"askPrice"}},
       {CPriceData::kTime, EDT_LONG, {"time"}},
   };
   for (const FieldDes& field : fields) des.m_fields.emplace(field.m_nId, field);

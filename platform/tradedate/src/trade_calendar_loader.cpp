@@ -31,16 +31,15 @@ bool digitsAt(const std::string& text, std::string::size_type from, std::string:
 }
 
 bool hasIsoDateForm(const std::string& text) {
-  return text.size() == 10 && digitsAt(text, 0, 4) && text[4] == '-' && digitsAt(text, 5, 2) &&
-         text[7] == '-' && digitsAt(text, 8, 2);
+  return text.size() == 10 && digitsAt(text, 0, 4) && text[4] == '-' && digitsAt(text, 5, 2) && text[7] == '-' &&
+         digitsAt(text, 8, 2);
 }
 
 // Empty when `text` names a real YYYY-MM-DD date, otherwise why it does not.
 std::string dateProblem(const std::string& text) {
   if (!hasIsoDateForm(text)) return "not a date of the form YYYY-MM-DD";
   try {
-    boost::gregorian::date(std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)),
-                           std::stoi(text.substr(8, 2)));
+    boost::gregorian::date(std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)), std::stoi(text.substr(8, 2)));
   } catch (const std::out_of_range& e) {
     return std::string("not a real date (") + e.what() + ")";
   }

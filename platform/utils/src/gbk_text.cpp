@@ -43,8 +43,8 @@ class GbkConverter {
   static std::string describe(int failure, const std::string& in, std::size_t offset) {
     char byte[8];
     std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(in[offset]));
-    const char* what = failure == EINVAL ? "a GBK sequence cut short by the end of the text at byte "
-                                         : "a byte that is not GBK: ";
+    const char* what =
+        failure == EINVAL ? "a GBK sequence cut short by the end of the text at byte " : "a byte that is not GBK: ";
     return std::string(what) + byte + " at offset " + std::to_string(offset);
   }
 

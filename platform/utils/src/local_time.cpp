@@ -62,9 +62,7 @@ LibraryTime convertWithLibrary(std::int64_t seconds) {
   return out;
 }
 
-int timeOfDay(int secondOfDay) {
-  return secondOfDay / 3600 * 10000 + secondOfDay / 60 % 60 * 100 + secondOfDay % 60;
-}
+int timeOfDay(int secondOfDay) { return secondOfDay / 3600 * 10000 + secondOfDay / 60 % 60 * 100 + secondOfDay % 60; }
 
 bool hasOffset(std::int64_t seconds, long utcOffset) {
   const LibraryTime t = convertWithLibrary(seconds);

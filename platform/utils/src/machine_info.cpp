@@ -147,8 +147,8 @@ const Route* bestRoute(const std::vector<Route>& routes, std::uint32_t target, b
   for (const Route& route : routes) {
     if (defaultOnly ? route.mask != 0 : (target & route.mask) != route.destination) continue;
     const bool longer = best == nullptr || prefixLength(route.mask) > prefixLength(best->mask);
-    const bool cheaper = best != nullptr && prefixLength(route.mask) == prefixLength(best->mask) &&
-                         route.metric < best->metric;
+    const bool cheaper =
+        best != nullptr && prefixLength(route.mask) == prefixLength(best->mask) && route.metric < best->metric;
     if (longer || cheaper) best = &route;
   }
   return best;
@@ -254,7 +254,7 @@ std::string cpuVendorAndBrand() {
 namespace detail {
 
 std::string routeInterfaceToward(const std::string& routeTable, const std::string& destination) {
-  in_addr target {};
+  in_addr target{};
   const bool parsed = !destination.empty() && ::inet_pton(AF_INET, destination.c_str(), &target) == 1;
   const std::vector<Route> routes = parseRoutes(routeTable);
   const Route* route = bestRoute(routes, target.s_addr, !parsed);
@@ -264,7 +264,7 @@ std::string routeInterfaceToward(const std::string& routeTable, const std::strin
 }  // namespace detail
 
 std::string getSystemVersion() {
-  utsname names {};
+  utsname names{};
   std::string kernel;
   if (::uname(&names) == 0) kernel = std::string(names.sysname) + " " + names.release;
   std::string distribution;
@@ -295,7 +295,7 @@ std::string getDiskInfo() {
 }
 
 std::string getUserName() {
-  passwd entry {};
+  passwd entry{};
   passwd* found = nullptr;
   std::vector<char> buffer(16384);
   if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr)
@@ -312,8 +312,8 @@ std::string getCpuId(bool withFeatures) {
   if (family.empty() || model.empty() || stepping.empty()) return std::string();
   try {
     const unsigned f = std::stoul(family), m = std::stoul(model), s = std::stoul(stepping);
-    const unsigned signature = ((m >> 4) << 16) | ((f > 15 ? f - 15 : 0) << 20) | ((f > 15 ? 15 : f) << 8) |
-                               ((m & 0xF) << 4) | (s & 0xF);
+    const unsigned signature =
+        ((m >> 4) << 16) | ((f > 15 ? f - 15 : 0) << 20) | ((f > 15 ? 15 : f) << 8) | ((m & 0xF) << 4) | (s & 0xF);
     return hex32(signature);
   } catch (const std::exception&) {
     return std::string();
@@ -338,8 +338,7 @@ std::string getBiosId(bool preferUuid) {
     if (!uuid.empty()) return uuid;
   }
   return joinNonEmpty(
-      {readFirstLine(dmi + "bios_vendor"), readFirstLine(dmi + "bios_version"), readFirstLine(dmi + "bios_date")},
-      " ");
+      {readFirstLine(dmi + "bios_vendor"), readFirstLine(dmi + "bios_version"), readFirstLine(dmi + "bios_date")}, " ");
 }
 
 std::string getCpuIdEx() {

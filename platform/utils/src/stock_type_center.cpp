@@ -7,16 +7,16 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <utility>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "stock_type_rule_line.h"
+#include "ttutils/line_reader.h"
 #include "ttutils/published.h"
 #include "ttutils/stock_type_query_observer.h"
-#include "ttutils/line_reader.h"
 #include "wildcard_match.h"
 
 namespace ttservice {
@@ -34,9 +34,7 @@ struct CodeKey {
   int type;
   std::string_view market;
   std::string_view code;
-  bool operator==(const CodeKey& o) const {
-    return type == o.type && market == o.market && code == o.code;
-  }
+  bool operator==(const CodeKey& o) const { return type == o.type && market == o.market && code == o.code; }
 };
 
 inline std::size_t mix(std::size_t seed, std::size_t value) {
@@ -130,15 +128,13 @@ struct StockTypeCenter::State {
 StockTypeCenter::StockTypeCenter() : state_(new State) {}
 StockTypeCenter::~StockTypeCenter() = default;
 
-bool StockTypeCenter::isTypedStock(int registryType, const std::string& market,
-                                   const std::string& code) const {
+bool StockTypeCenter::isTypedStock(int registryType, const std::string& market, const std::string& code) const {
   const bool answer = state_->tables.read()->stocks.contains(registryType, market, code);
   if (state_->observer) state_->observer(false, registryType, market, code, answer);
   return answer;
 }
 
-bool StockTypeCenter::isTypedOptionStock(int registryType, const std::string& market,
-                                         const std::string& code) const {
+bool StockTypeCenter::isTypedOptionStock(int registryType, const std::string& market, const std::string& code) const {
   const bool answer = state_->tables.read()->options.contains(registryType, market, code);
   if (state_->observer) state_->observer(true, registryType, market, code, answer);
   return answer;
@@ -156,8 +152,7 @@ void StockTypeCenter::add(int registryType, const std::string& market, const std
   state_->tables.publish(std::move(next));
 }
 
-void StockTypeCenter::addOption(int registryType, const std::string& market,
-                                const std::string& pattern) {
+void StockTypeCenter::addOption(int registryType, const std::string& market, const std::string& pattern) {
   std::lock_guard<std::mutex> lock(state_->writer);
   auto next = std::make_shared<Tables>(*state_->tables.current());
   next->options.add(registryType, market, pattern);

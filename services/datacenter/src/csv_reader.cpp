@@ -80,8 +80,8 @@ bool CsvReader::next(std::vector<std::string>& fields) {
   const std::string split = splitCsvLine(line, fields);
   if (!split.empty()) return fail(atLine(split));
   if (fields.size() != columns_.size()) {
-    return fail(atLine("expected " + std::to_string(columns_.size()) + " fields but found " +
-                       std::to_string(fields.size())));
+    return fail(
+        atLine("expected " + std::to_string(columns_.size()) + " fields but found " + std::to_string(fields.size())));
   }
   return true;
 }

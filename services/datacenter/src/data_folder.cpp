@@ -8,8 +8,8 @@
 
 #include "ttservice/calc_overdue.h"
 #include "ttservice/calendar_date.h"
-#include "ttservice/trader_center.h"
 #include "ttservice/trade_calendar.h"
+#include "ttservice/trader_center.h"
 #include "tttradedate/trade_calendar_loader.h"
 #include "ttutils/singleton.h"
 #include "ttutils/stock_type_center.h"
@@ -103,8 +103,13 @@ TTError loadLocked(const DataFolder& data, LoadedDataFolder* loaded, bool bundle
   CSingletonT<StockTypeCenter>::instance()->takeRulesOf(registry);
 
   DataProvenance& provenance = loadState().provenance;
-  provenance = DataProvenance{true, bundledDefault, result.registry, result.details, result.calendar,
-                              result.tradeDate, provenance.firstUseFailure};
+  provenance = DataProvenance{true,
+                              bundledDefault,
+                              result.registry,
+                              result.details,
+                              result.calendar,
+                              result.tradeDate,
+                              provenance.firstUseFailure};
   if (loaded != nullptr) *loaded = std::move(result);
   return TTError();
 }

@@ -24,10 +24,14 @@ struct Column {
   FieldSetter set;
 };
 
-#define TEXT_COLUMN(field, lower) \
-  { #field, lower, [](InstrumentDetail& d, const std::string& t) { d.field = t; return std::string(); } }
-#define INT_COLUMN(field, lower) \
-  { #field, lower, [](InstrumentDetail& d, const std::string& t) { return parseInt32(t, d.field); } }
+#define TEXT_COLUMN(field, lower)                                                                   \
+  {                                                                                                 \
+#field, lower, [](InstrumentDetail& d, const std::string& t) { d.field = t; return std::string(); } \
+  }
+#define INT_COLUMN(field, lower)                                                                     \
+  {                                                                                                  \
+#field, lower, [](InstrumentDetail & d, const std::string& t) { return parseInt32(t, d.field); } \
+  }
 
 // Every column a file may name.
 const Column kColumns[] = {

@@ -9,9 +9,9 @@
 
 namespace ttservice {
 
-// Reads instrument details with a reader that has not read the header yet. Columns that are no detail field go to `ignoredColumns`. On
-// failure answers "source:N: reason" (N the line) and leaves `details`
-// unspecified; on success the empty text.
+// Reads instrument details with a reader that has not read the header yet. Columns that are no detail field go to
+// `ignoredColumns`. On failure answers "source:N: reason" (N the line) and leaves `details` unspecified; on success the
+// empty text.
 std::string readInstrumentCsv(CsvReader& reader, std::vector<InstrumentDetail>& details,
                               std::vector<std::string>& ignoredColumns);
 

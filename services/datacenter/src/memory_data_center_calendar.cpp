@@ -16,7 +16,9 @@ int compactDate(const std::string& text) {
   return date;
 }
 
-std::string dateText(const TradeDateAnswer& answer) { return answer.date == 0 ? std::string() : formatDate(answer.date); }
+std::string dateText(const TradeDateAnswer& answer) {
+  return answer.date == 0 ? std::string() : formatDate(answer.date);
+}
 
 }  // namespace
 

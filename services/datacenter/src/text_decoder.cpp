@@ -16,7 +16,7 @@ std::size_t sequenceLength(std::string_view text, std::size_t at) {
   const unsigned char lead = byte(0);
   if (lead < 0x80) return 1;
   std::size_t length = 0;
-  unsigned char low = 0x80;  // the range of the second byte, which rules out overlong
+  unsigned char low = 0x80;   // the range of the second byte, which rules out overlong
   unsigned char high = 0xBF;  // forms, surrogates and code points past U+10FFFF
   if (lead >= 0xC2 && lead <= 0xDF) {
     length = 2;

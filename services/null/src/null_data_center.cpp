@@ -20,8 +20,9 @@ NullDataCenter::DataList NullDataCenter::getOrders(boost::shared_ptr<CAccountInf
 boost::shared_ptr<IData> NullDataCenter::getOrder(boost::shared_ptr<CAccountInfo>, std::string) { return {}; }
 void NullDataCenter::addOrder(boost::shared_ptr<CAccountInfo>, boost::shared_ptr<IData>) {}
 void NullDataCenter::updateOrder(boost::shared_ptr<CAccountInfo>, boost::shared_ptr<IData>) {}
-boost::shared_ptr<IData> NullDataCenter::getOrderByRequestId(boost::shared_ptr<CAccountInfo>,
-                                                             std::int64_t) { return {}; }
+boost::shared_ptr<IData> NullDataCenter::getOrderByRequestId(boost::shared_ptr<CAccountInfo>, std::int64_t) {
+  return {};
+}
 NullDataCenter::DataList NullDataCenter::getWorkingOrders(boost::shared_ptr<CAccountInfo>) { return {}; }
 int NullDataCenter::getOrderCount(boost::shared_ptr<CAccountInfo>) { return {}; }
 void NullDataCenter::clearOrders(boost::shared_ptr<CAccountInfo>) {}
@@ -31,8 +32,9 @@ void NullDataCenter::addDeal(boost::shared_ptr<CAccountInfo>, boost::shared_ptr<
 int NullDataCenter::getDealCount(boost::shared_ptr<CAccountInfo>) { return {}; }
 void NullDataCenter::clearDeals(boost::shared_ptr<CAccountInfo>) {}
 NullDataCenter::DataList NullDataCenter::getPositions(boost::shared_ptr<CAccountInfo>) { return {}; }
-boost::shared_ptr<IData> NullDataCenter::getPosition(boost::shared_ptr<CAccountInfo>, std::string,
-                                                     std::string) { return {}; }
+boost::shared_ptr<IData> NullDataCenter::getPosition(boost::shared_ptr<CAccountInfo>, std::string, std::string) {
+  return {};
+}
 void NullDataCenter::updatePosition(boost::shared_ptr<CAccountInfo>, boost::shared_ptr<IData>) {}
 NullDataCenter::DataList NullDataCenter::getCombinePositions(boost::shared_ptr<CAccountInfo>) { return {}; }
 void NullDataCenter::updateCombinePosition(boost::shared_ptr<CAccountInfo>, boost::shared_ptr<IData>) {}
@@ -47,11 +49,13 @@ std::string NullDataCenter::getInstrumentName(std::string, std::string) { return
 bool NullDataCenter::hasInstrument(std::string, std::string) { return {}; }
 void NullDataCenter::addInstrument(boost::shared_ptr<IData>) {}
 void NullDataCenter::setInstrumentDetail(std::string, std::string, boost::shared_ptr<InstrumentDetail>) {}
-boost::shared_ptr<IData> NullDataCenter::getCommissionRate(boost::shared_ptr<CAccountInfo>, std::string,
-                                                           std::string) { return {}; }
+boost::shared_ptr<IData> NullDataCenter::getCommissionRate(boost::shared_ptr<CAccountInfo>, std::string, std::string) {
+  return {};
+}
 void NullDataCenter::setCommissionRate(boost::shared_ptr<CAccountInfo>, boost::shared_ptr<IData>) {}
-boost::shared_ptr<IData> NullDataCenter::getMarginRate(boost::shared_ptr<CAccountInfo>, std::string,
-                                                       std::string) { return {}; }
+boost::shared_ptr<IData> NullDataCenter::getMarginRate(boost::shared_ptr<CAccountInfo>, std::string, std::string) {
+  return {};
+}
 void NullDataCenter::setMarginRate(boost::shared_ptr<CAccountInfo>, boost::shared_ptr<IData>) {}
 NullDataCenter::TextList NullDataCenter::getMarkets() { return {}; }
 NullDataCenter::DataList NullDataCenter::getExchanges() { return {}; }

@@ -12,14 +12,17 @@ void NullPositionCalculator::rebuild(AccountPtr) {}
 void NullPositionCalculator::clear(AccountPtr) {}
 void NullPositionCalculator::addPosition(AccountPtr, DataPtr) {}
 void NullPositionCalculator::removePosition(AccountPtr, std::string, std::string) {}
-NullPositionCalculator::DataPtr NullPositionCalculator::getPosition(AccountPtr, std::string, std::string,
-                                                                    int) { return {}; }
+NullPositionCalculator::DataPtr NullPositionCalculator::getPosition(AccountPtr, std::string, std::string, int) {
+  return {};
+}
 NullPositionCalculator::DataList NullPositionCalculator::getPositions(AccountPtr) { return {}; }
 NullPositionCalculator::DataList NullPositionCalculator::getPositionsOfMarket(AccountPtr, std::string) { return {}; }
-NullPositionCalculator::DataPtr NullPositionCalculator::getLongPosition(AccountPtr, std::string,
-                                                                        std::string) { return {}; }
-NullPositionCalculator::DataPtr NullPositionCalculator::getShortPosition(AccountPtr, std::string,
-                                                                         std::string) { return {}; }
+NullPositionCalculator::DataPtr NullPositionCalculator::getLongPosition(AccountPtr, std::string, std::string) {
+  return {};
+}
+NullPositionCalculator::DataPtr NullPositionCalculator::getShortPosition(AccountPtr, std::string, std::string) {
+  return {};
+}
 NullPositionCalculator::DataList NullPositionCalculator::getCombinePositions(AccountPtr) { return {}; }
 NullPositionCalculator::DataList NullPositionCalculator::getLockedPositions(AccountPtr) { return {}; }
 bool NullPositionCalculator::hasPosition(AccountPtr, std::string, std::string) { return {}; }
@@ -30,8 +33,9 @@ std::int64_t NullPositionCalculator::getTodayVolume(AccountPtr, std::string, std
 std::int64_t NullPositionCalculator::getYesterdayVolume(AccountPtr, std::string, std::string, int) { return {}; }
 std::int64_t NullPositionCalculator::getFrozenVolume(AccountPtr, std::string, std::string, int) { return {}; }
 std::int64_t NullPositionCalculator::getTodayAvailableVolume(AccountPtr, std::string, std::string, int) { return {}; }
-std::int64_t NullPositionCalculator::getYesterdayAvailableVolume(AccountPtr, std::string, std::string,
-                                                                 int) { return {}; }
+std::int64_t NullPositionCalculator::getYesterdayAvailableVolume(AccountPtr, std::string, std::string, int) {
+  return {};
+}
 std::int64_t NullPositionCalculator::getCloseFrozenVolume(AccountPtr, std::string, std::string, int) { return {}; }
 std::int64_t NullPositionCalculator::getOpenFrozenVolume(AccountPtr, std::string, std::string, int) { return {}; }
 std::int64_t NullPositionCalculator::getLockedVolume(AccountPtr, std::string, std::string, int) { return {}; }
@@ -47,19 +51,26 @@ double NullPositionCalculator::getCloseProfit(AccountPtr, std::string, std::stri
 double NullPositionCalculator::getMargin(AccountPtr, std::string, std::string, int) { return {}; }
 double NullPositionCalculator::getTotalMarketValue(AccountPtr) { return {}; }
 double NullPositionCalculator::getTotalFloatProfit(AccountPtr) { return {}; }
-std::int64_t NullPositionCalculator::calcCloseVolume(AccountPtr, std::string, std::string, int,
-                                                     std::int64_t) { return {}; }
-std::int64_t NullPositionCalculator::calcCloseTodayVolume(AccountPtr, std::string, std::string, int,
-                                                          std::int64_t) { return {}; }
-std::int64_t NullPositionCalculator::calcCloseYesterdayVolume(AccountPtr, std::string, std::string, int,
-                                                              std::int64_t) { return {}; }
+std::int64_t NullPositionCalculator::calcCloseVolume(AccountPtr, std::string, std::string, int, std::int64_t) {
+  return {};
+}
+std::int64_t NullPositionCalculator::calcCloseTodayVolume(AccountPtr, std::string, std::string, int, std::int64_t) {
+  return {};
+}
+std::int64_t NullPositionCalculator::calcCloseYesterdayVolume(AccountPtr, std::string, std::string, int, std::int64_t) {
+  return {};
+}
 NullPositionCalculator::DataList NullPositionCalculator::planClose(AccountPtr, std::string, std::string, int,
-                                                                   std::int64_t) { return {}; }
+                                                                   std::int64_t) {
+  return {};
+}
 bool NullPositionCalculator::canClose(AccountPtr, std::string, std::string, int, std::int64_t) { return {}; }
-TTError NullPositionCalculator::freezeVolume(AccountPtr, std::string, std::string, int,
-                                             std::int64_t) { return notImplemented("NullPositionCalculator::freezeVolume"); }
-TTError NullPositionCalculator::unfreezeVolume(AccountPtr, std::string, std::string, int,
-                                               std::int64_t) { return notImplemented("NullPositionCalculator::unfreezeVolume"); }
+TTError NullPositionCalculator::freezeVolume(AccountPtr, std::string, std::string, int, std::int64_t) {
+  return notImplemented("NullPositionCalculator::freezeVolume");
+}
+TTError NullPositionCalculator::unfreezeVolume(AccountPtr, std::string, std::string, int, std::int64_t) {
+  return notImplemented("NullPositionCalculator::unfreezeVolume");
+}
 int NullPositionCalculator::getCloseOperation(AccountPtr, std::string, std::string, int, bool) { return {}; }
 
 }  // namespace ttservice

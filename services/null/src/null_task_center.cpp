@@ -10,8 +10,9 @@ TTError NullTaskCenter::pauseTask(std::int64_t) { return notImplemented("NullTas
 TTError NullTaskCenter::resumeTask(std::int64_t) { return notImplemented("NullTaskCenter::resumeTask"); }
 TTError NullTaskCenter::cancelTask(std::int64_t) { return notImplemented("NullTaskCenter::cancelTask"); }
 TTError NullTaskCenter::removeTask(std::int64_t) { return notImplemented("NullTaskCenter::removeTask"); }
-TTError NullTaskCenter::modifyTask(std::int64_t,
-                                   boost::shared_ptr<IData>) { return notImplemented("NullTaskCenter::modifyTask"); }
+TTError NullTaskCenter::modifyTask(std::int64_t, boost::shared_ptr<IData>) {
+  return notImplemented("NullTaskCenter::modifyTask");
+}
 void NullTaskCenter::cancelAllTasks() {}
 boost::shared_ptr<IData> NullTaskCenter::getTask(std::int64_t) { return {}; }
 NullTaskCenter::DataList NullTaskCenter::getTasks() { return {}; }

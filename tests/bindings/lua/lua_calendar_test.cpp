@@ -82,11 +82,12 @@ class LuaCalendarTest : public ::testing::Test {
     preloadRulesModule(L);
     // show(...): the values through tostring, tables as their items joined by
     // commas, all joined by tabs.
-    ASSERT_EQ(luaL_dostring(L, "tt = require 'ttservice' "
-                               "function show(...) local n, r = select('#', ...), {...} "
-                               "for i = 1, n do local v = r[i] "
-                               "r[i] = type(v) == 'table' and table.concat(v, ',') or tostring(v) end "
-                               "return table.concat(r, '\\t', 1, n) end"),
+    ASSERT_EQ(luaL_dostring(L,
+                            "tt = require 'ttservice' "
+                            "function show(...) local n, r = select('#', ...), {...} "
+                            "for i = 1, n do local v = r[i] "
+                            "r[i] = type(v) == 'table' and table.concat(v, ',') or tostring(v) end "
+                            "return table.concat(r, '\\t', 1, n) end"),
               0)
         << lua_tostring(L, -1);
   }
@@ -95,8 +96,8 @@ class LuaCalendarTest : public ::testing::Test {
   // show(tt.CALL) as text, or "error: MESSAGE".
   std::string run(const std::string& call) {
     const std::string chunk = "return show(tt." + call + ")";
-    std::string answer = luaL_dostring(L, chunk.c_str()) == 0 ? lua_tostring(L, -1)
-                                                              : std::string("error: ") + lua_tostring(L, -1);
+    std::string answer =
+        luaL_dostring(L, chunk.c_str()) == 0 ? lua_tostring(L, -1) : std::string("error: ") + lua_tostring(L, -1);
     lua_settop(L, 0);
     return answer;
   }
@@ -120,11 +121,14 @@ TEST_F(LuaCalendarTest, SingleDatesAnswerAsTheCxxCalendar) {
     std::vector<int> ns;
     std::function<TradeDateAnswer(const TradeCalendar&, int, int)> cxx;
   } steps[] = {
-      {"nextTradeDate", {1, 2, 10, 300, 20000},
+      {"nextTradeDate",
+       {1, 2, 10, 300, 20000},
        [](const TradeCalendar& c, int d, int n) { return c.nextTradeDate(d, n); }},
-      {"previousTradeDate", {1, 2, 10, 300, 20000},
+      {"previousTradeDate",
+       {1, 2, 10, 300, 20000},
        [](const TradeCalendar& c, int d, int n) { return c.previousTradeDate(d, n); }},
-      {"advanceTradeDate", {0, 1, -1, 5, -5, 300, -300, INT_MAX, INT_MIN},
+      {"advanceTradeDate",
+       {0, 1, -1, 5, -5, 300, -300, INT_MAX, INT_MIN},
        [](const TradeCalendar& c, int d, int n) { return c.advance(d, n); }},
   };
   int form = 0;
@@ -160,16 +164,16 @@ TEST_F(LuaCalendarTest, RangesAnswerAsTheCxxCalendar) {
       ++form;
       const TradeCountAnswer count = calendar->count(from, to);
       EXPECT_EQ(answer("countTradeDates" + args), expected(std::to_string(count.count), count.standing)) << args;
-      EXPECT_EQ(answer("tradeDates" + args), expected(joined(calendar->tradeDates(from, to)), count.standing))
-          << args;
+      EXPECT_EQ(answer("tradeDates" + args), expected(joined(calendar->tradeDates(from, to)), count.standing)) << args;
       EXPECT_EQ(answer("holidays" + args), expected(joined(calendar->holidays(from, to)), count.standing)) << args;
     }
   }
 }
 
 TEST_F(LuaCalendarTest, CalendarRangeGivesTheKnownSpanAndBothSpans) {
-  ASSERT_EQ(luaL_dostring(L, "local first, last, spans = tt.calendarRange() "
-                             "return show(first, last, spans.official, spans.provisional)"),
+  ASSERT_EQ(luaL_dostring(L,
+                          "local first, last, spans = tt.calendarRange() "
+                          "return show(first, last, spans.official, spans.provisional)"),
             0)
       << lua_tostring(L, -1);
   EXPECT_STREQ(lua_tostring(L, -1), "19901219\t20271231\t19901219,20261231\t20270101,20271231");
@@ -196,12 +200,18 @@ TEST_F(LuaCalendarTest, AnswersOutsideTheCalendarNameWhatLiesOutside) {
 
 TEST_F(LuaCalendarTest, DatesThatAreNoDatesRaiseAnErrorNamingThem) {
   const std::pair<const char*, const char*> cases[] = {
-      {"isTradeDate('2024-02-30')", "2024-02-30"}, {"isTradeDate(20240230)", "20240230"},
-      {"isTradeDate('')", ""},                       {"isTradeDate(20240927.5)", "20240927.5"},
-      {"isTradeDate(-20240927)", "-20240927"},       {"isTradeDate(240927)", "240927"},
-      {"isTradeDate('2024/09/27')", "2024/09/27"},   {"nextTradeDate(' 20240927')", " 20240927"},
-      {"advanceTradeDate('2024-9-27', 1)", "2024-9-27"}, {"countTradeDates('20240101', '2024-13-01')", "2024-13-01"},
-      {"tradeDates('20241301', '20241231')", "20241301"}, {"holidays('20240101', 1e20)", "1e+20"},
+      {"isTradeDate('2024-02-30')", "2024-02-30"},
+      {"isTradeDate(20240230)", "20240230"},
+      {"isTradeDate('')", ""},
+      {"isTradeDate(20240927.5)", "20240927.5"},
+      {"isTradeDate(-20240927)", "-20240927"},
+      {"isTradeDate(240927)", "240927"},
+      {"isTradeDate('2024/09/27')", "2024/09/27"},
+      {"nextTradeDate(' 20240927')", " 20240927"},
+      {"advanceTradeDate('2024-9-27', 1)", "2024-9-27"},
+      {"countTradeDates('20240101', '2024-13-01')", "2024-13-01"},
+      {"tradeDates('20241301', '20241231')", "20241301"},
+      {"holidays('20240101', 1e20)", "1e+20"},
   };
   for (const auto& [call, text] : cases) {
     std::string message;
@@ -218,10 +228,12 @@ TEST_F(LuaCalendarTest, DatesThatAreNoDatesRaiseAnErrorNamingThem) {
 
 TEST_F(LuaCalendarTest, WrongArgumentsRaiseAnErrorNamingFunctionAndArgument) {
   const std::pair<const char*, const char*> cases[] = {
-      {"isTradeDate()", "isTradeDate: argument #1 (d) must be a date (YYYYMMDD or YYYY-MM-DD, or a number YYYYMMDD), "
-                        "got no value"},
-      {"isTradeDate({})", "isTradeDate: argument #1 (d) must be a date (YYYYMMDD or YYYY-MM-DD, or a number "
-                          "YYYYMMDD), got table"},
+      {"isTradeDate()",
+       "isTradeDate: argument #1 (d) must be a date (YYYYMMDD or YYYY-MM-DD, or a number YYYYMMDD), "
+       "got no value"},
+      {"isTradeDate({})",
+       "isTradeDate: argument #1 (d) must be a date (YYYYMMDD or YYYY-MM-DD, or a number "
+       "YYYYMMDD), got table"},
       {"tradeDates('20240101')", "tradeDates: argument #2 (to) must be a date"},
       {"nextTradeDate('20240101', 0)", "nextTradeDate: argument #2 (n) must be an integer of at least 1, got number"},
       {"previousTradeDate('20240101', -1)",

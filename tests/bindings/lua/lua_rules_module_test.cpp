@@ -5,8 +5,8 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -137,30 +137,46 @@ TEST_F(RulesModuleTest, PredicatesAnswerAsTheirCxxFunctions) {
     MarketTest cxx;
     int arguments;  // 1: the market (or the code), 2: market and code
   } tests[] = {
-      {"isSHMarket", byMarket(isSHMarket), 1}, {"isSZMarket", byMarket(isSZMarket), 1},
-      {"isStockMarket", byMarket(isStockMarket), 1}, {"isSHFEMarket", byMarket(isSHFEMarket), 1},
-      {"isDCEMarket", byMarket(isDCEMarket), 1}, {"isCZCEMarket", byMarket(isCZCEMarket), 1},
-      {"isCFFEXMarket", byMarket(isCFFEXMarket), 1}, {"isINEMarket", byMarket(isINEMarket), 1},
+      {"isSHMarket", byMarket(isSHMarket), 1},
+      {"isSZMarket", byMarket(isSZMarket), 1},
+      {"isStockMarket", byMarket(isStockMarket), 1},
+      {"isSHFEMarket", byMarket(isSHFEMarket), 1},
+      {"isDCEMarket", byMarket(isDCEMarket), 1},
+      {"isCZCEMarket", byMarket(isCZCEMarket), 1},
+      {"isCFFEXMarket", byMarket(isCFFEXMarket), 1},
+      {"isINEMarket", byMarket(isINEMarket), 1},
       {"isCommodityFutureMarket", byMarket(isCommodityFutureMarket), 1},
       {"isFutureMarket", byMarket(isFutureMarket), 1},
       {"isCommodityFutureExchange", byMarket(isCommodityFutureExchange), 1},
       {"isFutureExchange", byMarket(isFutureExchange), 1},
-      {"isStockOptionMarket", byMarket(isStockOptionMarket), 1}, {"isNEEQMarket", byMarket(isNEEQMarket), 1},
-      {"isHGTMarket", byMarket(isHGTMarket), 1}, {"isSGTMarket", byMarket(isSGTMarket), 1},
-      {"isGoldMarket", byMarket(isGoldMarket), 1}, {"isBankMarket", byMarket(isBankMarket), 1},
-      {"isOTCMarket", byMarket(isOTCMarket), 1}, {"isOFMarket", byMarket(isOFMarket), 1},
-      {"isUSStockMarket", byMarket(isUSStockMarket), 1}, {"isSGXGlobexMarket", byMarket(isSGXGlobexMarket), 1},
+      {"isStockOptionMarket", byMarket(isStockOptionMarket), 1},
+      {"isNEEQMarket", byMarket(isNEEQMarket), 1},
+      {"isHGTMarket", byMarket(isHGTMarket), 1},
+      {"isSGTMarket", byMarket(isSGTMarket), 1},
+      {"isGoldMarket", byMarket(isGoldMarket), 1},
+      {"isBankMarket", byMarket(isBankMarket), 1},
+      {"isOTCMarket", byMarket(isOTCMarket), 1},
+      {"isOFMarket", byMarket(isOFMarket), 1},
+      {"isUSStockMarket", byMarket(isUSStockMarket), 1},
+      {"isSGXGlobexMarket", byMarket(isSGXGlobexMarket), 1},
       {"isOverseasMarket", byMarket(isOverseasMarket), 1},
       {"isForeignFutureMarket", byMarket(isForeignFutureMarket), 1},
-      {"isGoldDeferredContract", isGoldDeferredContract, 2}, {"isGoldSpotContract", isGoldSpotContract, 2},
-      {"isDCESPCombination", isDCESPCombination, 2}, {"isDCESPCCombination", isDCESPCCombination, 2},
+      {"isGoldDeferredContract", isGoldDeferredContract, 2},
+      {"isGoldSpotContract", isGoldSpotContract, 2},
+      {"isDCESPCombination", isDCESPCombination, 2},
+      {"isDCESPCCombination", isDCESPCCombination, 2},
       {"isCZCESPDCombination", isCZCESPDCombination, 2},
-      {"isCZCEOptionCode", byCode(isCZCEOptionCode), -1}, {"isDCEOptionCode", byCode(isDCEOptionCode), -1},
-      {"isSHFEOptionCode", byCode(isSHFEOptionCode), -1}, {"isCFFEXOptionCode", byCode(isCFFEXOptionCode), -1},
-      {"isINEOptionCode", byCode(isINEOptionCode), -1}, {"isFutureOptionCode", byCode(isFutureOptionCode), -1},
+      {"isCZCEOptionCode", byCode(isCZCEOptionCode), -1},
+      {"isDCEOptionCode", byCode(isDCEOptionCode), -1},
+      {"isSHFEOptionCode", byCode(isSHFEOptionCode), -1},
+      {"isCFFEXOptionCode", byCode(isCFFEXOptionCode), -1},
+      {"isINEOptionCode", byCode(isINEOptionCode), -1},
+      {"isFutureOptionCode", byCode(isFutureOptionCode), -1},
       {"isFtOptionInstrument", byCode(isFtOptionInstrument), -1},
-      {"isInnovateCode", isInnovateCode, 2}, {"isCDRCode", isCDRCode, 2},
-      {"isTechBoardCDRCode", isTechBoardCDRCode, 2}, {"isHLTCDRCode", isHLTCDRCode, 2},
+      {"isInnovateCode", isInnovateCode, 2},
+      {"isCDRCode", isCDRCode, 2},
+      {"isTechBoardCDRCode", isTechBoardCDRCode, 2},
+      {"isHLTCDRCode", isHLTCDRCode, 2},
   };
   for (const auto& [market, code] : instrumentsOfTheDetailsFile()) {
     for (const auto& t : tests) {
@@ -170,9 +186,8 @@ TEST_F(RulesModuleTest, PredicatesAnswerAsTheirCxxFunctions) {
       EXPECT_EQ(call(t.name, args), text(t.cxx(market, code))) << t.name << " " << market << " " << code;
     }
   }
-  for (const auto& [value, position, character] :
-       std::vector<std::tuple<std::string, int, char>>{{"600000", 0, '6'}, {"600000", 1, '6'}, {"", 0, 'x'},
-                                                      {"ab", -1, 'a'}, {"ab", 5, 'b'}}) {
+  for (const auto& [value, position, character] : std::vector<std::tuple<std::string, int, char>>{
+           {"600000", 0, '6'}, {"600000", 1, '6'}, {"", 0, 'x'}, {"ab", -1, 'a'}, {"ab", 5, 'b'}}) {
     EXPECT_EQ(call("isSpecifiedValue", {Arg::of(value), Arg::of(position), Arg::of(std::string(1, character))}),
               text(isSpecifiedValue(value, position, character)));
   }
@@ -251,9 +266,11 @@ TEST_F(RulesModuleTest, UnitsAndNamesAnswerAsTheCxxFunctions) {
 // text of another length for today, silently).
 TEST_F(RulesModuleTest, OccupationDaysAnswerAsTheCxxFunctionForEveryDateForm) {
   SCalcOverdue* calculator = CSingletonT<SCalcOverdue>::instance();
-  const std::pair<const char*, const char*> dates[] = {
-      {"20240926", "20240926"}, {"2024-09-26", "20240926"}, {"20240927", "20240927"},
-      {"2024-10-08", "20241008"}, {"", ""}};
+  const std::pair<const char*, const char*> dates[] = {{"20240926", "20240926"},
+                                                       {"2024-09-26", "20240926"},
+                                                       {"20240927", "20240927"},
+                                                       {"2024-10-08", "20241008"},
+                                                       {"", ""}};
   for (const auto& [market, code] : instrumentsOfTheDetailsFile()) {
     for (const auto& [written, meant] : dates) {
       EXPECT_EQ(call("getCapOccupationDaysBycode", {Arg::of(market), Arg::of(code), Arg::of(written)}),
@@ -296,8 +313,11 @@ TEST_F(RulesModuleTest, LoadDataNeverReplacesTheDataOfTheProcess) {
 
 TEST_F(RulesModuleTest, OperationConstantsAreTheEnumerators) {
   const std::pair<const char*, int> samples[] = {
-      {"OPT_OPEN_LONG", OPT_OPEN_LONG}, {"OPT_BUY", OPT_BUY}, {"OPT_PLEDGE_OUT", OPT_PLEDGE_OUT},
-      {"OPT_GOLD_NEUTRAL_DELIVER", OPT_GOLD_NEUTRAL_DELIVER}, {"OPT_TRANSFER_FUNDS_IN", OPT_TRANSFER_FUNDS_IN},
+      {"OPT_OPEN_LONG", OPT_OPEN_LONG},
+      {"OPT_BUY", OPT_BUY},
+      {"OPT_PLEDGE_OUT", OPT_PLEDGE_OUT},
+      {"OPT_GOLD_NEUTRAL_DELIVER", OPT_GOLD_NEUTRAL_DELIVER},
+      {"OPT_TRANSFER_FUNDS_IN", OPT_TRANSFER_FUNDS_IN},
       {"OPT_EXTENDED_AFTER_HOURS_FIXED_PRICE_SELL", OPT_EXTENDED_AFTER_HOURS_FIXED_PRICE_SELL}};
   for (const auto& [name, value] : samples) {
     ASSERT_EQ(luaL_dostring(L, (std::string("return tt.") + name).c_str()), 0);
@@ -305,8 +325,9 @@ TEST_F(RulesModuleTest, OperationConstantsAreTheEnumerators) {
     lua_settop(L, 0);
   }
   // Every operation with a name has its constant, and only those.
-  ASSERT_EQ(luaL_dostring(L, "local n = 0 for k, v in pairs(tt) do "
-                             "if k:find('^OPT_') then assert(type(v) == 'number') n = n + 1 end end return n"),
+  ASSERT_EQ(luaL_dostring(L,
+                          "local n = 0 for k, v in pairs(tt) do "
+                          "if k:find('^OPT_') then assert(type(v) == 'number') n = n + 1 end end return n"),
             0);
   EXPECT_EQ(lua_tointeger(L, -1), 100);
 }
@@ -352,7 +373,8 @@ TEST_F(RulesModuleTest, WrongArgumentsRaiseAnErrorNamingFunctionAndArgument) {
       {"tt.isSpecifiedValue('600000', 0, '66')",
        "isSpecifiedValue: argument #3 (character) must be a string of one byte, got string"},
       {"tt.isValueInRange(1, 2)", "isValueInRange: argument #2 (range) must be a table, got number"},
-      {"tt.isValueInRange(1, {m_nMinType = 'x'})", "isValueInRange: argument #2 (m_nMinType) must be an integer, got string"},
+      {"tt.isValueInRange(1, {m_nMinType = 'x'})",
+       "isValueInRange: argument #2 (m_nMinType) must be an integer, got string"},
       {"local f = tt.getStockUnit f(nil, '1')", "getStockUnit: argument #1 (market) must be a string, got nil"},
       {"tt.utf8(1)", "utf8: argument #1 (text) must be a string, got number"},
       {"tt.loadData()", "loadData: argument #1 (dir) must be a string, got no value"},

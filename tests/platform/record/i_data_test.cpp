@@ -67,8 +67,8 @@ const ScalarCase kScalarCases[] = {
     {"double 0.1 round-trips", [](IData& r) { r.setData(kField, 0.1); }, EDT_DOUBLE, true, 0, 0, 0.1, "0.1"},
     {"numeric text", [](IData& r) { r.setData(kField, std::string(" 42 ")); }, EDT_STRING, true, 42, 42, 42.0, " 42 "},
     {"decimal text", [](IData& r) { r.setData(kField, std::string("3.9")); }, EDT_STRING, true, 3, 3, 3.9, "3.9"},
-    {"longest text", [](IData& r) { r.setData(kField, std::string("9223372036854775807")); }, EDT_STRING, true,
-     INT_MAX, kLongMax, 9223372036854775807.0, "9223372036854775807"},
+    {"longest text", [](IData& r) { r.setData(kField, std::string("9223372036854775807")); }, EDT_STRING, true, INT_MAX,
+     kLongMax, 9223372036854775807.0, "9223372036854775807"},
     {"other text", [](IData& r) { r.setData(kField, std::string("12abc")); }, EDT_STRING, false, 0, 0, 0.0, "12abc"},
     {"word true", [](IData& r) { r.setData(kField, std::string("true")); }, EDT_STRING, true, 0, 0, 0.0, "true"},
     {"empty text", [](IData& r) { r.setData(kField, std::string()); }, EDT_STRING, false, 0, 0, 0.0, ""},
@@ -90,12 +90,12 @@ TEST_P(ScalarConversion, EachGetter) {
   EXPECT_EQ(record.getString(kField), c.asString);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ScalarConversion, ::testing::ValuesIn(kScalarCases),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Kinds, ScalarConversion, ::testing::ValuesIn(kScalarCases), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+});
 
 // Only blanks (space, tab, CR, LF) may surround a number: a NUL inside the
 // text or another kind of white space makes it not one.

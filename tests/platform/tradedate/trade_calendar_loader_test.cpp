@@ -70,8 +70,7 @@ TEST_F(TradeCalendarLoaderTest, BadLineRefusesTheWholeFile) {
     MarketTradeDateMap map = mapWithOneDate();
     const TTError error = loadTradeCalendar(path, "SH", map);
     EXPECT_EQ(error.errorID(), trade_calendar::kFileMalformed) << c.content;
-    EXPECT_NE(error.errorMsg().find(path + ":" + std::to_string(c.line) + ":"), std::string::npos)
-        << error.errorMsg();
+    EXPECT_NE(error.errorMsg().find(path + ":" + std::to_string(c.line) + ":"), std::string::npos) << error.errorMsg();
     EXPECT_NE(error.errorMsg().find(c.reason), std::string::npos) << error.errorMsg();
     EXPECT_EQ(map.size(), 1u) << c.content;
   }

@@ -33,7 +33,9 @@ TEST(GbkTextTest, RefusesWhatIsNotGbkAndPassesNothingThrough) {
     const char* error;
   } cases[] = {
       {"\xB9\xC9\xB9", "a GBK sequence cut short by the end of the text at byte 0xB9 at offset 2"},
-      {"ab\xFF" "cd", "a byte that is not GBK: 0xFF at offset 2"},
+      {"ab\xFF"
+       "cd",
+       "a byte that is not GBK: 0xFF at offset 2"},
       {"\xB9\x20", "a byte that is not GBK: 0xB9 at offset 0"},
   };
   for (const auto& c : cases) {

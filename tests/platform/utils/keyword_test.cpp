@@ -23,7 +23,8 @@ TEST(ConvKeyword, ReplacesTheSeparatorAndControlCharactersOnly) {
       {"\xCF\xB5\xCD\xB3|", '|', "\xCF\xB5\xCD\xB3_"},  // GBK bytes stay
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(utils::convKeyword(c.text, c.separator), c.expected) << ::testing::PrintToString(c.text) << " with separator '" << c.separator << "'";
+    EXPECT_EQ(utils::convKeyword(c.text, c.separator), c.expected)
+        << ::testing::PrintToString(c.text) << " with separator '" << c.separator << "'";
   }
 }
 

@@ -48,8 +48,8 @@ TEST(MachineInfo, EveryGetterAnswersEmptyOrInItsForm) {
 }
 
 TEST(MachineInfo, OutsideArgumentsNeitherThrowNorReachOtherFiles) {
-  const std::vector<std::string> hostiles = {"../../../etc/passwd", "lo/../../../etc", "..", "", std::string(300, 'x'),
-                                            std::string("eth0\0x", 6), "999.1.1.1", "1.2.3"};
+  const std::vector<std::string> hostiles = {"../../../etc/passwd", "lo/../../../etc",         "..",        "",
+                                             std::string(300, 'x'), std::string("eth0\0x", 6), "999.1.1.1", "1.2.3"};
   for (const std::string& hostile : hostiles) {
     SCOPED_TRACE(hostile);
     std::string ip, mac;

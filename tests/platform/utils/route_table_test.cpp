@@ -23,9 +23,9 @@ TEST(RouteTable, PicksTheLongestPrefixThenTheLowestMetric) {
     const char* interfaceName;
   };
   const Case cases[] = {
-      {"192.168.1.77", "eth0"},   {"10.0.2.9", "tun0"},  {"10.0.9.9", "vpn0"},
-      {"10.0.3.1", "vpn0"},       {"8.8.8.8", "eth0"},   {"", "eth0"},
-      {"not an address", "eth0"}, {"10.0.2", "eth0"},    {"::1", "eth0"},
+      {"192.168.1.77", "eth0"},   {"10.0.2.9", "tun0"}, {"10.0.9.9", "vpn0"},
+      {"10.0.3.1", "vpn0"},       {"8.8.8.8", "eth0"},  {"", "eth0"},
+      {"not an address", "eth0"}, {"10.0.2", "eth0"},   {"::1", "eth0"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(utils::detail::routeInterfaceToward(kTable, c.destination), c.interfaceName) << c.destination;

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 #include <fstream>
-#include <unistd.h>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -27,15 +27,28 @@ TEST(StockTypeCenterTest, ExactCodesAndPatterns) {
     bool expected;
   };
   const Case cases[] = {
-      {1, "SH", "600000", true},        {1, "SH", "600001", false},     {1, "SZ", "600000", false},
-      {1, "sh", "600000", false},       {2, "SH", "600001", true},      {2, "SH", "60", true},
-      {2, "SH", "6", false},            {2, "SH", "160000", false},     {3, "DFO", "m2405-C-3000", true},
-      {3, "DFO", "m2405-P-3000", false}, {3, "DFO", "m-C-", true},      {4, "DCE", "SP m2405&m2409", true},
-      {4, "DCE", "SP m2405&m2401", false}, {5, "SHGE", "Au(T+D)", true}, {5, "SHGE", "Au(T-D)", false},
-      {6, "SZ", "", true},              {6, "SH", "000001", false},     {7, "SH", "600000", false},
+      {1, "SH", "600000", true},
+      {1, "SH", "600001", false},
+      {1, "SZ", "600000", false},
+      {1, "sh", "600000", false},
+      {2, "SH", "600001", true},
+      {2, "SH", "60", true},
+      {2, "SH", "6", false},
+      {2, "SH", "160000", false},
+      {3, "DFO", "m2405-C-3000", true},
+      {3, "DFO", "m2405-P-3000", false},
+      {3, "DFO", "m-C-", true},
+      {4, "DCE", "SP m2405&m2409", true},
+      {4, "DCE", "SP m2405&m2401", false},
+      {5, "SHGE", "Au(T+D)", true},
+      {5, "SHGE", "Au(T-D)", false},
+      {6, "SZ", "", true},
+      {6, "SH", "000001", false},
+      {7, "SH", "600000", false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(registry.isTypedStock(c.type, c.market, c.code), c.expected) << c.type << " " << c.market << " " << c.code;
+    EXPECT_EQ(registry.isTypedStock(c.type, c.market, c.code), c.expected)
+        << c.type << " " << c.market << " " << c.code;
     EXPECT_FALSE(registry.isTypedOptionStock(c.type, c.market, c.code)) << "stock rules are not option rules";
   }
   registry.addOption(3, "DFO", "m*-P-*");
@@ -73,14 +86,14 @@ class StockTypeCenterLoadTest : public ::testing::Test {
 TEST_F(StockTypeCenterLoadTest, ReadsRulesCommentsAndBlanks) {
   StockTypeCenter registry;
   registry.add(9, "SH", "old");
-  const TTError error = registry.load(write(
-      "# sample\n"
-      "\n"
-      "stock,100001,SH,60*\r\n"
-      "  stock , 100016 , SZ , 12*   # convertible bonds\n"
-      "option,100052,DFO,m2405-C-3000\n"
-      "stock,-7,DCE,SP m2405&m2409\n"
-      "stock,8,SHGE,Au(T+D)\n"));
+  const TTError error =
+      registry.load(write("# sample\n"
+                          "\n"
+                          "stock,100001,SH,60*\r\n"
+                          "  stock , 100016 , SZ , 12*   # convertible bonds\n"
+                          "option,100052,DFO,m2405-C-3000\n"
+                          "stock,-7,DCE,SP m2405&m2409\n"
+                          "stock,8,SHGE,Au(T+D)\n"));
   ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
   EXPECT_TRUE(registry.isTypedStock(100001, "SH", "600000"));
   EXPECT_TRUE(registry.isTypedStock(100016, "SZ", "127045"));

@@ -152,7 +152,8 @@ TEST_F(DataFolderTest, ABadFileLoadsNothingAndNamesItsLine) {
   }
 
   data.folder = folder_ + "/missing";
-  EXPECT_EQ(loadDataFolder(data).errorMsg(), folder_ + "/missing/instruments.csv: cannot open the file: No such file or directory");
+  EXPECT_EQ(loadDataFolder(data).errorMsg(),
+            folder_ + "/missing/instruments.csv: cannot open the file: No such file or directory");
 }
 
 // A reload never destroys the calculator a host keeps: the kept object
@@ -171,7 +172,8 @@ TEST_F(DataFolderTest, AKeptCalculatorAnswersFromTheDataOfAReplacingReload) {
   const TTError refused = loadDataFolder(data);
   EXPECT_EQ(refused.errorID(), kDataAlreadyLoaded);
   EXPECT_EQ(refused.errorMsg(), "data are loaded already from " + folder_ + "/instruments.csv, " + folder_ +
-                                    "/stocktypes.csv and " + folder_ + "/calendar.txt; a load that replaces them must ask to");
+                                    "/stocktypes.csv and " + folder_ +
+                                    "/calendar.txt; a load that replaces them must ask to");
   EXPECT_EQ(kept->getCapOccupationDaysBycode("SH", "204001", "20240208"), 1);
 
   data.replace = true;
@@ -187,8 +189,8 @@ TEST_F(DataFolderTest, TheTradeDateIsReadInEitherFormOrRefused) {
     const char* given;
     const char* set;  // empty: refused
   } cases[] = {
-      {"20240208", "20240208"}, {"2024-02-08", "20240208"}, {"2024-2-8", ""},
-      {"20240230", ""},         {"2024020", ""},            {"2024-02-08 ", ""},
+      {"20240208", "20240208"}, {"2024-02-08", "20240208"}, {"2024-2-8", ""}, {"20240230", ""},
+      {"2024020", ""},          {"2024-02-08 ", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.given);

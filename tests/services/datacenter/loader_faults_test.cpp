@@ -104,10 +104,9 @@ TEST_F(LoaderFaultsTest, RegistryTypesAreAnOptionalMinusAndDecimalDigits) {
     std::string field;
     bool accepted;
   } cases[] = {
-      {"5", true},       {"-5", true},       {" 5 ", true},  // blanks around a field are trimmed
-      {"2147483647", true}, {"-2147483648", true},
-      {"5\0junk"s, false}, {"\v7", false},  {"+5", false},   {"0x10", false},
-      {"5 5", false},    {"-", false},       {"2147483648", false}, {"5.0", false},
+      {"5", true},          {"-5", true},          {" 5 ", true},  // blanks around a field are trimmed
+      {"2147483647", true}, {"-2147483648", true}, {"5\0junk"s, false}, {"\v7", false},        {"+5", false},
+      {"0x10", false},      {"5 5", false},        {"-", false},        {"2147483648", false}, {"5.0", false},
   };
   for (const auto& c : cases) {
     StockTypeCenter registry;

@@ -30,7 +30,7 @@ TEST(MemoryDataCenterCalendarTest, AnswersTheExchangesFromTheCalendar) {
       {"20261229", false, "20261228", "20261231"},  // an unlisted weekday of the span is closed
       {"20261231", true, "20261228", "20270104"},   // into the provisional year
       {"20270101", false, "20261231", "20270104"},
-      {"20270105", true, "20270104", "20270106"},   // after the spans: Monday to Friday
+      {"20270105", true, "20270104", "20270106"},  // after the spans: Monday to Friday
       {"20270108", true, "20270107", "20270111"},
       {"20261222", false, "", "20261223"},          // before the first date nothing is a trade date
       {"20261226", false, "20261224", "20261228"},  // a Saturday

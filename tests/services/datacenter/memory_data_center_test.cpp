@@ -2,9 +2,9 @@
 
 #include <cstdio>
 #include <fstream>
-#include <unistd.h>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include <boost/make_shared.hpp>
@@ -58,13 +58,13 @@ TEST_F(MemoryDataCenterTest, DetailsByMarketAndCodeAndTheTradeDate) {
 
 TEST_F(MemoryDataCenterTest, LoadsNamedColumnsInAnyOrderWithDefaults) {
   center.addInstrumentDetail(detailOf("OLD", "1"));
-  const TTError error = center.load(write(
-      "# sample\n"
-      "code,market,stateCode,name,expireDate\r\n"
-      "600000,SH,-1,Pudong Sample Bank,10000002\n"
-      "\n"
-      "\"SP m2405&m2409\",DCE,,\"Spread, \"\"quoted\"\"\",\n"
-      "Au(T+D),SHGE,0,Gold deferred,\n"));
+  const TTError error =
+      center.load(write("# sample\n"
+                        "code,market,stateCode,name,expireDate\r\n"
+                        "600000,SH,-1,Pudong Sample Bank,10000002\n"
+                        "\n"
+                        "\"SP m2405&m2409\",DCE,,\"Spread, \"\"quoted\"\"\",\n"
+                        "Au(T+D),SHGE,0,Gold deferred,\n"));
   ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
   const auto bank = center.getInstrumentDetail("SH", "600000");
   ASSERT_NE(bank, nullptr);

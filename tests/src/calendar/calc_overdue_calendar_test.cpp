@@ -14,8 +14,8 @@ namespace {
 // union of every record. A record whose date is not set and an empty pointer
 // contribute nothing.
 SCalcOverdue::TradeDateInfoMap januaryWeek() {
-  SCalcOverdue::TradeDateInfoMap map = shanghaiDates(
-      {"2024-01-08", "2024-01-09", "2024-01-11", "2024-01-12", "2024-01-13", "2024-01-16"});
+  SCalcOverdue::TradeDateInfoMap map =
+      shanghaiDates({"2024-01-08", "2024-01-09", "2024-01-11", "2024-01-12", "2024-01-13", "2024-01-16"});
   map["SZ:2024-01-15"] = boost::make_shared<CMarketTradeDateInfo>("SZ", "2024-01-15");
   auto unset = boost::make_shared<CMarketTradeDateInfo>("SH", "2024-01-10");
   unset->clearTradeDate();
@@ -42,7 +42,8 @@ TEST_F(CalcOverdueTest, LoadedDatesDecideInsideTheirRange) {
       {kRepo2Day, "20240102", 1, "before the earliest date every day is a holiday"},
       {kRepo7Day, "20240102", 3, "first settlement on the earliest date, return skips Wednesday"},
   };
-  for (const DaysCase& c : cases) EXPECT_EQ(daysOf(c.code, c.tradeDate), c.days) << c.code << " " << c.tradeDate << ": " << c.why;
+  for (const DaysCase& c : cases)
+    EXPECT_EQ(daysOf(c.code, c.tradeDate), c.days) << c.code << " " << c.tradeDate << ": " << c.why;
 }
 
 TEST_F(CalcOverdueTest, SampleCalendarAroundLongHolidays) {
@@ -56,7 +57,8 @@ TEST_F(CalcOverdueTest, SampleCalendarAroundLongHolidays) {
       {kRepo1Day, "20240928", 8, "make-up Sunday 29 September is no trade date either"},
       {kRepo1Day, "20261231", 3, "after the calendar New Year's Day counts as a weekday"},
   };
-  for (const DaysCase& c : cases) EXPECT_EQ(daysOf(c.code, c.tradeDate), c.days) << c.code << " " << c.tradeDate << ": " << c.why;
+  for (const DaysCase& c : cases)
+    EXPECT_EQ(daysOf(c.code, c.tradeDate), c.days) << c.code << " " << c.tradeDate << ": " << c.why;
 }
 
 TEST_F(CalcOverdueTest, OnlyTheFirstLoadCounts) {

@@ -67,7 +67,7 @@ struct Term {
   int days;
 };
 
-const Term kTerms[] = {{"204001", 1}, {"204002", 2}, {"204003", 3},   {"204004", 4},   {"204007", 7},
+const Term kTerms[] = {{"204001", 1},  {"204002", 2},  {"204003", 3},  {"204004", 4},  {"204007", 7},
                        {"204014", 14}, {"204028", 28}, {"204091", 91}, {"204182", 182}};
 
 std::vector<date> everyDay(const date& first, const date& last) {
@@ -103,8 +103,8 @@ std::vector<CalendarCase> calendarCases() {
   const std::vector<date> farDates = {date(2019, 1, 31), date(2099, 6, 1)};
   std::vector<CalendarCase> cases = {
       {"bundled", sampleCalendar(), everyDay(date(2022, 11, 1), date(2027, 3, 1))},
-      {"years apart", yearsApart(), joined(everyDay(date(2023, 12, 15), date(2024, 1, 15)),
-                                           everyDay(date(2025, 12, 15), date(2026, 1, 15)))},
+      {"years apart", yearsApart(),
+       joined(everyDay(date(2023, 12, 15), date(2024, 1, 15)), everyDay(date(2025, 12, 15), date(2026, 1, 15)))},
       {"one date", shanghaiDates({"2024-06-14"}), everyDay(date(2024, 3, 1), date(2024, 9, 1))},
       {"none loaded", std::nullopt, everyDay(date(2024, 1, 1), date(2024, 12, 31))},
       {"empty load", SCalcOverdue::TradeDateInfoMap(), everyDay(date(2025, 1, 1), date(2025, 3, 1))},

@@ -60,8 +60,7 @@ TEST_F(CalcOverdueTest, CapOccupationDaysTellsWhatTheCountRestsOn) {
       {kRepo1Day, 20261225, 1, DayStanding::kOutside},      // traded before the spans
       {kRepo7Day, 20261228, 7, DayStanding::kProvisional},  // settles 29th, expires 4 January, returns 5th
       {"600000", 20261228, 0, DayStanding::kOfficial},      // no repo
-      {kRepo1Day, 20260230, 0, DayStanding::kInvalidDate},
-      {"600000", 0, 0, DayStanding::kInvalidDate},
+      {kRepo1Day, 20260230, 0, DayStanding::kInvalidDate}, {"600000", 0, 0, DayStanding::kInvalidDate},
       {kRepo1Day, 99991231, 0, DayStanding::kOutside},  // would settle after 9999-12-31
   };
   for (const auto& c : cases) {

@@ -64,9 +64,7 @@ TEST_F(CalcOverdueTest, NoRepoAnswersZeroWithoutReadingTheDate) {
   }
 }
 
-std::string compactToday() {
-  return boost::gregorian::to_iso_string(boost::gregorian::day_clock::local_day());
-}
+std::string compactToday() { return boost::gregorian::to_iso_string(boost::gregorian::day_clock::local_day()); }
 
 // Any text that is not eight characters long, YYYY-MM-DD included, means today.
 TEST_F(CalcOverdueTest, OtherLengthsMeanToday) {
@@ -85,8 +83,8 @@ TEST_F(CalcOverdueTest, OtherLengthsMeanToday) {
 
 // Each part of YYYYMMDD is decimal digits only: no sign, no blank.
 TEST_F(CalcOverdueTest, PartThatIsNotANumberRaisesConversionError) {
-  for (const char* tradeDate : {"2024013a", "x0240131", "2024+101", "2024-1-1", "2024 101", "-0240101", "2024\t101",
-                                "20240\xef\xbc\x91"}) {
+  for (const char* tradeDate :
+       {"2024013a", "x0240131", "2024+101", "2024-1-1", "2024 101", "-0240101", "2024\t101", "20240\xef\xbc\x91"}) {
     EXPECT_THROW(daysOf(kRepo1Day, tradeDate), boost::bad_lexical_cast) << tradeDate;
   }
 }
@@ -96,9 +94,8 @@ TEST_F(CalcOverdueTest, ImpossibleDateRaisesRangeError) {
     const char* tradeDate;
     const char* kind;
   } cases[] = {
-      {"20240230", "day"},   {"20230229", "day"},   {"20240431", "day"},  {"20240100", "day"},
-      {"20240132", "day"},   {"20241301", "month"}, {"20240001", "month"}, {"00000101", "year"},
-      {"13991231", "year"},
+      {"20240230", "day"},   {"20230229", "day"},   {"20240431", "day"},  {"20240100", "day"},  {"20240132", "day"},
+      {"20241301", "month"}, {"20240001", "month"}, {"00000101", "year"}, {"13991231", "year"},
   };
   for (const auto& c : cases) {
     try {

@@ -106,7 +106,8 @@ class TradeCalendarLoadTest : public ::testing::Test {
 TEST_F(TradeCalendarLoadTest, SpansFromTheirCommentsOrFromTheDates) {
   const std::string official =
       writeFile("official.txt", "# Calendar\n#   official: 2026-12-01 to 2026-12-31\n2026-12-30\n2026-12-31  # eve\n");
-  const std::string provisional = writeFile("provisional.txt", "# provisional: 2027-01-01 to 2027-01-31\r\n2027-01-04\r\n");
+  const std::string provisional =
+      writeFile("provisional.txt", "# provisional: 2027-01-01 to 2027-01-31\r\n2027-01-04\r\n");
   std::string error;
   auto calendar = TradeCalendar::load(official, provisional, &error);
   ASSERT_TRUE(calendar) << error;
@@ -158,8 +159,8 @@ TEST_F(TradeCalendarLoadTest, RefusesAFileWithItsLineAndReason) {
 
 TEST(TradeCalendarBundledTest, LoadsTheBundledCalendar) {
   std::string error;
-  const auto calendar = TradeCalendar::load(TTSERVICE_DATA_DIR "/calendar.txt",
-                                            TTSERVICE_DATA_DIR "/calendar_provisional.txt", &error);
+  const auto calendar =
+      TradeCalendar::load(TTSERVICE_DATA_DIR "/calendar.txt", TTSERVICE_DATA_DIR "/calendar_provisional.txt", &error);
   ASSERT_TRUE(calendar) << error;
   EXPECT_EQ(calendar->standing(20240102), DayStanding::kOfficial);
   EXPECT_FALSE(calendar->isTradeDate(20240209).value) << "the Spring Festival eve of 2024";

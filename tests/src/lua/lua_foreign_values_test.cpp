@@ -14,13 +14,12 @@ TEST_P(DebugMetatable, Chunk) { runCase(); }
 const LuaCase kCases[] = {
     {"BoundObjectAnswersAsGetmetatable",
      "local p = CProduct() assert(debug.getmetatable(p) == getmetatable(p) and getmetatable(p) == true)", nullptr},
-    {"BoundClassAnswersAsGetmetatable",
-     "assert(debug.getmetatable(CProduct) == getmetatable(CProduct))", nullptr},
-    {"ErrorObjectAnswersAsGetmetatable",
-     "local e = TTError() assert(debug.getmetatable(e) == getmetatable(e))", nullptr},
+    {"BoundClassAnswersAsGetmetatable", "assert(debug.getmetatable(CProduct) == getmetatable(CProduct))", nullptr},
+    {"ErrorObjectAnswersAsGetmetatable", "local e = TTError() assert(debug.getmetatable(e) == getmetatable(e))",
+     nullptr},
     {"GcOfAForeignValueIsUnreachable", "debug.getmetatable(CProduct()).__gc({})", "attempt to index"},
-    {"IndexWithAForeignObjectIsUnreachable",
-     "debug.getmetatable(CProduct()).__index(TTError(), 'getInt')", "attempt to index"},
+    {"IndexWithAForeignObjectIsUnreachable", "debug.getmetatable(CProduct()).__index(TTError(), 'getInt')",
+     "attempt to index"},
     {"UnprotectedMetatablesAreStillAnswered",
      "local mt = {} local t = setmetatable({}, mt) "
      "assert(debug.getmetatable(t) == mt and debug.getmetatable('') ~= nil and debug.getmetatable(1) == nil)",

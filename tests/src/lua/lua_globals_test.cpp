@@ -6,12 +6,33 @@ namespace testing {
 namespace {
 
 TEST_F(LuaStateTest, BoundClassesAreGlobalNames) {
-  const char* const names[] = {
-      "FieldDes", "StructDes", "IData", "IDataVec", "TTError", "TTErrorVec",
-      "BoolVec", "IntVec", "LongVec", "DoubleVec", "StringVec", "FieldDesMap", "BSONObj",
-      "CProduct", "CCategoryInfo", "CAccountGroup", "CProductGroup", "CItsmAccountInfo",
-      "CItsmInstrumentFeeBasicInfo", "CItsmRcApprovalInfo", "CItsmManagerInfo", "CItsmRcTemplate",
-      "CItsmAuthTemplate", "CItsmRcTemplateGroup", "CDynamicIndexInfo", "CAccountInfo", "CPriceData"};
+  const char* const names[] = {"FieldDes",
+                               "StructDes",
+                               "IData",
+                               "IDataVec",
+                               "TTError",
+                               "TTErrorVec",
+                               "BoolVec",
+                               "IntVec",
+                               "LongVec",
+                               "DoubleVec",
+                               "StringVec",
+                               "FieldDesMap",
+                               "BSONObj",
+                               "CProduct",
+                               "CCategoryInfo",
+                               "CAccountGroup",
+                               "CProductGroup",
+                               "CItsmAccountInfo",
+                               "CItsmInstrumentFeeBasicInfo",
+                               "CItsmRcApprovalInfo",
+                               "CItsmManagerInfo",
+                               "CItsmRcTemplate",
+                               "CItsmAuthTemplate",
+                               "CItsmRcTemplateGroup",
+                               "CDynamicIndexInfo",
+                               "CAccountInfo",
+                               "CPriceData"};
   for (const char* name : names) {
     EXPECT_EQ(run(std::string("assert(type(") + name + ") == 'userdata', 'missing')"), "") << name;
   }
@@ -22,11 +43,21 @@ TEST_F(LuaStateTest, ConstantsHoldTheirValues) {
     const char* name;
     int value;
   } constants[] = {
-      {"MARKET_TRADE_STATUS_FLAG_NONE", 0}, {"MARKET_TRADE_STATUS_FLAG_ORDER", 1},
-      {"MARKET_TRADE_STATUS_FLAG_CANCEL", 2}, {"MARKET_TRADE_STATUS_FLAG_TRADE", 3},
-      {"LLV_DEBUG", 1}, {"LLV_INFO", 2}, {"LLV_WARN", 3}, {"LLV_ERROR", 4}, {"LLV_FATAL", 5},
-      {"EDT_BOOL", 1}, {"EDT_STRING", 5}, {"EDT_VIDATA", 12}, {"DCT_REMOVE", 3},
-      {"ITSM_STRUCT_PRODUCT", 564}, {"ITSM_STRUCT_DYNAMIC_INDEX", 12400},
+      {"MARKET_TRADE_STATUS_FLAG_NONE", 0},
+      {"MARKET_TRADE_STATUS_FLAG_ORDER", 1},
+      {"MARKET_TRADE_STATUS_FLAG_CANCEL", 2},
+      {"MARKET_TRADE_STATUS_FLAG_TRADE", 3},
+      {"LLV_DEBUG", 1},
+      {"LLV_INFO", 2},
+      {"LLV_WARN", 3},
+      {"LLV_ERROR", 4},
+      {"LLV_FATAL", 5},
+      {"EDT_BOOL", 1},
+      {"EDT_STRING", 5},
+      {"EDT_VIDATA", 12},
+      {"DCT_REMOVE", 3},
+      {"ITSM_STRUCT_PRODUCT", 564},
+      {"ITSM_STRUCT_DYNAMIC_INDEX", 12400},
   };
   for (const auto& c : constants) {
     EXPECT_EQ(run(std::string("assert(type(") + c.name + ") == 'number' and " + c.name +
@@ -54,9 +85,7 @@ TEST_F(LuaStateTest, SetfenvGivesAFunctionItsOwnGlobals) {
             "");
 }
 
-TEST_F(LuaStateTest, ScriptsMayReassignTheConstants) {
-  EXPECT_EQ(run("LLV_WARN = 30 assert(LLV_WARN == 30)"), "");
-}
+TEST_F(LuaStateTest, ScriptsMayReassignTheConstants) { EXPECT_EQ(run("LLV_WARN = 30 assert(LLV_WARN == 30)"), ""); }
 
 TEST(LuaStates, AreIndependent) {
   lua_State* first = initBaseLua();

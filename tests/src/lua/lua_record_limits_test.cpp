@@ -11,12 +11,13 @@ class LuaRecordLimits : public LuaStateTest {};
 
 // Freed when the collector runs and again when the state closes.
 TEST_F(LuaRecordLimits, LongChainsAreFreed) {
-  EXPECT_EQ(run("local head = CProduct()\n"
-                "for i = 1, 100000 do local p = CProduct() p:setData(1, head) head = p end\n"
-                "for i = 1, 100000 do local p, v = CProduct(), IDataVec() v:push_back(head) p:setData(2, v) head = p end\n"
-                "head = nil\n"
-                "collectgarbage() collectgarbage()"),
-            "");
+  EXPECT_EQ(
+      run("local head = CProduct()\n"
+          "for i = 1, 100000 do local p = CProduct() p:setData(1, head) head = p end\n"
+          "for i = 1, 100000 do local p, v = CProduct(), IDataVec() v:push_back(head) p:setData(2, v) head = p end\n"
+          "head = nil\n"
+          "collectgarbage() collectgarbage()"),
+      "");
 }
 
 TEST_F(LuaRecordLimits, SelfReferenceExpandsAsNull) {

@@ -17,8 +17,9 @@ TEST(LuaRecordSharing, ScriptRecordOutlivesTheState) {
   ASSERT_NE(L, nullptr);
   auto holder = boost::make_shared<IData>();
   luabind::globals(L)["holder"] = holder;
-  ASSERT_EQ(runChunk(L, "local p = CProduct() p:setData(2, 'made in Lua') holder:setData(1, p) "
-                        "local v = IDataVec() v:push_back(CAccountInfo()) holder:setData(3, v)"),
+  ASSERT_EQ(runChunk(L,
+                     "local p = CProduct() p:setData(2, 'made in Lua') holder:setData(1, p) "
+                     "local v = IDataVec() v:push_back(CAccountInfo()) holder:setData(3, v)"),
             "");
   lua_close(L);
 

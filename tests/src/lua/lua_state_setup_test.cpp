@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "lua_test_state.h"
 #include "lua_init_probe.h"
+#include "lua_test_state.h"
 
 namespace {
 bool g_failStateCreation = false;
@@ -45,7 +45,7 @@ TEST_F(LuaSetUp, NoStateMeansNullAndNoInitialiserCalled) {
 TEST_F(LuaSetUp, InitialisersRunInOrder) {
   lua_State* L = initBaseLua();
   ASSERT_NE(L, nullptr);
-  const std::vector<std::string> expected = {"init_Bson", "init_Math", "initBase", "init_Enums",
+  const std::vector<std::string> expected = {"init_Bson",       "init_Math",      "initBase",    "init_Enums",
                                              "init_ExtraEnums", "init_ItsmEnums", "init_Structs"};
   EXPECT_EQ(probe::calledInitialisers(), expected);
   lua_close(L);
@@ -58,8 +58,8 @@ TEST_F(LuaSetUp, FailingInitialiserDoesNotStopTheSetUp) {
     const char* initialiser;
     const char* missingGlobal;
   } cases[] = {
-      {"init_Bson", "BSONObj"},       {"init_Math", "TTMath"},         {"initBase", "IntVec"},
-      {"init_Enums", "EDT_INT"},      {"init_ExtraEnums", "DCT_ADD"},  {"init_ItsmEnums", "ITSM_FIELD_ID"},
+      {"init_Bson", "BSONObj"},     {"init_Math", "TTMath"},        {"initBase", "IntVec"},
+      {"init_Enums", "EDT_INT"},    {"init_ExtraEnums", "DCT_ADD"}, {"init_ItsmEnums", "ITSM_FIELD_ID"},
       {"init_Structs", "CProduct"},
   };
   for (const auto& c : cases) {
@@ -69,8 +69,9 @@ TEST_F(LuaSetUp, FailingInitialiserDoesNotStopTheSetUp) {
     ASSERT_NE(L, nullptr) << c.initialiser;
     EXPECT_EQ(probe::calledInitialisers().size(), 7u) << c.initialiser;
     EXPECT_EQ(runChunk(L, std::string("assert(") + c.missingGlobal + " == nil)"), "") << c.initialiser;
-    EXPECT_EQ(runChunk(L, "assert(LLV_FATAL == 5 and MARKET_TRADE_STATUS_FLAG_TRADE == 3) "
-                          "assert(TTError and TTErrorVec and IData and IDataVec)"),
+    EXPECT_EQ(runChunk(L,
+                       "assert(LLV_FATAL == 5 and MARKET_TRADE_STATUS_FLAG_TRADE == 3) "
+                       "assert(TTError and TTErrorVec and IData and IDataVec)"),
               "")
         << c.initialiser;
     lua_close(L);

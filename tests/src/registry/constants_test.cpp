@@ -23,8 +23,8 @@ TEST(Constants, SystemWordIsFourGbkBytes) {
 
 TEST(Constants, CodeTextsSpellTheirNumbers) {
   const std::vector<std::pair<const std::string*, int>> codes = {
-      {&CODE_TEXT_0, 0}, {&CODE_TEXT_1, 1}, {&CODE_TEXT_2, 2},   {&CODE_TEXT_3, 3},   {&CODE_TEXT_4, 4},
-      {&CODE_TEXT_5, 5}, {&CODE_TEXT_6, 6}, {&CODE_TEXT_7, 7},   {&CODE_TEXT_8, 8},   {&CODE_TEXT_9, 9},
+      {&CODE_TEXT_0, 0},   {&CODE_TEXT_1, 1},   {&CODE_TEXT_2, 2},  {&CODE_TEXT_3, 3}, {&CODE_TEXT_4, 4},
+      {&CODE_TEXT_5, 5},   {&CODE_TEXT_6, 6},   {&CODE_TEXT_7, 7},  {&CODE_TEXT_8, 8}, {&CODE_TEXT_9, 9},
       {&CODE_TEXT_11, 11}, {&CODE_TEXT_12, 12}, {&CODE_TEXT_13, 13}};
   for (const auto& [text, number] : codes) EXPECT_EQ(*text, std::to_string(number));
 }

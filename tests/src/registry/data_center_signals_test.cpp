@@ -52,12 +52,11 @@ TEST(DataCenterSignals, SlotsReceiveTheEmittedValues) {
   int seenKey = 0;
   std::size_t seenCount = 0;
   TTError seenError;
-  dataCenter.accountDataSignal.connect(
-      [&](boost::shared_ptr<CAccountInfo> a, boost::shared_ptr<IData> d, TTError e) {
-        EXPECT_EQ(a, account);
-        EXPECT_EQ(d, record);
-        seenError = e;
-      });
+  dataCenter.accountDataSignal.connect([&](boost::shared_ptr<CAccountInfo> a, boost::shared_ptr<IData> d, TTError e) {
+    EXPECT_EQ(a, account);
+    EXPECT_EQ(d, record);
+    seenError = e;
+  });
   dataCenter.keyedDataListSignal.connect([&](int key, std::vector<boost::shared_ptr<IData>> list) {
     seenKey = key;
     seenCount = list.size();

@@ -34,11 +34,11 @@ struct RequestFamily {
   std::function<void(IPrimitive&, RequestProbe&)> callAllThreeForms;
 };
 
-#define TTSERVICE_TEST_FAMILY(name)                                                          \
-  RequestFamily{#name, [](IPrimitive& gateway, RequestProbe& probe) {                       \
-                  gateway.name(probe.account, probe.request, probe.callback, true, false);  \
+#define TTSERVICE_TEST_FAMILY(name)                                                              \
+  RequestFamily{#name, [](IPrimitive& gateway, RequestProbe& probe) {                            \
+                  gateway.name(probe.account, probe.request, probe.callback, true, false);       \
                   gateway.name##_sync(probe.account, probe.request, probe.result, &probe.error); \
-                  gateway.on_##name(bson::BSONObj(), bson::BSONObj(), true, probe.callback); \
+                  gateway.on_##name(bson::BSONObj(), bson::BSONObj(), true, probe.callback);     \
                 }},
 
 // Every family of the one list, so a default added to any of them shows.

@@ -13,8 +13,8 @@
 #include "ttservice/i_primitive.h"
 #include "ttservice/quote_request.h"
 #include "ttservice/stock_type.h"
-#include "ttservice/trading_unit.h"
 #include "ttservice/trader_center.h"
+#include "ttservice/trading_unit.h"
 #include "ttservices/null_data_center.h"
 #include "ttstructs/price_data.h"
 
@@ -64,9 +64,7 @@ class LoudDataCenter : public NullDataCenter {
 class LoudGateway : public IPrimitive {
  public:
   ~LoudGateway() { std::fputs("gateway released\n", stderr); }
-  void unSubscribeQuote(int, std::string, std::string, std::int64_t) override {
-    std::fputs("unsubscribed\n", stderr);
-  }
+  void unSubscribeQuote(int, std::string, std::string, std::int64_t) override { std::fputs("unsubscribed\n", stderr); }
 };
 
 TEST(RegistryLifetimeDeathTest, ProcessExitReleasesTheRegisteredServices) {

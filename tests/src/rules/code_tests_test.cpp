@@ -65,19 +65,33 @@ TEST(IsValueInRangeTest, BoundKinds) {
   const CValueRange unbounded = range(7, -1, -7, -1);
   const CValueRange mixed = range(1, 3, 2, 0);  // inclusive below, exclusive above
   const Case cases[] = {
-      {inclusive, 1, true},         {inclusive, 1.5, true},      {inclusive, 2, true},
-      {inclusive, 2.000005, true},  {inclusive, 0.999995, true}, {inclusive, 2.0001, false},
-      {inclusive, 0.99, false},     {exclusive, 1, false},       {exclusive, 2, false},
-      {exclusive, 1.00002, true},   {exclusive, 1.99998, true},  {exclusive, 1.000005, false},
-      {equal, 5.000004, true},      {equal, 4.999996, true},     {equal, 5.00002, false},
-      {unbounded, 0, true},         {unbounded, -1e300, true},   {unbounded, 1e300, true},
-      {unbounded, -DBL_MAX, false}, {mixed, 1, true},            {mixed, 2, false},
+      {inclusive, 1, true},
+      {inclusive, 1.5, true},
+      {inclusive, 2, true},
+      {inclusive, 2.000005, true},
+      {inclusive, 0.999995, true},
+      {inclusive, 2.0001, false},
+      {inclusive, 0.99, false},
+      {exclusive, 1, false},
+      {exclusive, 2, false},
+      {exclusive, 1.00002, true},
+      {exclusive, 1.99998, true},
+      {exclusive, 1.000005, false},
+      {equal, 5.000004, true},
+      {equal, 4.999996, true},
+      {equal, 5.00002, false},
+      {unbounded, 0, true},
+      {unbounded, -1e300, true},
+      {unbounded, 1e300, true},
+      {unbounded, -DBL_MAX, false},
+      {mixed, 1, true},
+      {mixed, 2, false},
       {mixed, 1.99998, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(isValueInRange(c.value, &c.range), c.expected)
-        << c.value << " in [" << c.range.m_dMin << " kind " << c.range.m_nMinType << ", " << c.range.m_dMax
-        << " kind " << c.range.m_nMaxType << "]";
+        << c.value << " in [" << c.range.m_dMin << " kind " << c.range.m_nMinType << ", " << c.range.m_dMax << " kind "
+        << c.range.m_nMaxType << "]";
   }
   EXPECT_FALSE(isValueInRange(1, nullptr));
 }

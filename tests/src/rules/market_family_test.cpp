@@ -20,9 +20,9 @@ struct Family {
 };
 
 const std::vector<std::string> kForeignFutures = {
-    "WP",    "HKIF",  "LME",  "NYMEX", "CBOT",     "NYBOT", "TOCOM", "MYX",      "CME",      "IPE", "COMEX",
-    "ASX",   "DGCX",  "EUREX", "EURONEXT", "HKFE", "HKMEX", "KCBT",  "KRX",      "LIFFE",    "LIFFE-US",
-    "MDEX",  "MGEX",  "MX",   "NYBOT-OS", "OSE",   "OSE-OS", "SGX-A", "SGX-B",   "TSE",      "WCE", "YSWP"};
+    "WP",   "HKIF", "LME",      "NYMEX",    "CBOT",   "NYBOT", "TOCOM", "MYX", "CME",   "IPE",      "COMEX",
+    "ASX",  "DGCX", "EUREX",    "EURONEXT", "HKFE",   "HKMEX", "KCBT",  "KRX", "LIFFE", "LIFFE-US", "MDEX",
+    "MGEX", "MX",   "NYBOT-OS", "OSE",      "OSE-OS", "SGX-A", "SGX-B", "TSE", "WCE",   "YSWP"};
 
 const std::vector<Family>& families() {
   static const std::vector<Family> all = {
@@ -56,8 +56,8 @@ const std::vector<Family>& families() {
 
 // Every known code, plus spellings that must belong to no family.
 std::vector<std::string> candidateCodes() {
-  std::vector<std::string> codes = {"",    "sh",   "Sh",    "SH ", " SH", "SHA",  "S",     "shfe", "SHF",
-                                    "SFO", "DFO",  "ZFO",   "IFO", "HK",  "SGX ", "sgx-a", "LIFFE-", "NYBOT-"};
+  std::vector<std::string> codes = {"",    "sh",  "Sh",  "SH ", " SH", "SHA",  "S",     "shfe",   "SHF",
+                                    "SFO", "DFO", "ZFO", "IFO", "HK",  "SGX ", "sgx-a", "LIFFE-", "NYBOT-"};
   for (const Family& family : families()) codes.insert(codes.end(), family.members.begin(), family.members.end());
   return codes;
 }
@@ -120,8 +120,8 @@ TEST(MarketFamilyTest, GoldAndCombinationContracts) {
   }
 }
 
-using testing_rules::StockTypeRegistryFixture;
 using testing_rules::RegistryQuestion;
+using testing_rules::StockTypeRegistryFixture;
 
 class FutureOptionCodeTest : public StockTypeRegistryFixture {};
 

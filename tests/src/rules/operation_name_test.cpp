@@ -136,8 +136,7 @@ TEST(OperationName, UnnamedValuesGiveTheEmptyText) {
     int last;
   };
   const Range unnamed[] = {
-      {-1000, -1}, {54, 54}, {69, 1000}, {1003, 1003}, {1019, 1020},
-      {1031, 1036}, {1040, 1042}, {1045, 5000},
+      {-1000, -1}, {54, 54}, {69, 1000}, {1003, 1003}, {1019, 1020}, {1031, 1036}, {1040, 1042}, {1045, 5000},
   };
   for (const Range& range : unnamed) {
     for (int value = range.first; value <= range.last; ++value) {

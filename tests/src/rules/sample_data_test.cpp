@@ -126,17 +126,36 @@ TEST_F(SampleDataTest, BondsCountInPiecesSharesInSharesFundsInUnits) {
     const std::string& word;
   } cases[] = {
       // convertible bonds
-      {"SH", "110059", piece}, {"SH", "111010", piece}, {"SH", "113050", piece}, {"SH", "118000", piece},
-      {"SZ", "123001", piece}, {"SZ", "127045", piece}, {"SZ", "128001", piece},
+      {"SH", "110059", piece},
+      {"SH", "111010", piece},
+      {"SH", "113050", piece},
+      {"SH", "118000", piece},
+      {"SZ", "123001", piece},
+      {"SZ", "127045", piece},
+      {"SZ", "128001", piece},
       // treasury and corporate bonds, repos
-      {"SH", "019547", piece}, {"SH", "122000", piece}, {"SH", "204001", piece},
-      {"SZ", "101901", piece}, {"SZ", "112001", piece}, {"SZ", "131810", piece},
+      {"SH", "019547", piece},
+      {"SH", "122000", piece},
+      {"SH", "204001", piece},
+      {"SZ", "101901", piece},
+      {"SZ", "112001", piece},
+      {"SZ", "131810", piece},
       // shares of every board
-      {"SH", "600000", share}, {"SH", "688981", share}, {"SH", "900901", share},
-      {"SZ", "000001", share}, {"SZ", "002594", share}, {"SZ", "300750", share}, {"SZ", "200002", share},
+      {"SH", "600000", share},
+      {"SH", "688981", share},
+      {"SH", "900901", share},
+      {"SZ", "000001", share},
+      {"SZ", "002594", share},
+      {"SZ", "300750", share},
+      {"SZ", "200002", share},
       // funds
-      {"SH", "510050", unit}, {"SH", "588000", unit}, {"SH", "501018", unit}, {"SH", "505888", unit},
-      {"SZ", "159915", unit}, {"SZ", "161005", unit}, {"SZ", "184801", unit},
+      {"SH", "510050", unit},
+      {"SH", "588000", unit},
+      {"SH", "501018", unit},
+      {"SH", "505888", unit},
+      {"SZ", "159915", unit},
+      {"SZ", "161005", unit},
+      {"SZ", "184801", unit},
   };
   for (const auto& c : cases) EXPECT_EQ(getStockUnit(c.market, c.code), c.word) << c.market << " " << c.code;
   EXPECT_EQ(getTradeMinUnit("SH", "204001", static_cast<EOperationType>(0)), 1000);

@@ -35,11 +35,24 @@ std::vector<int> range(int first, int last) {
 // The defined types, written out from the ranges of the rule tables.
 std::vector<int> expectedDefinedTypes() {
   std::vector<int> all = {1};
-  for (const auto& r : std::vector<std::pair<int, int>>{{1001, 1155}, {1169, 1174}, {1179, 1182}, {1501, 1501},
-                                                        {1601, 1601}, {1701, 1701}, {1801, 1807}, {1901, 1901},
-                                                        {1990, 1991}, {2001, 2022}, {2301, 2303}, {4001, 4008},
-                                                        {5000, 5000}, {10001, 10001}, {80001, 80010}, {80012, 80021},
-                                                        {80601, 80601}, {90001, 90003}}) {
+  for (const auto& r : std::vector<std::pair<int, int>>{{1001, 1155},
+                                                        {1169, 1174},
+                                                        {1179, 1182},
+                                                        {1501, 1501},
+                                                        {1601, 1601},
+                                                        {1701, 1701},
+                                                        {1801, 1807},
+                                                        {1901, 1901},
+                                                        {1990, 1991},
+                                                        {2001, 2022},
+                                                        {2301, 2303},
+                                                        {4001, 4008},
+                                                        {5000, 5000},
+                                                        {10001, 10001},
+                                                        {80001, 80010},
+                                                        {80012, 80021},
+                                                        {80601, 80601},
+                                                        {90001, 90003}}) {
     const std::vector<int> part = range(r.first, r.second);
     all.insert(all.end(), part.begin(), part.end());
   }
@@ -94,8 +107,8 @@ TEST_F(StockTypeFrameTest, UndefinedTypesAnswerFalseWhateverTheSources) {
   auto detail = addDetail("SH", "600001");
   detail->stateCode = -1;
   detail->expireDate = "10000002";
-  std::vector<int> undefined = {0, 2, -1, 1000, 1183, 1500, 1502, 2000, 2023, 2304, 4009, 4999, 5001,
-                                10000, 10002, 80000, 80011, 80022, 80600, 80602, 90000, 90004};
+  std::vector<int> undefined = {0,    2,    -1,    1000,  1183,  1500,  1502,  2000,  2023,  2304,  4009,
+                                4999, 5001, 10000, 10002, 80000, 80011, 80022, 80600, 80602, 90000, 90004};
   for (const int t : range(1156, 1168)) undefined.push_back(t);
   for (const int t : range(1175, 1178)) undefined.push_back(t);
   for (const int type : undefined) EXPECT_FALSE(isTypedStock(type, "SH", "600001", "N")) << type;

@@ -33,8 +33,10 @@ class StockTypeRegistryFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     registry().clear();
-    setStockTypeQueryObserver(registry(), [this](bool isOption, int type, const std::string& market, const std::string& code,
-                                       bool) { asked.push_back({isOption, type, market, code}); });
+    setStockTypeQueryObserver(
+        registry(), [this](bool isOption, int type, const std::string& market, const std::string& code, bool) {
+          asked.push_back({isOption, type, market, code});
+        });
   }
   void TearDown() override {
     setStockTypeQueryObserver(registry(), nullptr);

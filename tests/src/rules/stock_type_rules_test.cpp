@@ -23,9 +23,9 @@ struct Instrument {
   std::string market;
   std::string code = "C1";
   std::string name;
-  std::vector<int> registry;    // types under the caller's market
-  std::vector<int> registrySH;  // types under the fixed market "SH"
-  std::vector<int> registrySZ;  // types under the fixed market "SZ"
+  std::vector<int> registry;                         // types under the caller's market
+  std::vector<int> registrySH;                       // types under the fixed market "SH"
+  std::vector<int> registrySZ;                       // types under the fixed market "SZ"
   std::vector<std::pair<int, std::string>> options;  // option types with their option market
   std::optional<InstrumentDetail> detail;
   int today = 20240615;
@@ -123,18 +123,17 @@ class StockTypeRulesTest : public StockTypeFixture {
 // Types that are one registry type under the caller's market.
 TEST_F(StockTypeRulesTest, SingleRegistryTypes) {
   const std::pair<int, int> singles[] = {
-      {1003, 101},     {1009, 102},     {1017, 127},     {1020, 129},     {1022, 100018}, {1023, 139},
-      {1024, 10020},   {1026, 136},     {1029, 134},     {1032, 115},     {1036, 135},    {1039, 149},
-      {1048, 140},     {1049, 10021},   {1051, 105},     {1052, 10008},   {1053, 100037}, {1054, 100036},
-      {1057, 100024},  {1063, 157},     {1064, 158},     {1069, 100015},  {1070, 106},    {1071, 10009},
-      {1076, 100026},  {1077, 152},     {1078, 10029},   {1079, 100027},  {1080, 153},    {1081, 10030},
-      {1082, 108},     {1083, 108},     {1086, 167},     {1087, 168},     {1088, 162},    {1089, 163},
-      {1090, 164},     {1091, 165},     {1092, 166},     {1093, 100031},  {1094, 165},    {1095, 166},
-      {1099, 185},     {1100, 10028},   {1101, 100003},  {1106, 100022},  {1107, 100038}, {1108, 100040},
-      {1109, 100041},  {1110, 100042},  {1111, 100043},  {1112, 100044},  {1113, 100045}, {1114, 100046},
-      {1115, 100047},  {1116, 10050},   {1118, 10040},   {1119, 10052},   {1120, 10053},  {1122, 10055},
-      {1123, 191},     {1126, 192},     {1129, 193},     {1132, 194},     {1135, 195},    {1169, 100080},
-      {1171, 100021},  {1172, 277},     {1179, 288},     {1180, 290},     {1181, 289},    {1182, 291},
+      {1003, 101},    {1009, 102},    {1017, 127},    {1020, 129},    {1022, 100018}, {1023, 139},    {1024, 10020},
+      {1026, 136},    {1029, 134},    {1032, 115},    {1036, 135},    {1039, 149},    {1048, 140},    {1049, 10021},
+      {1051, 105},    {1052, 10008},  {1053, 100037}, {1054, 100036}, {1057, 100024}, {1063, 157},    {1064, 158},
+      {1069, 100015}, {1070, 106},    {1071, 10009},  {1076, 100026}, {1077, 152},    {1078, 10029},  {1079, 100027},
+      {1080, 153},    {1081, 10030},  {1082, 108},    {1083, 108},    {1086, 167},    {1087, 168},    {1088, 162},
+      {1089, 163},    {1090, 164},    {1091, 165},    {1092, 166},    {1093, 100031}, {1094, 165},    {1095, 166},
+      {1099, 185},    {1100, 10028},  {1101, 100003}, {1106, 100022}, {1107, 100038}, {1108, 100040}, {1109, 100041},
+      {1110, 100042}, {1111, 100043}, {1112, 100044}, {1113, 100045}, {1114, 100046}, {1115, 100047}, {1116, 10050},
+      {1118, 10040},  {1119, 10052},  {1120, 10053},  {1122, 10055},  {1123, 191},    {1126, 192},    {1129, 193},
+      {1132, 194},    {1135, 195},    {1169, 100080}, {1171, 100021}, {1172, 277},    {1179, 288},    {1180, 290},
+      {1181, 289},    {1182, 291},
   };
   for (const auto& [type, registryType] : singles) {
     EXPECT_TRUE(ask(type, at("XX").reg({registryType}))) << type << " with registry " << registryType;
@@ -147,11 +146,26 @@ TEST_F(StockTypeRulesTest, SingleRegistryTypes) {
 // Types that hold when any one of their registry types does.
 TEST_F(StockTypeRulesTest, RegistryAlternatives) {
   const std::pair<int, std::vector<int>> alternatives[] = {
-      {1047, {140, 10021}},   {1050, {105, 10008}},   {1098, {185, 10028}},   {1121, {10055, 191}},
-      {1060, {105, 169, 170}}, {1061, {10008, 10022, 10023}},  {1059, {105, 169, 170, 10008, 10022, 10023}},
-      {1065, {100004, 100014, 100013, 10022, 10023, 100024}}, {1124, {192}}, {1127, {193}}, {1130, {194}},
-      {1133, {195}},          {1136, {196}},          {1138, {196}},          {1139, {197}},  {1141, {197}},
-      {1142, {198}},          {1144, {198}},          {1145, {199}},          {1147, {199}},
+      {1047, {140, 10021}},
+      {1050, {105, 10008}},
+      {1098, {185, 10028}},
+      {1121, {10055, 191}},
+      {1060, {105, 169, 170}},
+      {1061, {10008, 10022, 10023}},
+      {1059, {105, 169, 170, 10008, 10022, 10023}},
+      {1065, {100004, 100014, 100013, 10022, 10023, 100024}},
+      {1124, {192}},
+      {1127, {193}},
+      {1130, {194}},
+      {1133, {195}},
+      {1136, {196}},
+      {1138, {196}},
+      {1139, {197}},
+      {1141, {197}},
+      {1142, {198}},
+      {1144, {198}},
+      {1145, {199}},
+      {1147, {199}},
   };
   for (const auto& [type, registryTypes] : alternatives) {
     for (const int registryType : registryTypes) {
@@ -163,7 +177,7 @@ TEST_F(StockTypeRulesTest, RegistryAlternatives) {
 
 // "registry N and not rule 1096": Shenzhen A or B shares in state -1 are excluded.
 TEST_F(StockTypeRulesTest, ExcludedByRule1096) {
-  const std::pair<int, int> rows[] = {{1002, 100001}, {1004, 10001}, {1005, 10004}, {1006, 10005},
+  const std::pair<int, int> rows[] = {{1002, 100001}, {1004, 10001},  {1005, 10004}, {1006, 10005},
                                       {1007, 10006},  {1008, 100002}, {1010, 10002}};
   for (const auto& [type, registryType] : rows) {
     SCOPED_TRACE(type);
@@ -183,10 +197,10 @@ TEST_F(StockTypeRulesTest, ExcludedByRule1097) {
     int plain;  // 0: none
     int excludable;
   };
-  const Case rows[] = {{1016, 127, 10011}, {1018, 0, 10011}, {1019, 129, 10012}, {1021, 0, 10012},
-                       {1025, 136, 10018}, {1027, 0, 10018}, {1028, 134, 10014}, {1030, 0, 10014},
-                       {1031, 115, 10013}, {1033, 0, 10013}, {1034, 10016, 151}, {1035, 135, 10019},
-                       {1037, 0, 10019},   {1038, 149, 10015}, {1040, 0, 10015}, {1066, 0, 100016},
+  const Case rows[] = {{1016, 127, 10011}, {1018, 0, 10011},   {1019, 129, 10012}, {1021, 0, 10012},
+                       {1025, 136, 10018}, {1027, 0, 10018},   {1028, 134, 10014}, {1030, 0, 10014},
+                       {1031, 115, 10013}, {1033, 0, 10013},   {1034, 10016, 151}, {1035, 135, 10019},
+                       {1037, 0, 10019},   {1038, 149, 10015}, {1040, 0, 10015},   {1066, 0, 100016},
                        {1085, 101, 10004}};
   for (const Case& c : rows) {
     SCOPED_TRACE(c.type);
@@ -236,17 +250,40 @@ TEST_F(StockTypeRulesTest, FixedMarketRows) {
 
 TEST_F(StockTypeRulesTest, MarketRows) {
   check({
-      {1001, T, at("SH"), ""},     {1001, T, at("SZ"), ""},    {1001, F, at("sh"), ""},   {1001, F, at("SHO"), ""},
-      {1148, T, at("SH"), ""},     {1148, F, at("SZ"), ""},    {1148, F, at("sh"), ""},   {1149, T, at("SZ"), ""},
-      {1149, F, at("SH"), ""},     {1149, F, at("Sz"), ""},    {1055, T, at("SH").reg({100035}), ""},
-      {1055, T, at("SZ").reg({100035}), ""},                   {1055, F, at("HGT").reg({100035}), ""},
-      {1501, T, at("SHO"), ""},    {1501, F, at("SH"), ""},    {1601, T, at("NEEQ"), ""}, {1601, F, at("neeq"), ""},
-      {1701, T, at("HGT"), ""},    {1701, F, at("SGT"), ""},   {1901, T, at("SGT"), ""},  {1901, F, at("HGT"), ""},
-      {1990, T, at("YHJ"), ""},    {1990, T, at("BANK"), ""},  {1990, F, at("Bank"), ""}, {1991, T, at("OTC"), ""},
-      {1991, F, at("OF"), ""},     {1065, T, at("OF"), "market OF as a whole"},           {1065, F, at("OTC"), ""},
-      {1060, T, at("SH").reg({100024}), ""},                   {1060, F, at("SZ").reg({100024}), ""},
-      {1061, T, at("SZ").reg({100024}), ""},                   {1061, F, at("SH").reg({100024}), ""},
-      {1059, T, at("SZ").reg({100024}), "through 1061"},       {1059, T, at("SH").reg({100024}), "through 1060"},
+      {1001, T, at("SH"), ""},
+      {1001, T, at("SZ"), ""},
+      {1001, F, at("sh"), ""},
+      {1001, F, at("SHO"), ""},
+      {1148, T, at("SH"), ""},
+      {1148, F, at("SZ"), ""},
+      {1148, F, at("sh"), ""},
+      {1149, T, at("SZ"), ""},
+      {1149, F, at("SH"), ""},
+      {1149, F, at("Sz"), ""},
+      {1055, T, at("SH").reg({100035}), ""},
+      {1055, T, at("SZ").reg({100035}), ""},
+      {1055, F, at("HGT").reg({100035}), ""},
+      {1501, T, at("SHO"), ""},
+      {1501, F, at("SH"), ""},
+      {1601, T, at("NEEQ"), ""},
+      {1601, F, at("neeq"), ""},
+      {1701, T, at("HGT"), ""},
+      {1701, F, at("SGT"), ""},
+      {1901, T, at("SGT"), ""},
+      {1901, F, at("HGT"), ""},
+      {1990, T, at("YHJ"), ""},
+      {1990, T, at("BANK"), ""},
+      {1990, F, at("Bank"), ""},
+      {1991, T, at("OTC"), ""},
+      {1991, F, at("OF"), ""},
+      {1065, T, at("OF"), "market OF as a whole"},
+      {1065, F, at("OTC"), ""},
+      {1060, T, at("SH").reg({100024}), ""},
+      {1060, F, at("SZ").reg({100024}), ""},
+      {1061, T, at("SZ").reg({100024}), ""},
+      {1061, F, at("SH").reg({100024}), ""},
+      {1059, T, at("SZ").reg({100024}), "through 1061"},
+      {1059, T, at("SH").reg({100024}), "through 1060"},
       {1059, F, at("XX").reg({100024}), ""},
   });
 }
@@ -262,7 +299,8 @@ TEST_F(StockTypeRulesTest, NameRules) {
       {"SST Sample", F, F, F, T, F, F}, {"S Sample", F, F, T, F, F, F},   {"S", F, F, T, F, F, F},
       {"*", F, F, F, F, F, T},          {"*S", F, F, F, F, F, T},         {"* Sample", F, F, F, F, F, T},
       {"SS", F, F, F, F, F, F},         {"S*", F, F, F, F, F, F},         {"st", F, F, F, F, F, F},
-      {"", F, F, F, F, F, F},           {"Sample", F, F, T, F, F, F},     {"*St", F, F, F, F, F, T},       {"Pudong", F, F, F, F, F, F},
+      {"", F, F, F, F, F, F},           {"Sample", F, F, T, F, F, F},     {"*St", F, F, F, F, F, T},
+      {"Pudong", F, F, F, F, F, F},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("name \"") + c.name + "\"");
@@ -539,14 +577,28 @@ TEST_F(StockTypeRulesTest, OptionRows) {
   // The option test ignores the caller's market: a ZFO option counts on every exchange.
   const auto zfo = [](const char* market) { return at(market).code_("o1").option(100051, "ZFO"); };
   check({
-      {4001, T, zfo("CFFEX"), ""},   {4001, T, zfo("INE"), ""},    {4001, F, zfo("SF"), "short spelling"},
-      {4001, F, zfo("SHO"), ""},     {4001, F, at("SHFE").code_("o1"), "not an option"},
-      {4002, T, zfo("CFFEX"), ""},   {4002, F, zfo("SHFE"), ""},   {4002, F, zfo("IF"), ""},
-      {4003, T, zfo("SHFE"), ""},    {4003, T, zfo("DCE"), ""},    {4003, T, zfo("CZCE"), ""},
-      {4003, T, zfo("INE"), ""},     {4003, F, zfo("CFFEX"), "CFFEX is not in 4003"},
-      {4004, T, zfo("CFFEX"), ""},   {4004, F, zfo("DCE"), ""},    {4005, T, zfo("SHFE"), ""},
-      {4005, F, zfo("SF"), ""},      {4006, T, zfo("DCE"), ""},    {4006, F, zfo("DF"), ""},
-      {4007, T, zfo("CZCE"), ""},    {4007, F, zfo("ZF"), ""},     {4008, T, zfo("INE"), ""},
+      {4001, T, zfo("CFFEX"), ""},
+      {4001, T, zfo("INE"), ""},
+      {4001, F, zfo("SF"), "short spelling"},
+      {4001, F, zfo("SHO"), ""},
+      {4001, F, at("SHFE").code_("o1"), "not an option"},
+      {4002, T, zfo("CFFEX"), ""},
+      {4002, F, zfo("SHFE"), ""},
+      {4002, F, zfo("IF"), ""},
+      {4003, T, zfo("SHFE"), ""},
+      {4003, T, zfo("DCE"), ""},
+      {4003, T, zfo("CZCE"), ""},
+      {4003, T, zfo("INE"), ""},
+      {4003, F, zfo("CFFEX"), "CFFEX is not in 4003"},
+      {4004, T, zfo("CFFEX"), ""},
+      {4004, F, zfo("DCE"), ""},
+      {4005, T, zfo("SHFE"), ""},
+      {4005, F, zfo("SF"), ""},
+      {4006, T, zfo("DCE"), ""},
+      {4006, F, zfo("DF"), ""},
+      {4007, T, zfo("CZCE"), ""},
+      {4007, F, zfo("ZF"), ""},
+      {4008, T, zfo("INE"), ""},
       {4008, F, zfo("SHFE"), ""},
       {4005, T, at("SHFE").code_("o1").option(100050, "SFO"), ""},
       {4006, T, at("DCE").code_("o1").option(100052, "DFO"), ""},
@@ -554,17 +606,19 @@ TEST_F(StockTypeRulesTest, OptionRows) {
       {4008, T, at("INE").code_("o1").option(100058, "INE"), ""},
       {4008, F, at("INE").code_("o1").option(100058, "INEO"), ""},
       {5000, T, at("SHO").code_("anything"), ""},
-      {5000, T, zfo("CFFEX"), ""},   {5000, F, zfo("IF"), ""},     {5000, F, at("SHFE").code_("o1"), ""},
+      {5000, T, zfo("CFFEX"), ""},
+      {5000, F, zfo("IF"), ""},
+      {5000, F, at("SHFE").code_("o1"), ""},
       {1501, T, zfo("SHO"), ""},
   });
 }
 
 TEST_F(StockTypeRulesTest, ForeignAndOverseasRows) {
   const std::pair<int, const char*> own[] = {
-      {80002, "HKIF"},  {80003, "LME"},   {80004, "NYMEX"}, {80005, "CBOT"}, {80006, "NYBOT"}, {80007, "TOCOM"},
-      {80008, "MYX"},   {80009, "CME"},   {80010, "IPE"},   {80012, "DGCX"}, {80013, "EUREX"}, {80014, "LIFFE"},
-      {80015, "MGEX"},  {80016, "MX"},    {80017, "OSE"},   {80018, "SGX-A"}, {80019, "SGX-B"}, {80020, "TSE"},
-      {80021, "WCE"},   {80601, "ASX"},   {90002, "SGX"},   {90003, "GLOBEX"},
+      {80002, "HKIF"}, {80003, "LME"}, {80004, "NYMEX"}, {80005, "CBOT"},   {80006, "NYBOT"}, {80007, "TOCOM"},
+      {80008, "MYX"},  {80009, "CME"}, {80010, "IPE"},   {80012, "DGCX"},   {80013, "EUREX"}, {80014, "LIFFE"},
+      {80015, "MGEX"}, {80016, "MX"},  {80017, "OSE"},   {80018, "SGX-A"},  {80019, "SGX-B"}, {80020, "TSE"},
+      {80021, "WCE"},  {80601, "ASX"}, {90002, "SGX"},   {90003, "GLOBEX"},
   };
   for (const auto& [type, market] : own) {
     EXPECT_TRUE(ask(type, at(market))) << type << " " << market;

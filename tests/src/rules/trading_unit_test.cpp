@@ -16,49 +16,54 @@ using namespace ttservice;
 struct MinUnitCase {
   const char* market;
   const char* code;
-  int trade;         // getTradeMinUnit for every operation but the pledges
-  int tradePledge;   // getTradeMinUnit for operations 30 and 31
-  int uiLot;         // getUiMinUnit with the lot flag set
-  int uiNoLot;       // getUiMinUnit with the lot flag cleared
+  int trade;        // getTradeMinUnit for every operation but the pledges
+  int tradePledge;  // getTradeMinUnit for operations 30 and 31
+  int uiLot;        // getUiMinUnit with the lot flag set
+  int uiNoLot;      // getUiMinUnit with the lot flag cleared
 };
 
 // Rows are in the order of the rule lists; the comment names the step that
 // answers (trade list / interface list).
 const MinUnitCase kMinUnitCases[] = {
-    {"SH", "T124", 10000, 10000, 10000, 10000},   // 1 / 1
-    {"XX", "T124", 1, 1, 1, 1},                   // the rule is of "SH" only: 14 / 14
-    {"SH", "BOTH", 10000, 10000, 10000, 10000},   // 1 wins over 2 and 4
-    {"SH", "T126", 1000, 1000, 1000, 1000},       // 2 / 2
-    {"SZ", "T126", 1000, 1000, 1000, 1000},       // 2 under "SH" whatever the caller's market
-    {"XX", "T100017", 10, 10, 10, 10},            // 3 under "SZ" whatever the caller's market
-    {"SZ", "T100016", 10, 1, 10, 1},              // 4; without lots 14
-    {"SH", "T100016", 10, 10, 10, 1},             // 4: the pledge unit is of "SZ" only; without lots 14
-    {"SH", "T142", 10, 10, 10, 10},               // 5 / 5
-    {"SZ", "S1117", 10, 10, 100, 1},              // 5 by stock type 1117; the interface list goes on to 11
-    {"SH", "T290", 500, 500, 500, 500},           // 6 / 6
-    {"SH", "S1062", 1000, 1000, 1000, 1000},      // 7 / 7
-    {"SZ", "S1062", 500, 500, 500, 500},          // 8 / 8
-    {"SH", "T10040", 1, 1, 1, 1},                 // 9 before 11
-    {"SZ", "T167", 1, 1, 1, 1},                   // 9 before 11
-    {"SH", "S1172", 200, 200, 1, 1},              // 10: 200 for orders, 1 for the interface
-    {"SH", "600000", 100, 100, 100, 1},           // 11; the detail's unit is not read
-    {"SZ", "000001", 100, 100, 100, 1},           // 11
-    {"SH", "T157", 1, 1, 1, 1},                   // 11 does not hold: 14
-    {"NEEQ", "430001", 1000, 1000, 1000, 1},      // 12
-    {"HGT", "00700", 500, 500, 500, 500},         // 13 / 13 with the detail's unit
-    {"SGT", "00005", 200, 200, 200, 200},         // 13 / 13
-    {"HGT", "09999", 1, 1, 1, 1},                 // 13 / 13 without a detail
-    {"SHO", "10000001", 1, 1, 10000, 10000},      // 14 / 13: only the interface reads "SHO" details
-    {"SHO", "10009999", 1, 1, 1, 1},              // 14 / 13 without a detail
-    {"NASDAQ", "AAPL", 1, 1, 1, 1},               // 14 / 14
-    {"", "", 1, 1, 1, 1},                         // 14 / 14
+    {"SH", "T124", 10000, 10000, 10000, 10000},  // 1 / 1
+    {"XX", "T124", 1, 1, 1, 1},                  // the rule is of "SH" only: 14 / 14
+    {"SH", "BOTH", 10000, 10000, 10000, 10000},  // 1 wins over 2 and 4
+    {"SH", "T126", 1000, 1000, 1000, 1000},      // 2 / 2
+    {"SZ", "T126", 1000, 1000, 1000, 1000},      // 2 under "SH" whatever the caller's market
+    {"XX", "T100017", 10, 10, 10, 10},           // 3 under "SZ" whatever the caller's market
+    {"SZ", "T100016", 10, 1, 10, 1},             // 4; without lots 14
+    {"SH", "T100016", 10, 10, 10, 1},            // 4: the pledge unit is of "SZ" only; without lots 14
+    {"SH", "T142", 10, 10, 10, 10},              // 5 / 5
+    {"SZ", "S1117", 10, 10, 100, 1},             // 5 by stock type 1117; the interface list goes on to 11
+    {"SH", "T290", 500, 500, 500, 500},          // 6 / 6
+    {"SH", "S1062", 1000, 1000, 1000, 1000},     // 7 / 7
+    {"SZ", "S1062", 500, 500, 500, 500},         // 8 / 8
+    {"SH", "T10040", 1, 1, 1, 1},                // 9 before 11
+    {"SZ", "T167", 1, 1, 1, 1},                  // 9 before 11
+    {"SH", "S1172", 200, 200, 1, 1},             // 10: 200 for orders, 1 for the interface
+    {"SH", "600000", 100, 100, 100, 1},          // 11; the detail's unit is not read
+    {"SZ", "000001", 100, 100, 100, 1},          // 11
+    {"SH", "T157", 1, 1, 1, 1},                  // 11 does not hold: 14
+    {"NEEQ", "430001", 1000, 1000, 1000, 1},     // 12
+    {"HGT", "00700", 500, 500, 500, 500},        // 13 / 13 with the detail's unit
+    {"SGT", "00005", 200, 200, 200, 200},        // 13 / 13
+    {"HGT", "09999", 1, 1, 1, 1},                // 13 / 13 without a detail
+    {"SHO", "10000001", 1, 1, 10000, 10000},     // 14 / 13: only the interface reads "SHO" details
+    {"SHO", "10009999", 1, 1, 1, 1},             // 14 / 13 without a detail
+    {"NASDAQ", "AAPL", 1, 1, 1, 1},              // 14 / 14
+    {"", "", 1, 1, 1, 1},                        // 14 / 14
 };
 
 class TradingUnitTest : public UnitsFixture {};
 
 TEST_F(TradingUnitTest, TradeMinUnitReadsTheOperationOnlyForPledges) {
-  const EOperationType others[] = {OPT_OPEN_LONG, OPT_BUY, OPT_SELL, OPT_FUND_SPLIT, OPT_OPTION_BUY_OPEN,
-                                   OPT_EXTENDED_AFTER_HOURS_FIXED_PRICE_SELL, static_cast<EOperationType>(54)};
+  const EOperationType others[] = {OPT_OPEN_LONG,
+                                   OPT_BUY,
+                                   OPT_SELL,
+                                   OPT_FUND_SPLIT,
+                                   OPT_OPTION_BUY_OPEN,
+                                   OPT_EXTENDED_AFTER_HOURS_FIXED_PRICE_SELL,
+                                   static_cast<EOperationType>(54)};
   for (const MinUnitCase& c : kMinUnitCases) {
     for (EOperationType op : others) {
       EXPECT_EQ(getTradeMinUnit(c.market, c.code, op), c.trade) << c.market << "." << c.code << " op " << op;
@@ -112,15 +117,31 @@ TEST_F(TradingUnitTest, StockUnitWordsOnTheirInstruments) {
     const char* word;  // UTF-8
   };
   const Case cases[] = {
-      {"SZ", "T100013", "份"}, {"SH", "T100004", "份"}, {"SH", "T100024", "份"},
+      {"SZ", "T100013", "份"},
+      {"SH", "T100004", "份"},
+      {"SH", "T100024", "份"},
       {"SH", "FUNDBOND", "份"},  // a fund and a bond at once: the first row wins
       {"SHO", "FUNDOPT", "份"},
-      {"SH", "T100016", "张"}, {"SZ", "T126", "张"},    {"SH", "T100017", "张"}, {"SZ", "T142", "张"},
-      {"SHO", "10000001", "张"}, {"SZ", "T100018", "张"},
-      {"SF", "cu2501", "手"},  {"CFFEX", "IF2501", "手"}, {"INE", "sc2501", "手"}, {"SHGE", "Au(T+D)", "手"},
-      {"GLOBEX", "ES", "手"},  {"SGX", "CN", "手"},       {"CME", "ES", "手"},     {"LME", "CA", "手"},
-      {"NASDAQ", "AAPL", "股"}, {"", "", "股"},          {"SH", "600000", "股"},  {"HGT", "00700", "股"},
-      {"NEEQ", "430001", "股"}, {"SH", "T124", "股"},
+      {"SH", "T100016", "张"},
+      {"SZ", "T126", "张"},
+      {"SH", "T100017", "张"},
+      {"SZ", "T142", "张"},
+      {"SHO", "10000001", "张"},
+      {"SZ", "T100018", "张"},
+      {"SF", "cu2501", "手"},
+      {"CFFEX", "IF2501", "手"},
+      {"INE", "sc2501", "手"},
+      {"SHGE", "Au(T+D)", "手"},
+      {"GLOBEX", "ES", "手"},
+      {"SGX", "CN", "手"},
+      {"CME", "ES", "手"},
+      {"LME", "CA", "手"},
+      {"NASDAQ", "AAPL", "股"},
+      {"", "", "股"},
+      {"SH", "600000", "股"},
+      {"HGT", "00700", "股"},
+      {"NEEQ", "430001", "股"},
+      {"SH", "T124", "股"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(getStockUnit(c.market, c.code), toGbk(c.word)) << c.market << "." << c.code;

@@ -31,7 +31,9 @@ class UnitsFixture : public ::testing::Test {
     ttservice::TraderCenter::instance()->setDataCenter(boost::shared_ptr<ttservice::IDataCenter>());
   }
 
-  static ttservice::StockTypeCenter& registry() { return *ttservice::CSingletonT<ttservice::StockTypeCenter>::instance(); }
+  static ttservice::StockTypeCenter& registry() {
+    return *ttservice::CSingletonT<ttservice::StockTypeCenter>::instance();
+  }
 
   void rule(int registryType, const std::string& market, const std::string& code) {
     registry().add(registryType, market, code);

@@ -56,12 +56,16 @@ TEST(TerminalFields, EachGetterFillsItsFieldAndOnlyFourFieldsAreConverted) {
   g_calls.clear();
   const std::string info = genLocalInfo("head", "10.1.2.3", "tail");
   // head, MAC, GUID, four converted facts, CPU id, user, disk info, IP, tail, system version.
-  EXPECT_EQ(info,
-            "head|mac|\n|guid|\n|<7>|<6>|<8>|<10>|cpu|\n|user|\n|diskinfo|\n|ip|\n|tail|os|\n");
+  EXPECT_EQ(info, "head|mac|\n|guid|\n|<7>|<6>|<8>|<10>|cpu|\n|user|\n|diskinfo|\n|ip|\n|tail|os|\n");
   const std::vector<std::string> expectedCalls = {
-      "getSystemVersion", "getLocalIpTool(10.1.2.3)", "getDiskInfo", "getUserName",  "getCpuId(true)",
-      "getDiskName",      "convKeyword(|)",           "getSimpleDiskId", "convKeyword(|)", "getBiosId(false)",
-      "convKeyword(|)",   "getCpuIdEx",               "convKeyword(|)",  "getGuid",        "getLocalMac(,true)",
+      "getSystemVersion",   "getLocalIpTool(10.1.2.3)",
+      "getDiskInfo",        "getUserName",
+      "getCpuId(true)",     "getDiskName",
+      "convKeyword(|)",     "getSimpleDiskId",
+      "convKeyword(|)",     "getBiosId(false)",
+      "convKeyword(|)",     "getCpuIdEx",
+      "convKeyword(|)",     "getGuid",
+      "getLocalMac(,true)",
   };
   EXPECT_EQ(g_calls, expectedCalls);
 }

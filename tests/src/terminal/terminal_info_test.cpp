@@ -15,8 +15,10 @@ namespace {
 std::vector<std::string> splitFields(const std::string& text) {
   std::vector<std::string> fields(1);
   for (char c : text) {
-    if (c == '|') fields.emplace_back();
-    else fields.back() += c;
+    if (c == '|')
+      fields.emplace_back();
+    else
+      fields.back() += c;
   }
   return fields;
 }

@@ -34,9 +34,10 @@ TEST_F(ToolTest, ClassifyInputAnswersAsSingleCallsDo) {
   EXPECT_EQ(batch.err, "ttbase: warning: " + input + ": ignoring the unknown column industry\n");
   const std::vector<std::string> answers = lines(batch.out);
   ASSERT_EQ(answers.size(), 4u) << batch.out;
-  const std::vector<std::vector<std::string>> singles = {
-      {"SH", "600000", "PF Bank, Shanghai"}, {"SH", "600001", "ST Demo"},
-      {"SZ", "123001", "SZ Convertible"},    {"SH", "204001", "GC001"}};
+  const std::vector<std::vector<std::string>> singles = {{"SH", "600000", "PF Bank, Shanghai"},
+                                                         {"SH", "600001", "ST Demo"},
+                                                         {"SZ", "123001", "SZ Convertible"},
+                                                         {"SH", "204001", "GC001"}};
   for (std::size_t i = 0; i < singles.size(); ++i) {
     std::vector<std::string> args = {"--now", "20240927", "classify"};
     args.insert(args.end(), singles[i].begin(), singles[i].end());
@@ -58,10 +59,10 @@ TEST_F(ToolTest, SpreadsheetDetailsLoadWithOneWarning) {
 // A file saved as GBK is read as GBK, said once; --encoding forces either;
 // text that is neither names its line and byte. The names print as UTF-8.
 TEST_F(ToolTest, CsvFilesMayBeUtf8OrGbk) {
-  const std::string gbkName = "\xC6\xD6\xB7\xA2";        // "浦发"
+  const std::string gbkName = "\xC6\xD6\xB7\xA2";  // "浦发"
   const std::string utf8Name = "\xE6\xB5\xA6\xE5\x8F\x91";
-  const std::string gbk = files.write("gbk.csv", "market,code,name\nSH,600000," + gbkName + "\nSH,600001," +
-                                                    gbkName + "\n");
+  const std::string gbk =
+      files.write("gbk.csv", "market,code,name\nSH,600000," + gbkName + "\nSH,600001," + gbkName + "\n");
   const std::string note = ": not UTF-8 text; read as GBK (--encoding chooses)";
   const ToolResult batch = run({"is", "1", "--input", gbk, "--format", "tsv"});
   EXPECT_EQ(batch.status, 0) << batch.err;
@@ -163,8 +164,8 @@ TEST_F(ToolTest, ARecordThatCannotBeAnsweredGivesAnErrorLineAndTheRunGoesOn) {
 // A line over the reader's length limit cannot be got past: it ends the input
 // with one error line and one message, as every other bad record has.
 TEST_F(ToolTest, AnOverLongLineEndsTheInputWithOneError) {
-  const std::string input = "market,code,date\nSH,204001,20240927\nSH," + std::string(70 * 1024, '7') +
-                            ",20240927\nSH,204001,20240926\n";
+  const std::string input =
+      "market,code,date\nSH,204001,20240927\nSH," + std::string(70 * 1024, '7') + ",20240927\nSH,204001,20240926\n";
   const ToolResult result = run({"overdue", "--input", "-", "--format", "jsonl"}, input);
   EXPECT_EQ(result.status, 1) << result.err;
   const std::vector<std::string> rows = lines(result.out);
@@ -208,11 +209,13 @@ TEST_F(ToolTest, IsTakesTheTypeFromTheCommandLineOrTheInput) {
   } errorRows[] = {
       {"csv", "0x10,,SH,600000,N,,,(standard input):2: type '0x10' is not a decimal number"},
       {"tsv", "0x10\t\tSH\t600000\tN\t\t\t(standard input):2: type '0x10' is not a decimal number"},
-      {"table", "0x10         SH      600000  N                          (standard input):2: type '0x10' is not a "
-                "decimal number"},
+      {"table",
+       "0x10         SH      600000  N                          (standard input):2: type '0x10' is not a "
+       "decimal number"},
   };
   for (const auto& c : errorRows) {
-    const ToolResult bad = run({"is", "--input", "-", "--format", c.format}, "type,market,code,name\n0x10,SH,600000,N\n");
+    const ToolResult bad =
+        run({"is", "--input", "-", "--format", c.format}, "type,market,code,name\n0x10,SH,600000,N\n");
     EXPECT_EQ(bad.status, 1);
     EXPECT_EQ(lines(bad.out).at(1), c.row) << c.format;
   }
@@ -225,7 +228,8 @@ TEST_F(ToolTest, OverdueTakesSeveralDatesAndARange) {
             "SH,204001,20240927,true,true,true,8,\n");
   // Every working day of the range: the loaded trade dates, none of the closure.
   // (The last one's money comes back after the sample calendar's last day: said on standard error.)
-  const ToolResult ranged = run({"overdue", "SH", "204001", "--from", "20240926", "--to", "20241008", "--format", "tsv"});
+  const ToolResult ranged =
+      run({"overdue", "SH", "204001", "--from", "20240926", "--to", "20241008", "--format", "tsv"});
   EXPECT_EQ(ranged.status, 0) << ranged.err;
   EXPECT_NE(ranged.err.find("the count for trade date 20241008 runs past"), std::string::npos) << ranged.err;
   const std::vector<std::string> range = lines(ranged.out);

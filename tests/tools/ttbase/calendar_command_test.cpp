@@ -17,8 +17,8 @@ using ttservice::TradeCalendar;
 const TradeCalendar& bundledCalendar() {
   static const boost::shared_ptr<const TradeCalendar> calendar = [] {
     std::string error;
-    auto loaded = TradeCalendar::load(TTBASE_DATA_DIR "/calendar.txt", TTBASE_DATA_DIR "/calendar_provisional.txt",
-                                      &error);
+    auto loaded =
+        TradeCalendar::load(TTBASE_DATA_DIR "/calendar.txt", TTBASE_DATA_DIR "/calendar_provisional.txt", &error);
     EXPECT_TRUE(loaded) << error;
     return loaded;
   }();
@@ -40,9 +40,9 @@ std::vector<json> jsonLines(const std::string& text) {
 
 // Weekends, holidays, the ends of the official and provisional spans, and
 // days before and after both.
-const int kSweep[] = {14000103, 19900101, 19901218, 19901219, 19901222, 20240208, 20240209, 20240210,
-                      20240219, 20240927, 20241001, 20241007, 20261231, 20270101, 20270104, 20271001,
-                      20271231, 20280101, 20280103, 99991231};
+const int kSweep[] = {14000103, 19900101, 19901218, 19901219, 19901222, 20240208, 20240209,
+                      20240210, 20240219, 20240927, 20241001, 20241007, 20261231, 20270101,
+                      20270104, 20271001, 20271231, 20280101, 20280103, 99991231};
 
 std::string dateText(int date) { return ttservice::formatDate(date); }
 
@@ -142,8 +142,7 @@ TEST(CalendarCommand, AnswersOverTheSweepAgreeWithEachOther) {
   // weekend day, exactly one.
   const std::vector<json> counts = jsonLines(bundled({"calendar", "count", "--input", "-", "--json"}, ranges).out);
   const std::vector<json> range = jsonLines(bundled({"calendar", "range", "--input", "-", "--json"}, ranges).out);
-  const std::vector<json> holidays =
-      jsonLines(bundled({"calendar", "holidays", "--input", "-", "--json"}, ranges).out);
+  const std::vector<json> holidays = jsonLines(bundled({"calendar", "holidays", "--input", "-", "--json"}, ranges).out);
   ASSERT_EQ(counts.size(), range.size());
   ASSERT_EQ(counts.size(), holidays.size());
   for (std::size_t i = 0; i < counts.size(); ++i) {
@@ -180,7 +179,9 @@ TEST(CalendarCommand, ProvisionalAndOutsideAnswersAreWarnedAbout) {
       {{"calendar", "is", "19900102"}, "false\n", "rests on days outside the loaded trade calendar"},
       {{"calendar", "next", "20271231"}, "20280103\n", "rests on days outside the loaded trade calendar"},
       {{"calendar", "count", "20261201", "20280131"}, "298\n", "rests on days outside the loaded trade calendar"},
-      {{"calendar", "is", "20270104", "20270105", "20280103"}, "true\ntrue\ntrue\n", "rests on provisional trade dates"},
+      {{"calendar", "is", "20270104", "20270105", "20280103"},
+       "true\ntrue\ntrue\n",
+       "rests on provisional trade dates"},
   };
   for (const auto& c : cases) {
     const ToolResult result = bundled(c.args);
@@ -274,7 +275,7 @@ TEST(CalendarCommand, InputRecordsAreAnsweredOneByOne) {
   // N on the command line stands for every record.
   EXPECT_EQ(bundled({"calendar", "next", "--input", "-", "5", "--format", "tsv"}, "date\n2024-02-08\n").out,
             "date\tn\ttradeDate\tdayStanding\terror\n20240208\t5\t20240223\tofficial\t\n");
-  EXPECT_EQ(bundled({"calendar", "add", "--input", "-"}, "date\n20240208\n").status, 1);  // no n
+  EXPECT_EQ(bundled({"calendar", "add", "--input", "-"}, "date\n20240208\n").status, 1);    // no n
   EXPECT_EQ(bundled({"calendar", "count", "--input", "-"}, "from\n20240208\n").status, 1);  // no to
 }
 

@@ -161,14 +161,18 @@ TEST_F(ToolTest, UnreadableFilesAreNamedWithTheSystemsReason) {
   } cases[] = {
       {{"--details", "/tmp", "is", "1", "SH", "600000"}, "ttbase: /tmp: read error: Is a directory\n", false},
       {{"--registry", files.dir(), "is", "1", "SH", "600000"},
-       "ttbase: " + files.dir() + ": read error: Is a directory\n", false},
+       "ttbase: " + files.dir() + ": read error: Is a directory\n",
+       false},
       {{"--calendar", loop, "is", "1", "SH", "600000"},
-       "ttbase: " + loop + ": cannot open the file: Too many levels of symbolic links\n", false},
-      {{"units", "--input", loop}, "ttbase: " + loop + ": cannot open the file: Too many levels of symbolic links\n",
+       "ttbase: " + loop + ": cannot open the file: Too many levels of symbolic links\n",
+       false},
+      {{"units", "--input", loop},
+       "ttbase: " + loop + ": cannot open the file: Too many levels of symbolic links\n",
        false},
       {{"units", "--input", "/tmp"}, "ttbase: /tmp: read error: Is a directory\n", false},
       {{"--details", locked, "is", "1", "SH", "600000"},
-       "ttbase: " + locked + ": cannot open the file: Permission denied\n", true},
+       "ttbase: " + locked + ": cannot open the file: Permission denied\n",
+       true},
       {{"units", "--input", locked}, "ttbase: " + locked + ": cannot open the file: Permission denied\n", true},
   };
   for (const auto& c : cases) {

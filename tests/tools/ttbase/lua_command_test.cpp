@@ -5,15 +5,13 @@
 namespace {
 
 TEST_F(ToolTest, LuaScriptGetsItsArguments) {
-  const std::string script = files.write(
-      "args.lua", "print(arg[0], arg[1], arg[2], #arg, select('#', ...), ...)\nprint(arg[-1], arg[-2])\n");
-  EXPECT_EQ(output({"lua", script, "one", "--two"}),
-            script + "\tone\t--two\t2\t2\tone\t--two\nlua\tttbase\n");
+  const std::string script =
+      files.write("args.lua", "print(arg[0], arg[1], arg[2], #arg, select('#', ...), ...)\nprint(arg[-1], arg[-2])\n");
+  EXPECT_EQ(output({"lua", script, "one", "--two"}), script + "\tone\t--two\t2\t2\tone\t--two\nlua\tttbase\n");
 }
 
 TEST_F(ToolTest, LuaStateIsTheLibrarys) {
-  EXPECT_EQ(output({"lua", "-e", "print(LLV_DEBUG, LLV_FATAL, IData ~= nil, TTError ~= nil)"}),
-            "1\t5\ttrue\ttrue\n");
+  EXPECT_EQ(output({"lua", "-e", "print(LLV_DEBUG, LLV_FATAL, IData ~= nil, TTError ~= nil)"}), "1\t5\ttrue\ttrue\n");
   EXPECT_EQ(output({"lua", "-e", "print(_VERSION, type(setfenv))"}), "Lua 5.1\tfunction\n");
 }
 
@@ -83,10 +81,8 @@ TEST_F(LuaBinaryChunks, ScriptsChunksAndStandardInputRefuseThem) {
     std::string input;
     std::string file;  // named in the message
   } cases[] = {
-      {{"lua", binaryFile}, "", binaryFile},
-      {{"lua", tamperedFile}, "", tamperedFile},
-      {{"lua", shebangFile}, "", shebangFile},
-      {{"lua", "-e", binary}, "", "(command line)"},
+      {{"lua", binaryFile}, "", binaryFile},   {{"lua", tamperedFile}, "", tamperedFile},
+      {{"lua", shebangFile}, "", shebangFile}, {{"lua", "-e", binary}, "", "(command line)"},
       {{"lua", "-"}, binary, "stdin"},
   };
   for (const auto& c : cases) {
@@ -169,7 +165,8 @@ TEST_F(ToolTest, LuaNowFixesTheScriptClockWithoutATimeArgument) {
   const std::string chunk =
       "print(os.date('%Y-%m-%d %H:%M:%S'), os.date('%Y%m%d', os.time()), os.time() == os.time(nil), "
       "os.date('%Y', 0) == os.date('%Y', 0), os.time({year = 2000, month = 1, day = 1, hour = 0}) ~= os.time())";
-  EXPECT_EQ(output({"--now", "20240927093000", "lua", "-e", chunk}), "2024-09-27 09:30:00\t20240927\ttrue\ttrue\ttrue\n");
+  EXPECT_EQ(output({"--now", "20240927093000", "lua", "-e", chunk}),
+            "2024-09-27 09:30:00\t20240927\ttrue\ttrue\ttrue\n");
   // Without --now the script's clock is the real one.
   EXPECT_NE(output({"lua", "-e", "print(os.date('%Y%m%d'))"}), "20240927\n");
 }
@@ -184,8 +181,7 @@ TEST_F(ToolTest, LuaLogWritesTheLevelAndTheValuesToStandardError) {
   for (const char* level : {"0", "6", "1.5", "'1'", "nil"}) {
     const ToolResult bad = run({"lua", "-e", std::string("log(") + level + ", 'x')"});
     EXPECT_EQ(bad.status, 1) << level;
-    EXPECT_NE(bad.err.find("log: argument #1 (level) must be one of LLV_DEBUG (1) to LLV_FATAL (5)"),
-              std::string::npos)
+    EXPECT_NE(bad.err.find("log: argument #1 (level) must be one of LLV_DEBUG (1) to LLV_FATAL (5)"), std::string::npos)
         << bad.err;
   }
 }
@@ -201,7 +197,8 @@ TEST_F(ToolTest, LuaPromptRunsChunksAfterTheScriptAndGoesOnAfterErrors) {
                                 "print('still here')\n");
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, "> hello\t1\n> >> >> > 2\n> > 1\ttwo\n> still here\n> \n");
-  const ToolResult words = run({"lua", "-i", "-e", "x = 1", script}, "print(arg[-4], arg[-3], arg[-2], arg[-1], arg[0])\n");
+  const ToolResult words =
+      run({"lua", "-i", "-e", "x = 1", script}, "print(arg[-4], arg[-3], arg[-2], arg[-1], arg[0])\n");
   EXPECT_EQ(words.out, "> lua\t-i\t-e\tx = 1\t" + script + "\n> \n");
   EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "ttbase: stdin:1: oops");
   EXPECT_NE(result.err.find("stack traceback:"), std::string::npos);
@@ -226,4 +223,3 @@ TEST_F(ToolTest, LuaPromptGoesOnWhenLookingUpPrintRaises) {
 }
 
 }  // namespace
-

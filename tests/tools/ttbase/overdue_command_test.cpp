@@ -28,8 +28,9 @@ TEST_F(ToolTest, OverdueCountsOverTheLoadedCalendar) {
   // 91 days run far past the sample calendar's last day, 2024-10-09: answered, and said.
   const ToolResult longRepo = run({"overdue", "SH", "204091", "20240927"});
   EXPECT_EQ(longRepo.out, "91\n");
-  EXPECT_EQ(longRepo.err.rfind("ttbase: warning: the count for trade date 20240927 runs past the loaded trade calendar", 0),
-            0u)
+  EXPECT_EQ(
+      longRepo.err.rfind("ttbase: warning: the count for trade date 20240927 runs past the loaded trade calendar", 0),
+      0u)
       << longRepo.err;
 }
 

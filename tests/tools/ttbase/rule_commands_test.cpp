@@ -10,9 +10,9 @@ namespace {
 
 using nlohmann::json;
 
-const std::string kUtf8Share = "\xE8\x82\xA1";          // 股
+const std::string kUtf8Share = "\xE8\x82\xA1";  // 股
 const std::string kGbkShare = "\xB9\xC9";
-const std::string kUtf8Piece = "\xE5\xBC\xA0";          // 张
+const std::string kUtf8Piece = "\xE5\xBC\xA0";                                       // 张
 const std::string kUtf8Pledge = "\xE8\xB4\xA8\xE6\x8A\xBC\xE5\x85\xA5\xE5\xBA\x93";  // 质押入库
 const std::string kGbkPledge = "\xD6\xCA\xD1\xBA\xC8\xEB\xBF\xE2";
 
@@ -22,10 +22,9 @@ TEST_F(ToolTest, IsAnswersTrueOrFalse) {
     const char* answer;
   };
   const Case cases[] = {
-      {{"is", "1001", "SH", "600000"}, "true\n"},
-      {{"is", "1001", "SHFE", "cu2501"}, "false\n"},
-      {{"is", "1011", "SH", "600001"}, "true\n"},            // name from the details file
-      {{"is", "1011", "SH", "600001", "Demo"}, "false\n"},   // given name wins
+      {{"is", "1001", "SH", "600000"}, "true\n"},          {{"is", "1001", "SHFE", "cu2501"}, "false\n"},
+      {{"is", "1011", "SH", "600001"}, "true\n"},           // name from the details file
+      {{"is", "1011", "SH", "600001", "Demo"}, "false\n"},  // given name wins
       {{"is", "1062", "SH", "110001"}, "true\n"},
   };
   for (const Case& c : cases) {
@@ -46,14 +45,10 @@ TEST_F(ToolTest, NowChangesTheDateDependentTypes) {
   };
   const Case cases[] = {
       {"20240615", "1045", "SH", "019001", "false\n"},  // expires the same day next year
-      {"20240616", "1045", "SH", "019001", "true\n"},
-      {"20240616120000", "1045", "SH", "019001", "true\n"},
-      {"20240927", "1131", "SZ", "300001", "true\n"},
-      {"20240927", "1128", "SZ", "300001", "false\n"},
-      {"20240928", "1131", "SZ", "300001", "false\n"},
-      {"20240928", "1128", "SZ", "300001", "true\n"},
-      {"20240927", "1067", "SZ", "123001", "true\n"},
-      {"20240926", "1067", "SZ", "123001", "false\n"},
+      {"20240616", "1045", "SH", "019001", "true\n"},  {"20240616120000", "1045", "SH", "019001", "true\n"},
+      {"20240927", "1131", "SZ", "300001", "true\n"},  {"20240927", "1128", "SZ", "300001", "false\n"},
+      {"20240928", "1131", "SZ", "300001", "false\n"}, {"20240928", "1128", "SZ", "300001", "true\n"},
+      {"20240927", "1067", "SZ", "123001", "true\n"},  {"20240926", "1067", "SZ", "123001", "false\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(output({"--now", c.now, "is", c.type, c.market, c.code}), c.answer) << c.now << " " << c.type;
@@ -66,12 +61,14 @@ TEST_F(ToolTest, UnitsPrintsFourLabelledLines) {
             "trade min unit  100\n"
             "ui min unit     100\n"
             "board lot       100\n"
-            "unit word       " + kUtf8Share + "\n");
+            "unit word       " +
+                kUtf8Share + "\n");
   EXPECT_EQ(output({"units", "SH", "600000", "--no-lot"}),
             "trade min unit  100\n"
             "ui min unit     1\n"
             "board lot       100\n"
-            "unit word       " + kUtf8Share + "\n");
+            "unit word       " +
+                kUtf8Share + "\n");
 }
 
 TEST_F(ToolTest, UnitsJsonAndOperation) {

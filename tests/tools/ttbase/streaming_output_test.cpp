@@ -34,8 +34,8 @@ TEST_F(ToolTest, APipedInputGetsEachAnswerAtOnce) {
     const char* format;
     bool header;
   } cases[] = {
-      {"/dev/stdin", "csv", true}, {"/dev/stdin", "tsv", true}, {"/dev/stdin", "jsonl", false},
-      {"/dev/stdin", "table", true}, {"-", "csv", true}, {"-", "table", true},
+      {"/dev/stdin", "csv", true},   {"/dev/stdin", "tsv", true}, {"/dev/stdin", "jsonl", false},
+      {"/dev/stdin", "table", true}, {"-", "csv", true},          {"-", "table", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.input) + " " + c.format);
@@ -56,8 +56,8 @@ TEST_F(ToolTest, APipedInputGetsEachAnswerAtOnce) {
 // as they come with those widths, and a longer cell shifts its own line only.
 TEST_F(ToolTest, TheTableAlignsFromItsFirstRowsAndThenStreams) {
   const std::string longCode(60, '7');
-  const std::string input = files.write("many.csv", "market,code\nSH,600000\nSH," + longCode + "\n" +
-                                                        repeated("SH,600000\n", 1100) + "SH,60000012345\n");
+  const std::string input = files.write(
+      "many.csv", "market,code\nSH,600000\nSH," + longCode + "\n" + repeated("SH,600000\n", 1100) + "SH,60000012345\n");
   const ToolResult result = run({"units", "--input", input, "--format", "table"});
   ASSERT_EQ(result.status, 0) << result.err;
   const std::vector<std::string> rows = lines(result.out);
@@ -96,9 +96,12 @@ TEST_F(ToolTest, SeveralDatesKeepTheGoodAnswersBesideBadOnes) {
   EXPECT_EQ(csv.out,
             "market,code,date,detailFound,dateInCalendar,isTradeDate,occupationDays,error\n"
             "SH,204001,20240926,true,true,true,3,\n"
-            "SH,204001,20240230,,,,," + impossible + "\n"
-            "SH,204001,20240927,true,true,true,8,\n"
-            "SH,204001,2024092,,,,," + malformed + "\n");
+            "SH,204001,20240230,,,,," +
+                impossible +
+                "\n"
+                "SH,204001,20240927,true,true,true,8,\n"
+                "SH,204001,2024092,,,,," +
+                malformed + "\n");
   EXPECT_EQ(csv.err, "ttbase: " + impossible + "\nttbase: " + malformed + "\n");
   const ToolResult jsonl = run({"overdue", "SH", "204001", "20240230", "20240927", "--json"});
   EXPECT_EQ(jsonl.status, 1);

@@ -28,9 +28,9 @@ TEST_F(ToolTest, AMillionRecordsInTheTableFormatStayUnder64MB) {
   const std::string answers = files.path("answers.txt");
   std::ofstream(answers).close();
   // A debug build takes about 100 s on a busy machine.
-  const ToolResult result = runToolWithin(std::chrono::minutes(25),
-                                          {"--data", files.dir(), "units", "--input", input, "--format", "table"}, "",
-                                          answers.c_str());
+  const ToolResult result =
+      runToolWithin(std::chrono::minutes(25), {"--data", files.dir(), "units", "--input", input, "--format", "table"},
+                    "", answers.c_str());
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_LT(result.maxRssKb, kMaxRssKb) << "peak resident memory in kB";
   RecordProperty("maxRssKb", std::to_string(result.maxRssKb));

@@ -47,7 +47,8 @@ bool exchange(Pipe& in, Pipe& out, Pipe& err, const std::string& input, std::chr
   signal(SIGPIPE, SIG_IGN);
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (out.read >= 0 || err.read >= 0) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0 || result.out.size() + result.err.size() > kOutputLimit) {
       closeFd(in.write);
       closeFd(out.read);
@@ -210,7 +211,8 @@ void ToolCoprocess::write(const std::string& text) {
 std::string ToolCoprocess::readLine(int seconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   while (pending_.find('\n') == std::string::npos) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return std::string();
     pollfd ready = {out_, POLLIN, 0};
     if (poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;

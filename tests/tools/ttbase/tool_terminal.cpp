@@ -89,8 +89,7 @@ bool ToolTerminal::waitForKeyByKey() {
 }
 
 bool ToolTerminal::readSome() {
-  const auto left =
-      std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
   if (left.count() <= 0) return false;
   pollfd fd = {master_, POLLIN, 0};
   const int ready = poll(&fd, 1, static_cast<int>(left.count()));

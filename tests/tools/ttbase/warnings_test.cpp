@@ -68,8 +68,8 @@ TEST_F(ToolTest, AnswersOnTheCoveredDataAreSilent) {
   // details hold is the data's own.
   EXPECT_EQ(output({"--strict", "is", "1701", "HGT", "00981"}), "true\n");
   EXPECT_EQ(output({"--strict", "is", "2006", "SHFE", "cu2403"}), "true\n");
-  EXPECT_EQ(output({"--strict", "--details", files.write("x.csv", "market,code,name\nSZ,000X01,ST X\n"), "is",
-                    "1001", "SZ", "000X01"}),
+  EXPECT_EQ(output({"--strict", "--details", files.write("x.csv", "market,code,name\nSZ,000X01,ST X\n"), "is", "1001",
+                    "SZ", "000X01"}),
             "true\n");
   EXPECT_EQ(output({"overdue", "SH", "600000", "20240928"}), "0\n");  // no repo: the date is not read
   EXPECT_EQ(output({"--strict", "is", "1011", "SH", "600001"}), "true\n");

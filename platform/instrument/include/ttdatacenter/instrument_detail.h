@@ -16,12 +16,12 @@ struct InstrumentDetail {
   // Shares per lot where a market takes the unit per instrument. 1, not 0,
   // by default, so that a quantity can always be stepped.
   std::int32_t tradeUnit = 1;
-  std::int32_t stateCode = 0;   // trading state: -1 to -4 mark particular states
-  std::string stateDate;        // yyyymmdd the state was set
-  std::string eventDate;        // compared with the current trade date
-  std::string expireDate;       // yyyymmdd, or an eight-character class code below 19700000
-  std::int32_t markCount = 0;   // how many marks the instrument carries
-  std::string deliveryDate;     // futures: yyyymmdd of delivery
+  std::int32_t stateCode = 0;       // trading state: -1 to -4 mark particular states
+  std::string stateDate;            // yyyymmdd the state was set
+  std::string eventDate;            // compared with the current trade date
+  std::string expireDate;           // yyyymmdd, or an eight-character class code below 19700000
+  std::int32_t markCount = 0;       // how many marks the instrument carries
+  std::string deliveryDate;         // futures: yyyymmdd of delivery
   std::int32_t futureCategory = 0;  // futures: category 1 to 5, 0 for none
   std::int32_t futureGroup = 0;     // futures: group 1 to 5, 0 for none
 };

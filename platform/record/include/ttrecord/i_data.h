@@ -143,9 +143,9 @@ class IData : public boost::enable_shared_from_this<IData> {
   static const std::size_t kMaxFormBytes = std::size_t(16) << 20;
 
   // A stored value; the alternative's index is its EXT_DATA_TYPE.
-  typedef std::variant<std::monostate, bool, int, std::int64_t, double, std::string, IDataPtr,
-                       std::vector<bool>, std::vector<int>, std::vector<std::int64_t>,
-                       std::vector<double>, std::vector<std::string>, IDataVec>
+  typedef std::variant<std::monostate, bool, int, std::int64_t, double, std::string, IDataPtr, std::vector<bool>,
+                       std::vector<int>, std::vector<std::int64_t>, std::vector<double>, std::vector<std::string>,
+                       IDataVec>
       Value;
 
   // The stored value, or nullptr when the field is absent.

@@ -10,9 +10,7 @@ class CPriceData : public IData {
  public:
   static const int kStructId = 501;
   // Field ids of the quote's structure.
-  enum Field {
-    kMarket = 1, kCode = 2, kLastPrice = 3, kVolume = 4, kBidPrice = 5, kAskPrice = 6, kTime = 7
-  };
+  enum Field { kMarket = 1, kCode = 2, kLastPrice = 3, kVolume = 4, kBidPrice = 5, kAskPrice = 6, kTime = 7 };
 
   CPriceData();
   // The structure descriptor shared by every quote record.

@@ -28,9 +28,7 @@ class __attribute__((visibility("default"))) CSingletonT {
     return existing != nullptr ? existing : createOnce();
   }
 
-  static void release() {
-    delete s_pInstance.exchange(nullptr, std::memory_order_acq_rel);
-  }
+  static void release() { delete s_pInstance.exchange(nullptr, std::memory_order_acq_rel); }
 
  protected:
   CSingletonT() = default;

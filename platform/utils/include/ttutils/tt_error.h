@@ -21,9 +21,7 @@ class TTError {
   void setErrorId(int id) { id_ = id; }
   void setErrorMsg(const std::string& msg) { msg_ = msg; }
 
-  friend bool operator==(const TTError& a, const TTError& b) {
-    return a.id_ == b.id_ && a.msg_ == b.msg_;
-  }
+  friend bool operator==(const TTError& a, const TTError& b) { return a.id_ == b.id_ && a.msg_ == b.msg_; }
   friend bool operator!=(const TTError& a, const TTError& b) { return !(a == b); }
 
  private:

@@ -18,14 +18,14 @@ namespace ttservice {
 // calendar_provisional.txt (the provisional trade dates after them), any of
 // which may be named apart.
 struct DataFolder {
-  std::string folder;     // where the files not named below are found; empty: installedDataFolder()
-  std::string registry;   // empty: folder/stocktypes.csv
-  std::string details;    // empty: folder/instruments.csv
-  std::string calendar;   // empty: folder/calendar.txt
-  std::string tradeDate;  // the current trade date, YYYYMMDD or YYYY-MM-DD; empty: today by utils::getTime()
+  std::string folder;               // where the files not named below are found; empty: installedDataFolder()
+  std::string registry;             // empty: folder/stocktypes.csv
+  std::string details;              // empty: folder/instruments.csv
+  std::string calendar;             // empty: folder/calendar.txt
+  std::string tradeDate;            // the current trade date, YYYYMMDD or YYYY-MM-DD; empty: today by utils::getTime()
   std::string provisionalCalendar;  // empty: calendar_provisional.txt beside the calendar, read when it exists
   TextEncoding detailsEncoding = TextEncoding::kAuto;  // of the details file
-  bool replace = false;  // true: replaces the data an earlier load of this process loaded
+  bool replace = false;                                // true: replaces the data an earlier load of this process loaded
 };
 
 // Error identifiers of loadDataFolder beside the file errors of the single
@@ -38,14 +38,14 @@ struct LoadedDataFolder {
   std::string registry;  // the paths read
   std::string details;
   std::string calendar;
-  std::vector<std::string> ignoredDetailColumns;  // columns of the details file that no field reads
+  std::vector<std::string> ignoredDetailColumns;       // columns of the details file that no field reads
   TextEncoding detailsEncoding = TextEncoding::kUtf8;  // what the details file was read as
-  std::string tradeDate;                          // the current trade date set, YYYYMMDD
-  std::string provisionalCalendar;                // the provisional calendar read (empty: none, or no span in it)
-  std::string calendarFirstDate;                  // the first and last trade date, YYYY-MM-DD
-  std::string calendarLastDate;                   // (empty for a calendar without dates)
+  std::string tradeDate;                               // the current trade date set, YYYYMMDD
+  std::string provisionalCalendar;                     // the provisional calendar read (empty: none, or no span in it)
+  std::string calendarFirstDate;                       // the first and last trade date, YYYY-MM-DD
+  std::string calendarLastDate;                        // (empty for a calendar without dates)
   boost::shared_ptr<const TradeCalendar> tradeCalendar;  // the calendar handed to the calculator
-  boost::shared_ptr<MemoryDataCenter> dataCenter;  // the data centre registered
+  boost::shared_ptr<MemoryDataCenter> dataCenter;        // the data centre registered
 };
 
 // Loads the data the market rules and the calculator answer from, in one

@@ -38,8 +38,7 @@ class __attribute__((visibility("default"))) MemoryDataCenter : public NullDataC
   // The detail of (market, code), or empty when none is held.
   boost::shared_ptr<InstrumentDetail> getInstrumentDetail(std::string market, std::string code) override;
   // Stores the detail of (market, code); an empty pointer removes it.
-  void setInstrumentDetail(std::string market, std::string code,
-                           boost::shared_ptr<InstrumentDetail> detail) override;
+  void setInstrumentDetail(std::string market, std::string code, boost::shared_ptr<InstrumentDetail> detail) override;
   // The current trade date text, empty until one is set.
   std::string getCurrentTradeDate() override;
   void setCurrentTradeDate(std::string date) override;

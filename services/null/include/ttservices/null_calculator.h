@@ -47,8 +47,7 @@ class NullCalculator : public ICalculator {
   double calcMargin(AccountPtr account, std::string market, std::string code, int operation, double price,
                     std::int64_t volume) override;
   double calcPositionMargin(AccountPtr account, DataPtr position) override;
-  double calcMaintenanceMargin(AccountPtr account, std::string market, std::string code,
-                               std::int64_t volume) override;
+  double calcMaintenanceMargin(AccountPtr account, std::string market, std::string code, std::int64_t volume) override;
   double calcMarginRatio(AccountPtr account) override;
   double calcAvailableMargin(AccountPtr account) override;
   double calcFrozenMargin(AccountPtr account) override;

@@ -50,8 +50,7 @@ class NullPositionCalculator : public IPositionCalculator {
   double getHoldCost(AccountPtr account, std::string market, std::string code, int direction) override;
   double getPositionValue(AccountPtr account, std::string market, std::string code, int direction,
                           double price) override;
-  double getFloatProfit(AccountPtr account, std::string market, std::string code, int direction,
-                        double price) override;
+  double getFloatProfit(AccountPtr account, std::string market, std::string code, int direction, double price) override;
   double getCloseProfit(AccountPtr account, std::string market, std::string code, int direction) override;
   double getMargin(AccountPtr account, std::string market, std::string code, int direction) override;
   double getTotalMarketValue(AccountPtr account) override;
@@ -64,8 +63,7 @@ class NullPositionCalculator : public IPositionCalculator {
                                         std::int64_t wanted) override;
   DataList planClose(AccountPtr account, std::string market, std::string code, int direction,
                      std::int64_t volume) override;
-  bool canClose(AccountPtr account, std::string market, std::string code, int direction,
-                std::int64_t volume) override;
+  bool canClose(AccountPtr account, std::string market, std::string code, int direction, std::int64_t volume) override;
   TTError freezeVolume(AccountPtr account, std::string market, std::string code, int direction,
                        std::int64_t volume) override;
   TTError unfreezeVolume(AccountPtr account, std::string market, std::string code, int direction,
