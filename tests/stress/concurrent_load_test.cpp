@@ -165,7 +165,9 @@ TEST(ConcurrentLoads, ReplacingReloadsBesideReadersKeepAnswersWholeAndMemoryFlat
   for (std::thread& t : readers) t.join();
   std::printf("RSS growth over reloads 1,000..10,000 beside %ld reads: %ld bytes\n", asked.load(), growth);
   EXPECT_EQ(wrong.load(), 0);
-  EXPECT_LT(growth, 2 * testing_stress::kMegabyte) << growth << " bytes";
+  if (testing_stress::kGrowthIsMeasured) {
+    EXPECT_LT(growth, 2 * testing_stress::kMegabyte) << growth << " bytes";
+  }
   for (const DataFolder& f : folders) fs::remove_all(f.folder);
 }
 

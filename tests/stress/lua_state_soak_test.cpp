@@ -31,7 +31,9 @@ TEST(LuaStateSoak, StatesCreatedAndClosedKeepMemoryFlat) {
     lua_close(L);
   });
   std::printf("RSS growth over states %ld..%ld: %ld bytes\n", states / 10, states, growth);
-  EXPECT_LT(growth, 2 * kMegabyte) << growth << " bytes";
+  if (testing_stress::kGrowthIsMeasured) {
+    EXPECT_LT(growth, 2 * testing_stress::kMegabyte) << growth << " bytes";
+  }
 }
 
 // A million calls of the rules module in one state keep memory flat.
@@ -60,7 +62,9 @@ TEST(LuaStateSoak, MillionModuleCallsKeepMemoryFlat) {
     lua_gc(L, LUA_GCCOLLECT, 0);
   });
   std::printf("RSS growth over module calls 200,000..1,000,000: %ld bytes\n", growth);
-  EXPECT_LT(growth, 2 * kMegabyte) << growth << " bytes";
+  if (testing_stress::kGrowthIsMeasured) {
+    EXPECT_LT(growth, 2 * testing_stress::kMegabyte) << growth << " bytes";
+  }
   lua_close(L);
 }
 

@@ -32,6 +32,25 @@ long growthAfterWarmUp(long warmUp, long count, Step&& step) {
 
 constexpr long kMegabyte = 1024 * 1024;
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define TTSERVICE_TESTS_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define TTSERVICE_TESTS_SANITIZED 1
+#endif
+
+// Under the address and thread sanitizers freed memory waits in the
+// sanitizer's quarantine, so the resident set grows whatever the code does:
+// growth is held to a bound only where the code's own memory is what counts.
+// The loads and reads still run there, for the sanitizers to watch.
+#ifdef TTSERVICE_TESTS_SANITIZED
+constexpr bool kGrowthIsMeasured = false;
+#else
+constexpr bool kGrowthIsMeasured = true;
+#endif
+
 }  // namespace testing_stress
 }  // namespace ttservice
 
