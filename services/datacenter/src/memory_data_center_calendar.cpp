@@ -29,14 +29,16 @@ void MemoryDataCenter::setTradeCalendar(boost::shared_ptr<const TradeCalendar> c
 boost::shared_ptr<const TradeCalendar> MemoryDataCenter::tradeCalendar() const { return contents_.read()->calendar; }
 
 std::string MemoryDataCenter::getPrevTradeDate(std::string date) {
-  const auto calendar = tradeCalendar();
+  const auto contents = contents_.read();  // pinned: no lock, no count
+  const TradeCalendar* const calendar = contents->calendar.get();
   const int day = compactDate(date);
   if (!calendar || day == 0) return std::string();
   return dateText(calendar->previousTradeDate(day));
 }
 
 std::string MemoryDataCenter::getNextTradeDate(std::string date) {
-  const auto calendar = tradeCalendar();
+  const auto contents = contents_.read();  // pinned: no lock, no count
+  const TradeCalendar* const calendar = contents->calendar.get();
   const int day = compactDate(date);
   if (!calendar || day == 0) return std::string();
   return dateText(calendar->nextTradeDate(day));
@@ -44,14 +46,17 @@ std::string MemoryDataCenter::getNextTradeDate(std::string date) {
 
 bool MemoryDataCenter::isTradeDate(std::string market, std::string date) {
   if (!isCalendarMarket(market)) return false;
-  const auto calendar = tradeCalendar();
+  const auto contents = contents_.read();  // pinned: no lock, no count
+  const TradeCalendar* const calendar = contents->calendar.get();
   const int day = compactDate(date);
   return calendar && day != 0 && calendar->isTradeDate(day).value;
 }
 
 IDataCenter::TextList MemoryDataCenter::getTradeDates(std::string market) {
   TextList dates;
-  const auto calendar = isCalendarMarket(market) ? tradeCalendar() : nullptr;
+  if (!isCalendarMarket(market)) return dates;
+  const auto contents = contents_.read();
+  const TradeCalendar* const calendar = contents->calendar.get();
   if (!calendar || calendar->knownSpan().first == 0) return dates;
   const TradeCalendar::Span known = calendar->knownSpan();
   const std::vector<int> days = calendar->tradeDates(known.first, known.last);
