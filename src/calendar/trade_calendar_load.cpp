@@ -125,7 +125,7 @@ boost::shared_ptr<const TradeCalendar> TradeCalendar::load(const std::string& pa
   if (withProvisional && !readCalendarFile(provisionalPath, "provisional", provisional, error)) return nullptr;
   const std::string source = withProvisional ? path + " + " + provisionalPath : path;
   try {
-    return build(std::move(official.dates), official.span, std::move(provisional.dates), provisional.span, source);
+    return build(official.dates, official.span, provisional.dates, provisional.span, source);
   } catch (const std::invalid_argument& e) {
     // What the lines cannot show: spans that do not fit together.
     *error = (withProvisional ? provisionalPath : path) + ": " + e.what();
