@@ -7,6 +7,7 @@
 // are printed together.
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <random>
 #include <string>
 #include <vector>
@@ -35,8 +36,10 @@ int yyyymmdd(const QuantLib::Date& d) { return d.year() * 10000 + static_cast<in
 // Random days in [first, last], with the same sequence every run.
 std::vector<QuantLib::Date> randomDays(const QuantLib::Date& first, const QuantLib::Date& last, std::mt19937& random) {
   std::uniform_int_distribution<QuantLib::Date::serial_type> serial(first.serialNumber(), last.serialNumber());
+  const int count = 4096;
   std::vector<QuantLib::Date> days;
-  for (int i = 0; i < 4096; ++i) days.emplace_back(serial(random));
+  days.reserve(count);
+  for (int i = 0; i < count; ++i) days.emplace_back(serial(random));
   return days;
 }
 
@@ -162,19 +165,24 @@ void registerPairs(const TradeCalendar& calendar, const QuantLib::Calendar& sse)
 }  // namespace ttservice
 
 int main(int argc, char** argv) {
-  const auto calendar = ttservice::loadCalendarOrExit();
-  const QuantLib::China sse(QuantLib::China::SSE);
-  ttservice::requireEqualAnswers(*calendar, sse);
-  ttservice::registerPairs(*calendar, sse);
-  SideBySideReporter reporter;
-  runBenchmarks(argc, argv, reporter);
-  std::printf("\n%-12s %16s %16s %8s\n", "question", "TradeCalendar", "QuantLib SSE", "ratio");
-  for (const ttservice::Pair& pair : ttservice::kPairs) {
-    const double ours = reporter.nanosecondsPerCall(pair.ours);
-    const double theirs = reporter.nanosecondsPerCall(pair.theirs);
-    if (ours <= 0 || theirs <= 0) continue;
-    const std::string name(pair.ours, std::string(pair.ours).find('/'));
-    std::printf("%-12s %13.1f ns %13.1f ns %8.2g\n", name.c_str(), ours, theirs, ours / theirs);
+  try {
+    const auto calendar = ttservice::loadCalendarOrExit();
+    const QuantLib::China sse(QuantLib::China::SSE);
+    ttservice::requireEqualAnswers(*calendar, sse);
+    ttservice::registerPairs(*calendar, sse);
+    SideBySideReporter reporter;
+    runBenchmarks(argc, argv, reporter);
+    std::printf("\n%-12s %16s %16s %8s\n", "question", "TradeCalendar", "QuantLib SSE", "ratio");
+    for (const ttservice::Pair& pair : ttservice::kPairs) {
+      const double ours = reporter.nanosecondsPerCall(pair.ours);
+      const double theirs = reporter.nanosecondsPerCall(pair.theirs);
+      if (ours <= 0 || theirs <= 0) continue;
+      const std::string name(pair.ours, std::string(pair.ours).find('/'));
+      std::printf("%-12s %13.1f ns %13.1f ns %8.2g\n", name.c_str(), ours, theirs, ours / theirs);
+    }
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "trade_calendar_vs_quantlib: %s\n", e.what());
+    return 1;
   }
-  return 0;
 }

@@ -64,9 +64,9 @@ class TTSERVICE_EXPORT TradeCalendar {
   // weekend, or a date outside its span, and naming the span for a span that
   // is unreal, reversed, or a provisional span that does not start the day
   // after the official one ends (loaders report file faults before this).
-  static boost::shared_ptr<const TradeCalendar> build(std::vector<int> officialDates, Span official,
-                                                      std::vector<int> provisionalDates = {}, Span provisional = {0, 0},
-                                                      std::string source = "");
+  static boost::shared_ptr<const TradeCalendar> build(const std::vector<int>& officialDates, Span official,
+                                                      const std::vector<int>& provisionalDates = {},
+                                                      Span provisional = {0, 0}, std::string source = "");
 
   // Loads calendar.txt (official: one YYYY-MM-DD a line, `#` comments; the
   // span from its `# official: YYYY-MM-DD to YYYY-MM-DD` line, else the first

@@ -42,8 +42,8 @@ void addDays(const std::vector<int>& dates, std::int32_t first, std::int32_t las
 
 }  // namespace
 
-boost::shared_ptr<const TradeCalendar> TradeCalendar::build(std::vector<int> officialDates, Span official,
-                                                            std::vector<int> provisionalDates, Span provisional,
+boost::shared_ptr<const TradeCalendar> TradeCalendar::build(const std::vector<int>& officialDates, Span official,
+                                                            const std::vector<int>& provisionalDates, Span provisional,
                                                             std::string source) {
   std::vector<std::int32_t> days;
   if (isEmptySpan(official)) {

@@ -30,7 +30,7 @@ long growthAfterWarmUp(long warmUp, long count, Step&& step) {
   return residentBytes() - before;
 }
 
-constexpr long kMegabyte = 1024 * 1024;
+constexpr long kMegabyte = 1024L * 1024;
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)

@@ -162,7 +162,7 @@ int runQuestion(const QuestionArgs& args, ToolContext& context) {
     printRangeText(question, ask, context);
     return kExitOk;
   }
-  const Json answer = answerCalendar(question, ask, context);
+  Json answer = answerCalendar(question, ask, context);
   printAnswer(
       args.records, questionColumns(question), [&] { return answer; }, [&] { printCalendarText(question, answer); });
   return kExitOk;

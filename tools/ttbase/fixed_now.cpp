@@ -40,7 +40,7 @@ bool beforeDay(std::time_t seconds, const std::tm& day) {
 // daylight-saving change at midnight, as in America/Sao_Paulo until 2019):
 // the day exists, it only begins later. `inDay` is a moment of that day.
 std::time_t firstSecondOfDay(std::time_t inDay, const std::tm& day) {
-  std::time_t before = inDay - 2 * 24 * 3600;  // no zone skips more than a day
+  std::time_t before = inDay - std::time_t{2} * 24 * 3600;  // no zone skips more than a day
   std::time_t first = inDay;
   while (first - before > 1) {
     const std::time_t middle = before + (first - before) / 2;

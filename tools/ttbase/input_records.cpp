@@ -20,10 +20,6 @@ int position(const std::vector<std::string>* columns, const std::string& column)
   return found == columns->end() ? -1 : static_cast<int>(found - columns->begin());
 }
 
-std::string noColumnMessage(const std::string& source, int lineNumber, const std::string& column) {
-  return source + ":" + std::to_string(lineNumber) + ": no column '" + column + "' in the header";
-}
-
 void checkHeader(const ttservice::CsvReader& reader, const std::string& source, const InputColumns& wanted) {
   for (const std::string& column : wanted.required) {
     if (reader.column(column) < 0) throw runtimeError(noColumnMessage(source, reader.lineNumber(), column));
@@ -70,6 +66,10 @@ void readAll(std::istream& in, const std::string& source, ttservice::TextEncodin
 }
 
 }  // namespace
+
+std::string noColumnMessage(const std::string& source, std::int64_t lineNumber, const std::string& column) {
+  return source + ":" + std::to_string(lineNumber) + ": no column '" + column + "' in the header";
+}
 
 std::string InputRecord::get(const std::string& column) const {
   const std::string* field = find(column);

@@ -37,6 +37,10 @@ struct InputColumns {
   std::vector<std::string> optional;
 };
 
+// "source:N: no column 'C' in the header": how readInputRecords refuses a
+// header, on line N, without the required column C.
+std::string noColumnMessage(const std::string& source, std::int64_t lineNumber, const std::string& column);
+
 // Calls `each` for every record of the CSV file `path` ("-" for standard
 // input), read in `encoding` (under kAuto, a text read as GBK is said once
 // on standard error), in order, and `fault` with the line and a "file:line: reason"

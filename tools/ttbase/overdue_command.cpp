@@ -96,7 +96,7 @@ int run(const OverdueArgs& args, ToolContext& context) {
   // Several dates are answered as records of --input are: a date that cannot
   // be read is one record not answered, and the others are still answered.
   if (dates.size() == 1 && !rangeGiven) {
-    const Json single = answer(args.market, args.code, dates.front(), context);
+    Json single = answer(args.market, args.code, dates.front(), context);
     printAnswer(
         args.records, kColumns, [&] { return single; },
         [&] { Output::line(std::to_string(single["occupationDays"].get<int>())); });

@@ -141,7 +141,7 @@ int datesBetween(lua_State* L) {
     const int count = static_cast<int>(dates->size() / 8);
     lua_createtable(L, count, 0);
     for (int i = 0; i < count; ++i) {
-      lua_pushlstring(L, dates->data() + 8 * i, 8);
+      lua_pushlstring(L, dates->data() + std::size_t{8} * i, 8);
       lua_rawseti(L, -2, i + 1);
     }
   });

@@ -46,7 +46,7 @@ py::tuple isTradeDate(const py::array& days, std::size_t rows) {
     answers[row] = answer.value;
     verdict.note(answer.standing, row);
   });
-  return verdict.with(std::move(out));
+  return verdict.with(out);
 }
 
 enum class Step { kNext, kPrevious, kAdvance };
@@ -75,7 +75,7 @@ py::tuple shift(int kind, const py::array& days, const py::array& ns, std::size_
     answers[row] = answer.date == 0 ? kNaT : daysFromYmd(answer.date);
     verdict.note(answer.date == 0 ? DayStanding::kOutside : answer.standing, row);
   });
-  return verdict.with(std::move(out));
+  return verdict.with(out);
 }
 
 py::tuple countTradeDates(const py::array& firsts, const py::array& lasts, std::size_t rows) {
@@ -90,7 +90,7 @@ py::tuple countTradeDates(const py::array& firsts, const py::array& lasts, std::
     answers[row] = answer.count;
     verdict.note(answer.standing, row);
   });
-  return verdict.with(std::move(out));
+  return verdict.with(out);
 }
 
 // The dates of [first, last] that `pick` lists, as day numbers; the verdict
@@ -112,7 +112,7 @@ py::tuple datesBetween(std::int64_t first, std::int64_t last) {
   auto out = newColumn<std::int64_t>(dates.size());
   std::int64_t* days = out.mutable_data();
   for (std::size_t i = 0; i < dates.size(); ++i) days[i] = daysFromYmd(dates[i]);
-  return verdict.with(std::move(out));
+  return verdict.with(out);
 }
 
 // {"official": (first, last), "provisional": (first, last) or None} as YYYYMMDD.

@@ -44,7 +44,7 @@ TTError loadExclusively(const std::string& folder, LoadedDataFolder* loaded) {
   DataFolder data;
   data.folder = folder;
   data.replace = ownData;  // the module's own data give way; a host's never do
-  const TTError result = loadDataFolder(data, loaded);
+  TTError result = loadDataFolder(data, loaded);
   if (result.isSuccess()) {
     ownData = true;
     dataReady.store(true, std::memory_order_release);

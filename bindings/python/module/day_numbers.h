@@ -42,7 +42,7 @@ constexpr std::int64_t kLastDay = daysFromCivil(9999, 12, 31);
 
 constexpr std::int32_t ymdFromDays(std::int64_t days) {
   const CivilDate date = civilFromDays(days);
-  return static_cast<std::int32_t>(date.year * 10000 + date.month * 100 + date.day);
+  return static_cast<std::int32_t>(date.year * 10000 + std::int64_t{date.month} * 100 + date.day);
 }
 
 constexpr std::int64_t daysFromYmd(std::int32_t ymd) {

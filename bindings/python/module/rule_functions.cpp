@@ -154,7 +154,7 @@ py::tuple occupationDays(const py::list& markets, const py::list& codes, const p
                                                   isRepo(*calculator, market.at(row), code.at(row)));
     if (restsOnDays) verdict.note(answer.standing, row);
   });
-  return verdict.with(std::move(out));
+  return verdict.with(out);
 }
 
 py::list operationConstants() {

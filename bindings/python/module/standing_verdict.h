@@ -30,8 +30,8 @@ struct StandingVerdict {
   bool refused() const { return refusedRow >= 0; }
 
   // (answers, weakest standing as int, its row, the refused row).
-  pybind11::tuple with(pybind11::object answers) const {
-    return pybind11::make_tuple(std::move(answers), static_cast<int>(weakest), weakestRow, refusedRow);
+  pybind11::tuple with(const pybind11::object& answers) const {
+    return pybind11::make_tuple(answers, static_cast<int>(weakest), weakestRow, refusedRow);
   }
 };
 

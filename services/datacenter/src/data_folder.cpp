@@ -92,7 +92,7 @@ TTError readFolder(const DataFolder& data, LoadedDataFolder& result, StockTypeCe
 TTError loadLocked(const DataFolder& data, LoadedDataFolder* loaded, bool bundledDefault) {
   LoadedDataFolder result;
   StockTypeCenter registry;
-  const TTError error = readFolder(data, result, registry);
+  TTError error = readFolder(data, result, registry);
   if (!error.isSuccess()) return error;
   // Nothing below can fail. The registry switches last: it tells which
   // instruments the rules know (a repo, a board), so a reader in between
@@ -153,7 +153,7 @@ TTError loadDataFolder(const DataFolder& data, LoadedDataFolder* loaded) {
 TTError loadDataFolderIntoEmptyProcess(const DataFolder& data, LoadedDataFolder* loaded) {
   LoadState& state = loadState();
   std::lock_guard<std::mutex> lock(state.mutex);
-  const TTError refused = refuseUnlessEmpty();
+  TTError refused = refuseUnlessEmpty();
   if (!refused.isSuccess()) return refused;
   return loadLocked(data, loaded, false);
 }

@@ -164,8 +164,8 @@ TEST_F(ToolTest, ARecordThatCannotBeAnsweredGivesAnErrorLineAndTheRunGoesOn) {
 // A line over the reader's length limit cannot be got past: it ends the input
 // with one error line and one message, as every other bad record has.
 TEST_F(ToolTest, AnOverLongLineEndsTheInputWithOneError) {
-  const std::string input =
-      "market,code,date\nSH,204001,20240927\nSH," + std::string(70 * 1024, '7') + ",20240927\nSH,204001,20240926\n";
+  const std::string input = "market,code,date\nSH,204001,20240927\nSH," + std::string(std::size_t{70} * 1024, '7') +
+                            ",20240927\nSH,204001,20240926\n";
   const ToolResult result = run({"overdue", "--input", "-", "--format", "jsonl"}, input);
   EXPECT_EQ(result.status, 1) << result.err;
   const std::vector<std::string> rows = lines(result.out);

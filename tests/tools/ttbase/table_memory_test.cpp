@@ -9,7 +9,7 @@
 namespace {
 
 const int kRecords = 1000000;
-const long kMaxRssKb = 64 * 1024;
+const long kMaxRssKb = 64L * 1024;
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 const bool kSanitized = true;  // the sanitizers' own memory would be measured

@@ -20,7 +20,7 @@ namespace {
 // rather than hang it or fill the memory: it is killed once it has run this
 // long or written this much.
 const std::chrono::seconds kRunLimit(60);
-const std::size_t kOutputLimit = 64 * 1024 * 1024;
+const std::size_t kOutputLimit = std::size_t{64} * 1024 * 1024;
 
 struct Pipe {
   int read = -1;
