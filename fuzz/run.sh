@@ -33,7 +33,7 @@ fuzz_record_forms
 fuzz_conv_keyword
 '
 
-cmake --preset fuzz >/dev/null
+cmake --preset fuzz -DTTSERVICE_WERROR="${TTSERVICE_WERROR:-OFF}" >/dev/null
 cmake --build --preset fuzz -j "${JOBS:-$(nproc)}"
 
 work=$(mktemp -d)

@@ -48,12 +48,19 @@ void printAnswers(const ttservice::LoadedDataFolder& data, const Instrument& i, 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
+  // The installed data by default: the build names it from the CMake
+  // package's ttservice_DATA_DIR or pkg-config's datadir.
+#ifdef ANSWERS_DATA_DIR
+  const char* const defaultFolder = ANSWERS_DATA_DIR;
+#else
+  const char* const defaultFolder = nullptr;
+#endif
+  if (argc > 2 || (argc == 1 && defaultFolder == nullptr)) {
     std::cerr << "usage: answers DATA_FOLDER\n";
     return 2;
   }
   ttservice::DataFolder folder;
-  folder.folder = argv[1];
+  folder.folder = argc == 2 ? argv[1] : defaultFolder;
   // The Friday before the National Day closure of 2024: the repo's money
   // comes back only after the holiday.
   folder.tradeDate = "20240927";
