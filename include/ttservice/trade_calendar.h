@@ -2,6 +2,7 @@
 #define TTSERVICE_TRADE_CALENDAR_H_
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,12 @@ struct TradeCountAnswer {
 };
 struct TradeFlagAnswer {
   bool value;
+  DayStanding standing;
+};
+// An answer in day numbers (days since 1970-01-01, numpy's datetime64[D]);
+// day is TradeCalendar::kNoDay when there is none.
+struct TradeDayAnswer {
+  std::int32_t day;
   DayStanding standing;
 };
 
@@ -97,6 +104,21 @@ class TTSERVICE_EXPORT TradeCalendar {
   // The weekdays of [from, to] that are no trade dates, ascending.
   std::vector<int> holidays(int from, int to) const;
 
+  // The same questions in day numbers: days since 1970-01-01 (day 0), as
+  // numpy's datetime64[D] counts them, so that a caller holding day numbers
+  // converts no YYYYMMDD. The days run from kFirstDay (1400-01-01) to
+  // kLastDay (9999-12-31); a day beyond them answers kInvalidDate as an
+  // unreal YYYYMMDD does, and "none" is {kNoDay, kOutside}. Each answers as
+  // its YYYYMMDD form does for the same day, with the same standing.
+  static constexpr std::int32_t kNoDay = std::numeric_limits<std::int32_t>::min();
+  static constexpr std::int32_t kFirstDay = -208188;                     // 1400-01-01
+  static constexpr std::int32_t kLastDay = 2932896;                      // 9999-12-31
+  TradeFlagAnswer isTradeDay(std::int32_t day) const;                    // isTradeDate
+  TradeDayAnswer nextTradeDay(std::int32_t day, int n = 1) const;        // nextTradeDate
+  TradeDayAnswer previousTradeDay(std::int32_t day, int n = 1) const;    // previousTradeDate
+  TradeDayAnswer advanceDays(std::int32_t day, int n) const;             // advance
+  TradeCountAnswer countDays(std::int32_t from, std::int32_t to) const;  // count
+
   Span officialSpan() const;
   Span provisionalSpan() const;
   // officialSpan().first .. max(officialSpan().last, provisionalSpan().last).
@@ -139,6 +161,7 @@ class TTSERVICE_EXPORT TradeCalendar {
   std::int32_t nthBefore(std::int32_t day, std::int64_t n) const;
   std::int32_t firstOnOrAfter(std::int32_t day) const;
   TradeDateAnswer answer(std::int32_t fromDay, std::int32_t foundDay) const;
+  TradeDayAnswer dayAnswer(std::int32_t fromDay, std::int32_t foundDay) const;
 };
 
 }  // namespace ttservice

@@ -122,12 +122,55 @@ TradeCountAnswer TradeCalendar::count(int from, int to) const {
   const std::int32_t first = daynum::fromDate(from);
   const std::int32_t last = daynum::fromDate(to);
   if (first == kNoDay || last == kNoDay) return {0, DayStanding::kInvalidDate};
-  const DayStanding standing = weaker(standingOfDay(first), standingOfDay(last));
-  if (first > last) return {0, standing};
+  return countDays(first, last);
+}
+
+static_assert(TradeCalendar::kNoDay == daynum::kNoDay);
+static_assert(TradeCalendar::kFirstDay == daynum::kFirstDay);
+static_assert(TradeCalendar::kLastDay == daynum::kLastDay);
+
+namespace {
+
+bool isRealDay(std::int32_t day) { return day >= daynum::kFirstDay && day <= daynum::kLastDay; }
+
+}  // namespace
+
+TradeDayAnswer TradeCalendar::dayAnswer(std::int32_t fromDay, std::int32_t foundDay) const {
+  if (foundDay == kNoDay) return {kNoDay, DayStanding::kOutside};
+  return {foundDay, weaker(standingOfDay(fromDay), standingOfDay(foundDay))};
+}
+
+TradeFlagAnswer TradeCalendar::isTradeDay(std::int32_t day) const {
+  if (!isRealDay(day)) return {false, DayStanding::kInvalidDate};
+  return {isKnownTradeDay(day), standingOfDay(day)};
+}
+
+TradeDayAnswer TradeCalendar::nextTradeDay(std::int32_t day, int n) const {
+  if (!isRealDay(day)) return {kNoDay, DayStanding::kInvalidDate};
+  if (n < 1) return {kNoDay, DayStanding::kOutside};
+  return dayAnswer(day, nthAfter(day, n));
+}
+
+TradeDayAnswer TradeCalendar::previousTradeDay(std::int32_t day, int n) const {
+  if (!isRealDay(day)) return {kNoDay, DayStanding::kInvalidDate};
+  if (n < 1) return {kNoDay, DayStanding::kOutside};
+  return dayAnswer(day, nthBefore(day, n));
+}
+
+TradeDayAnswer TradeCalendar::advanceDays(std::int32_t day, int n) const {
+  if (!isRealDay(day)) return {kNoDay, DayStanding::kInvalidDate};
+  if (n == 0) return dayAnswer(day, firstOnOrAfter(day));
+  return n > 0 ? dayAnswer(day, nthAfter(day, n)) : dayAnswer(day, nthBefore(day, -static_cast<std::int64_t>(n)));
+}
+
+TradeCountAnswer TradeCalendar::countDays(std::int32_t from, std::int32_t to) const {
+  if (!isRealDay(from) || !isRealDay(to)) return {0, DayStanding::kInvalidDate};
+  const DayStanding standing = weaker(standingOfDay(from), standingOfDay(to));
+  if (from > to) return {0, standing};
   const bool hasSpan = knownLastDay_ >= knownFirstDay_;
-  std::int64_t found = hasSpan ? rankOf(last + 1) - rankOf(first) : 0;
-  const std::int32_t weekdaysFrom = hasSpan ? std::max(first, knownLastDay_ + 1) : first;
-  if (weekdaysFrom <= last) found += daynum::weekdaysBefore(last + 1) - daynum::weekdaysBefore(weekdaysFrom);
+  std::int64_t found = hasSpan ? rankOf(to + 1) - rankOf(from) : 0;
+  const std::int32_t weekdaysFrom = hasSpan ? std::max(from, knownLastDay_ + 1) : from;
+  if (weekdaysFrom <= to) found += daynum::weekdaysBefore(to + 1) - daynum::weekdaysBefore(weekdaysFrom);
   return {static_cast<int>(found), standing};
 }
 

@@ -1,5 +1,5 @@
 // The trade calendar over columns of days: numpy's datetime64[D] day numbers
-// in and out, converted to the calendar's YYYYMMDD in the same pass.
+// in and out, asked in the calendar's own day numbers (no YYYYMMDD between).
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -19,7 +19,12 @@ namespace {
 
 constexpr std::int64_t kNaT = std::numeric_limits<std::int64_t>::min();
 
+static_assert(kFirstDay == TradeCalendar::kFirstDay && kLastDay == TradeCalendar::kLastDay);
+
 bool isCalendarDay(std::int64_t day) { return day >= kFirstDay && day <= kLastDay; }
+
+// A day of the calendar's range as the calendar's day number.
+std::int32_t calendarDay(std::int64_t day) { return static_cast<std::int32_t>(day); }
 
 // The calendar in use, taken at the first row (answerRows loads the data
 // first) and held, without a lock or a shared count, for the rest of the call.
@@ -42,7 +47,7 @@ py::tuple isTradeDate(const py::array& days, std::size_t rows) {
   CallCalendar calendar;
   answerRows(rows, [&](std::size_t row) {
     if (!isCalendarDay(day.at(row))) return verdict.refuse(row);
-    const TradeFlagAnswer answer = calendar.get().isTradeDate(ymdFromDays(day.at(row)));
+    const TradeFlagAnswer answer = calendar.get().isTradeDay(calendarDay(day.at(row)));
     answers[row] = answer.value;
     verdict.note(answer.standing, row);
   });
@@ -51,13 +56,13 @@ py::tuple isTradeDate(const py::array& days, std::size_t rows) {
 
 enum class Step { kNext, kPrevious, kAdvance };
 
-TradeDateAnswer step(const TradeCalendar& calendar, Step kind, int date, int n) {
+TradeDayAnswer step(const TradeCalendar& calendar, Step kind, std::int32_t day, int n) {
   switch (kind) {
-    case Step::kNext: return calendar.nextTradeDate(date, n);
-    case Step::kPrevious: return calendar.previousTradeDate(date, n);
-    case Step::kAdvance: return calendar.advance(date, n);
+    case Step::kNext: return calendar.nextTradeDay(day, n);
+    case Step::kPrevious: return calendar.previousTradeDay(day, n);
+    case Step::kAdvance: return calendar.advanceDays(day, n);
   }
-  return {0, DayStanding::kOutside};
+  return {TradeCalendar::kNoDay, DayStanding::kOutside};
 }
 
 // Trade dates n away; a date with none in reach answers NaT, outside.
@@ -71,9 +76,10 @@ py::tuple shift(int kind, const py::array& days, const py::array& ns, std::size_
   CallCalendar calendar;
   answerRows(rows, [&](std::size_t row) {
     if (!isCalendarDay(day.at(row))) return verdict.refuse(row);
-    const TradeDateAnswer answer = step(calendar.get(), stepKind, ymdFromDays(day.at(row)), n.at(row));
-    answers[row] = answer.date == 0 ? kNaT : daysFromYmd(answer.date);
-    verdict.note(answer.date == 0 ? DayStanding::kOutside : answer.standing, row);
+    const TradeDayAnswer answer = step(calendar.get(), stepKind, calendarDay(day.at(row)), n.at(row));
+    const bool none = answer.day == TradeCalendar::kNoDay;
+    answers[row] = none ? kNaT : answer.day;
+    verdict.note(none ? DayStanding::kOutside : answer.standing, row);
   });
   return verdict.with(out);
 }
@@ -86,7 +92,7 @@ py::tuple countTradeDates(const py::array& firsts, const py::array& lasts, std::
   CallCalendar calendar;
   answerRows(rows, [&](std::size_t row) {
     if (!isCalendarDay(first.at(row)) || !isCalendarDay(last.at(row))) return verdict.refuse(row);
-    const TradeCountAnswer answer = calendar.get().count(ymdFromDays(first.at(row)), ymdFromDays(last.at(row)));
+    const TradeCountAnswer answer = calendar.get().countDays(calendarDay(first.at(row)), calendarDay(last.at(row)));
     answers[row] = answer.count;
     verdict.note(answer.standing, row);
   });
