@@ -126,6 +126,9 @@ run_demo() {
   show "${now[@]}" units SH 600000 --json
   show opname 18 19 30 31
   show overdue SH 204001 20240926 20240927 20240928   # the Saturday warns: no trade date
+  show calendar month 202410                          # the National Day closure, marked
+  show calendar next 20240927 3
+  show calendar count 20240101 20241231
   printf '\n$ printf "market,code\\nSH,600000\\nSZ,131810\\n" | ttbase --now 20240927 classify --input - --format csv\n'
   printf 'market,code\nSH,600000\nSZ,131810\n' | "$bin" "${now[@]}" classify --input - --format csv
   show lua examples/record.lua P042
