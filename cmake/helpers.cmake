@@ -21,7 +21,13 @@ function(ttservice_add_test name)
   # Helpers that suites of several folders share.
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   include(GoogleTest)
-  set(properties TIMEOUT 120)
+  # The sanitizers make a test many times slower, more so on a machine of two
+  # cores running eight tests at once.
+  if(CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+    set(properties TIMEOUT 900)
+  else()
+    set(properties TIMEOUT 120)
+  endif()
   if(ARG_LABELS)
     list(APPEND properties LABELS "${ARG_LABELS}")
   endif()

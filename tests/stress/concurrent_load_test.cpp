@@ -157,10 +157,11 @@ TEST(ConcurrentLoads, ReplacingReloadsBesideReadersKeepAnswersWholeAndMemoryFlat
       }
     });
   }
-  const long growth = testing_stress::growthAfterWarmUp(1000, 9000, [&](long i) {
-    const TTError error = loadDataFolder(folders[i % 2]);
-    ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
-  });
+  const long growth = testing_stress::growthAfterWarmUp(1000 / testing_stress::kSoakDivisor,
+                                                        9000 / testing_stress::kSoakDivisor, [&](long i) {
+                                                          const TTError error = loadDataFolder(folders[i % 2]);
+                                                          ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
+                                                        });
   done = true;
   for (std::thread& t : readers) t.join();
   std::printf("RSS growth over reloads 1,000..10,000 beside %ld reads: %ld bytes\n", asked.load(), growth);

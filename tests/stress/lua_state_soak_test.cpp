@@ -23,7 +23,7 @@ using testing_stress::kMegabyte;
 // had, grows it by 4 MB); TTSERVICE_SOAK_STATES=100000 makes the long soak.
 TEST(LuaStateSoak, StatesCreatedAndClosedKeepMemoryFlat) {
   const char* const configured = std::getenv("TTSERVICE_SOAK_STATES");
-  const long states = configured != nullptr ? std::atol(configured) : 20000;
+  const long states = configured != nullptr ? std::atol(configured) : 20000 / testing_stress::kSoakDivisor;
   const long growth = growthAfterWarmUp(states / 10, states - states / 10, [](long) {
     lua_State* L = initBaseLua();
     ASSERT_NE(L, nullptr);
@@ -56,7 +56,7 @@ TEST(LuaStateSoak, MillionModuleCallsKeepMemoryFlat) {
   // Five calls an iteration: 200,000 iterations, the first 20,000 to warm up.
   const long growth = growthAfterWarmUp(1, 9, [L](long) {
     lua_getglobal(L, "ask");
-    lua_pushinteger(L, 20000);
+    lua_pushinteger(L, 20000 / testing_stress::kSoakDivisor);
     ASSERT_EQ(lua_pcall(L, 1, 1, 0), 0) << lua_tostring(L, -1);
     lua_pop(L, 1);
     lua_gc(L, LUA_GCCOLLECT, 0);

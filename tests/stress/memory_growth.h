@@ -51,6 +51,10 @@ constexpr bool kGrowthIsMeasured = false;
 constexpr bool kGrowthIsMeasured = true;
 #endif
 
+// Where growth is not measured the soaks repeat a tenth as often: the
+// sanitizers watch the same paths, at many times the cost a step.
+constexpr long kSoakDivisor = kGrowthIsMeasured ? 1 : 10;
+
 }  // namespace testing_stress
 }  // namespace ttservice
 
