@@ -43,11 +43,13 @@ Json provisionalYears(TradeCalendar::Span provisional) {
   return years;
 }
 
+std::string dayCount(long days) { return std::to_string(days) + (days == 1 ? " day" : " days"); }
+
 void warnWhenEndingSoon(TradeCalendar::Span official, int today, long daysLeft, ToolContext& context) {
   if (official.first == 0 || daysLeft > kCalendarEndingDays) return;
   const std::string end = ttservice::formatIsoDate(official.last);
-  const std::string when = daysLeft < 0 ? "ended on " + end + ", " + std::to_string(-daysLeft) + " days before today"
-                                        : "ends on " + end + ", in " + std::to_string(daysLeft) + " days";
+  const std::string when = daysLeft < 0 ? "ended on " + end + ", " + dayCount(-daysLeft) + " before today"
+                                        : "ends on " + end + ", in " + dayCount(daysLeft);
   context.warnings.warn(WarningKind::kCalendarEndingSoon, "the official trade calendar " + when + " (" +
                                                               ttservice::formatIsoDate(today) +
                                                               "): load the exchange's calendar of the next year");

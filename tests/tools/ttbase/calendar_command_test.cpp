@@ -247,6 +247,7 @@ TEST(CalendarCommand, InfoNamesTheSpansAndWarnsBeforeTheOfficialEnd) {
   } cases[] = {
       {"20261130", ""},
       {"20261201", "ends on 2026-12-31, in 30 days"},
+      {"20261230", "ends on 2026-12-31, in 1 day ("},
       {"20261231", "ends on 2026-12-31, in 0 days"},
       {"20270110", "ended on 2026-12-31, 10 days before today"},
   };
