@@ -33,7 +33,7 @@ struct Subcommand {
 typedef std::vector<Subcommand> Subcommands;
 
 // One question subcommand as its parser shows it.
-struct QuestionSpec {
+struct QuestionRow {
   CalendarQuestion question;
   const char* name;
   const char* description;
@@ -41,7 +41,7 @@ struct QuestionSpec {
   const char* usage;
 };
 
-const std::vector<QuestionSpec> kQuestions = {
+const std::vector<QuestionRow> kQuestions = {
     {CalendarQuestion::kIs,
      "is",
      "Print true or false for each DATE: is it a trade date?",
@@ -81,7 +81,7 @@ const std::vector<QuestionSpec> kQuestions = {
 };
 
 struct QuestionArgs {
-  const QuestionSpec* spec = nullptr;
+  const QuestionRow* row = nullptr;
   std::vector<std::string> dates;  // is: every DATE
   std::string values[2];           // the others: their positionals in order
   std::vector<CLI::Option*> options;
@@ -97,7 +97,7 @@ bool takesN(CalendarQuestion question) { return !readsRange(question) && questio
 
 // The positional words as given, in order.
 std::vector<std::string> words(const QuestionArgs& args) {
-  if (args.spec->question == CalendarQuestion::kIs) return args.dates;
+  if (args.row->question == CalendarQuestion::kIs) return args.dates;
   std::vector<std::string> given;
   for (std::size_t i = 0; i < args.options.size(); ++i) {
     if (args.options[i]->count() > 0) given.push_back(args.values[i]);
@@ -106,9 +106,9 @@ std::vector<std::string> words(const QuestionArgs& args) {
 }
 
 int answerFile(const QuestionArgs& args, const std::vector<std::string>& given, ToolContext& context) {
-  const CalendarQuestion question = args.spec->question;
+  const CalendarQuestion question = args.row->question;
   // With --input the one word a question may take is N.
-  if (given.size() > (takesN(question) ? 1u : 0u)) throw usageError("usage: ttbase " + std::string(args.spec->usage));
+  if (given.size() > (takesN(question) ? 1u : 0u)) throw usageError("usage: ttbase " + std::string(args.row->usage));
   const std::string n = given.empty() ? std::string() : given.front();
   InputColumns input{{"date"}, {}};
   if (readsRange(question)) input.required = {"from", "to"};
@@ -123,7 +123,7 @@ int answerFile(const QuestionArgs& args, const std::vector<std::string>& given, 
 
 // Several dates of is: each answered on its own, as records are.
 int answerDates(const QuestionArgs& args, ToolContext& context) {
-  const CalendarQuestion question = args.spec->question;
+  const CalendarQuestion question = args.row->question;
   if (usesJson(args.records)) {
     std::vector<AskedRecord> asked;
     for (const std::string& date : args.dates) {
@@ -148,12 +148,12 @@ int answerDates(const QuestionArgs& args, ToolContext& context) {
 
 int runQuestion(const QuestionArgs& args, ToolContext& context) {
   const Output out(usesJson(args.records), context.rawGbk);
-  const CalendarQuestion question = args.spec->question;
+  const CalendarQuestion question = args.row->question;
   const std::vector<std::string> given = words(args);
   if (!args.records.input.empty()) return answerFile(args, given, context);
   const std::size_t needed = question == CalendarQuestion::kIs || takesN(question) ? 1 : 2;
   if (given.size() < needed || (question == CalendarQuestion::kAdd && given.size() < 2)) {
-    throw usageError("usage: ttbase " + std::string(args.spec->usage));
+    throw usageError("usage: ttbase " + std::string(args.row->usage));
   }
   if (question == CalendarQuestion::kIs && given.size() > 1) return answerDates(args, context);
   const CalendarAsk ask = readsRange(question) ? CalendarAsk{"", "", given[0], given[1]}
@@ -168,25 +168,25 @@ int runQuestion(const QuestionArgs& args, ToolContext& context) {
   return kExitOk;
 }
 
-Subcommand addQuestion(CLI::App* calendar, const QuestionSpec& spec, ToolContext& context) {
+Subcommand addQuestion(CLI::App* calendar, const QuestionRow& row, ToolContext& context) {
   auto args = std::make_shared<QuestionArgs>();
-  args->spec = &spec;
-  CLI::App* sub = calendar->add_subcommand(spec.name, spec.description);
+  args->row = &row;
+  CLI::App* sub = calendar->add_subcommand(row.name, row.description);
   sub->fallthrough();  // the tool's global options may follow
-  if (spec.question == CalendarQuestion::kIs) {
+  if (row.question == CalendarQuestion::kIs) {
     args->options.push_back(
-        sub->add_option(spec.positionals[0].first, args->dates, spec.positionals[0].second)->type_name("DATE..."));
+        sub->add_option(row.positionals[0].first, args->dates, row.positionals[0].second)->type_name("DATE..."));
   } else {
-    for (std::size_t i = 0; i < spec.positionals.size(); ++i) {
-      args->options.push_back(sub->add_option(spec.positionals[i].first, args->values[i], spec.positionals[i].second)
-                                  ->type_name(spec.positionals[i].first));
+    for (std::size_t i = 0; i < row.positionals.size(); ++i) {
+      args->options.push_back(sub->add_option(row.positionals[i].first, args->values[i], row.positionals[i].second)
+                                  ->type_name(row.positionals[i].first));
     }
   }
   addRecordOptions(sub, args->records);
-  const std::string columns = readsRange(spec.question) ? "from and to"
-                              : takesN(spec.question)   ? "date and n (unless N is given)"
-                                                        : "date";
-  sub->footer("ttbase " + std::string(spec.usage) + ".\n--input reads the columns " + columns + ".");
+  const std::string columns = readsRange(row.question) ? "from and to"
+                              : takesN(row.question)   ? "date and n (unless N is given)"
+                                                       : "date";
+  sub->footer("ttbase " + std::string(row.usage) + ".\n--input reads the columns " + columns + ".");
   return {sub, [args, &context] { context.exitStatus = runQuestion(*args, context); }};
 }
 
@@ -254,7 +254,7 @@ Command addCalendarCommand(CLI::App& app, ToolContext& context) {
   sub->require_subcommand(1, 1);
   sub->fallthrough();
   auto subcommands = std::make_shared<Subcommands>();
-  for (const QuestionSpec& spec : kQuestions) subcommands->push_back(addQuestion(sub, spec, context));
+  for (const QuestionRow& row : kQuestions) subcommands->push_back(addQuestion(sub, row, context));
   subcommands->push_back(addMonth(sub, context));
   subcommands->push_back(addInfo(sub, context));
   sub->footer(

@@ -11,6 +11,7 @@
 #include <boost/weak_ptr.hpp>
 
 #include "calendar_fixture.h"
+#include "local_noon.h"
 #include "ttservice/trade_calendar.h"
 #include "ttutils/clock.h"
 
@@ -72,16 +73,6 @@ TEST_F(CalcOverdueTest, CapOccupationDaysTellsWhatTheCountRestsOn) {
     }
   }
   EXPECT_THROW(daysOf(kRepo1Day, "99991231"), std::out_of_range);
-}
-
-std::int64_t localNoon(int date) {
-  std::tm local{};
-  local.tm_year = date / 10000 - 1900;
-  local.tm_mon = date / 100 % 100 - 1;
-  local.tm_mday = date % 100;
-  local.tm_hour = 12;
-  local.tm_isdst = -1;
-  return static_cast<std::int64_t>(std::mktime(&local));
 }
 
 TEST_F(CalcOverdueTest, TodayIsThePlatformClocksDay) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "local_noon.h"
 #include "ttutils/clock.h"
 
 namespace ttservice {
@@ -74,16 +75,6 @@ TEST(CalendarDateTest, FormatsZeroFilledDigits) {
     EXPECT_EQ(formatDate(c.date), c.compact) << c.date;
     EXPECT_EQ(formatIsoDate(c.date), c.iso) << c.date;
   }
-}
-
-std::int64_t localNoon(int date) {
-  std::tm local{};
-  local.tm_year = date / 10000 - 1900;
-  local.tm_mon = date / 100 % 100 - 1;
-  local.tm_mday = date % 100;
-  local.tm_hour = 12;
-  local.tm_isdst = -1;
-  return static_cast<std::int64_t>(std::mktime(&local));
 }
 
 TEST(CalendarDateTest, TodayFollowsTheFixedClock) {

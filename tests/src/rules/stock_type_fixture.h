@@ -9,6 +9,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "local_noon.h"
 #include "stock_type_registry_fixture.h"
 #include "ttdatacenter/fixed_clock_primitive.h"
 #include "ttdatacenter/memory_data_center.h"
@@ -27,17 +28,6 @@ class CountingDataCenter : public MemoryDataCenter {
   }
   std::vector<std::pair<std::string, std::string>> lookups;
 };
-
-// Seconds of local noon on a yyyymmdd date: safely inside that day whatever the zone.
-inline std::int64_t localNoon(int date) {
-  std::tm local{};
-  local.tm_year = date / 10000 - 1900;
-  local.tm_mon = date / 100 % 100 - 1;
-  local.tm_mday = date % 100;
-  local.tm_hour = 12;
-  local.tm_isdst = -1;
-  return static_cast<std::int64_t>(std::mktime(&local));
-}
 
 // The recording registry, a counting data centre and a fixed "today",
 // registered in the process-wide service registry for each test.

@@ -141,8 +141,8 @@ TEST_F(StockTypeFrameTest, TodayComesFromThePrimitiveBeforeTheLocalClock) {
   registry().add(137, "SH", "019547");
   auto detail = addDetail("SH", "019547");
   detail->expireDate = "20250614";
-  clock->setFixedTime(testing_rules::localNoon(20240614));
-  utils::setFixedTime(static_cast<double>(testing_rules::localNoon(20240615)));
+  clock->setFixedTime(localNoon(20240614));
+  utils::setFixedTime(static_cast<double>(localNoon(20240615)));
   EXPECT_FALSE(isTypedStock(1045, "SH", "019547", ""));
 }
 
