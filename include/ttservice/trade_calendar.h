@@ -17,7 +17,7 @@ namespace ttservice {
 // What the calendar knows of a day.
 enum class DayStanding {
   kOfficial,     // inside the span of the exchange's published calendar
-  kProvisional,  // inside the provisional span: weekdays minus the statutory holidays, notice not yet out
+  kProvisional,  // inside the provisional span: weekdays minus the statutory holidays and make-up days, notice not out
   kOutside,      // outside both spans: the calculator's rule answers (before: holiday; after: Monday-Friday)
   kInvalidDate   // not a real YYYYMMDD date of 1400-01-01..9999-12-31
 };

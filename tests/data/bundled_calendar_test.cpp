@@ -2,7 +2,7 @@
 // exchange: every weekday from 1990-12-19, the exchange's first trading day, to
 // 2026-12-31 is listed exactly when the exchange was open, the header's counts
 // are the file's, and the provisional calendar holds exactly the weekdays of
-// 2027 minus its statutory holidays. (tools/calendar/generate_calendar.py
+// 2027 minus its statutory holidays and their make-up days. (tools/calendar/generate_calendar.py
 // --check ties both files to data/closures.csv; this table is a second, separate
 // copy of the closures.)
 #include <algorithm>
@@ -269,26 +269,80 @@ TEST(BundledCalendarTest, ListsNoWeekendAndCountsAsTheHeaderSays) {
 }
 
 // 2027's notice is not out: the provisional calendar is every weekday of 2027
-// minus the statutory holidays on weekdays (New Year's Day; the Spring Festival
-// eve and new year's days, 5 to 8 February; Qingming; Dragon Boat; Mid-Autumn;
-// National Day, whose 2 and 3 October fall on a weekend; Labour Day's 1 and 2
-// May fall on one too).
-TEST(BundledCalendarTest, ProvisionalCalendarHoldsTheWeekdaysOf2027MinusItsHolidays) {
+// minus its statutory holidays that fall on weekdays and the working days that
+// make up for those on a Saturday or a Sunday (Article 6 of the national
+// holiday rules). Each of the thirteen days is checked from the table's row to
+// the generated file.
+struct ProvisionalClosure {
+  greg::date day;
+  const char* reason;  // what the table's reason for the day begins with
+};
+const ProvisionalClosure kClosed2027[] = {
+    {greg::date(2027, 1, 1), "New Year's Day"},
+    {greg::date(2027, 2, 5), "Spring Festival ("},  // its eve
+    {greg::date(2027, 2, 8), "Spring Festival ("},  // new year's days 6 to 8 February, a Saturday, Sunday, Monday
+    {greg::date(2027, 2, 9), "Spring Festival: made up for 6 and 7 February"},
+    {greg::date(2027, 2, 10), "Spring Festival: made up for 6 and 7 February"},
+    {greg::date(2027, 4, 5), "Qingming Festival"},
+    {greg::date(2027, 5, 3), "Labour Day: made up for 1 and 2 May"},
+    {greg::date(2027, 5, 4), "Labour Day: made up for 1 and 2 May"},
+    {greg::date(2027, 6, 9), "Dragon Boat Festival"},
+    {greg::date(2027, 9, 15), "Mid-Autumn Festival"},
+    {greg::date(2027, 10, 1), "National Day ("},
+    {greg::date(2027, 10, 4), "National Day: made up for 2 and 3 October"},
+    {greg::date(2027, 10, 5), "National Day: made up for 2 and 3 October"},
+};
+
+struct TableRow {
+  greg::date first;
+  greg::date last;
+  std::string standing;
+  std::string reason;
+};
+
+// The rows of closures.csv (the bundled table quotes no field).
+std::vector<TableRow> closureRows() {
+  std::ifstream in(TTSERVICE_DATA_DIR "/closures.csv");
+  std::vector<TableRow> rows;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#' || line.rfind("first,", 0) == 0) continue;
+    std::vector<std::string> fields;
+    std::size_t at = 0;
+    for (int i = 0; i < 4; ++i) {
+      const std::size_t comma = line.find(',', at);
+      fields.push_back(line.substr(at, comma - at));
+      at = comma + 1;
+    }
+    rows.push_back({greg::from_simple_string(fields[0]), greg::from_simple_string(fields[1]), fields[2], fields[3]});
+  }
+  return rows;
+}
+
+TEST(BundledCalendarTest, ProvisionalCalendarCloses2027ByTheHolidayRules) {
   const std::string path = TTSERVICE_DATA_DIR "/calendar_provisional.txt";
-  const std::set<greg::date> holidays = {
-      greg::date(2027, 1, 1), greg::date(2027, 2, 5),  greg::date(2027, 2, 8),  greg::date(2027, 4, 5),
-      greg::date(2027, 6, 9), greg::date(2027, 9, 15), greg::date(2027, 10, 1),
-  };
+  const std::set<std::string> provisional = tradeDatesOf(path);
+  const std::vector<TableRow> rows = closureRows();
+  std::set<greg::date> closed;
+  for (const ProvisionalClosure& c : kClosed2027) {
+    const std::string day = greg::to_iso_extended_string(c.day);
+    closed.insert(c.day);
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [&](const TableRow& r) { return r.first <= c.day && c.day <= r.last; });
+    ASSERT_NE(row, rows.end()) << day << ": no row of closures.csv closes it";
+    EXPECT_EQ(row->standing, "provisional") << day;
+    EXPECT_EQ(row->reason.rfind(c.reason, 0), 0u) << day << ": " << row->reason;
+    EXPECT_EQ(provisional.count(day), 0u) << day << " is listed as a trade date";
+  }
   std::set<std::string> expected;
   for (greg::date day(2027, 1, 1); day <= greg::date(2027, 12, 31); day += greg::days(1)) {
-    if (!isWeekend(day) && holidays.count(day) == 0) expected.insert(greg::to_iso_extended_string(day));
+    if (!isWeekend(day) && closed.count(day) == 0) expected.insert(greg::to_iso_extended_string(day));
   }
-  const std::set<std::string> provisional = tradeDatesOf(path);
   EXPECT_EQ(provisional, expected);
-  EXPECT_EQ(provisional.size(), 254u);
+  EXPECT_EQ(provisional.size(), 248u);
   const std::vector<std::string> header = headerLines(path);
   EXPECT_TRUE(hasLine(header, "# provisional: 2027-01-01 to 2027-12-31"));
-  EXPECT_EQ(headerCounts(path), (std::map<int, int>{{2027, 254}}));
+  EXPECT_EQ(headerCounts(path), (std::map<int, int>{{2027, 248}}));
 }
 
 }  // namespace

@@ -150,11 +150,11 @@ void noteDayStanding(DayStanding standing, const std::string& asked, ToolContext
   const auto calendar = loadedCalendar();
   if (standing == DayStanding::kProvisional) {
     const TradeCalendar::Span provisional = calendar->provisionalSpan();
-    context.warnings.warn(WarningKind::kProvisionalDays,
-                          "the answer to '" + asked + "' rests on provisional trade dates (" +
-                              ttservice::formatIsoDate(provisional.first) + " to " +
-                              ttservice::formatIsoDate(provisional.last) +
-                              ": weekdays minus the statutory holidays; the exchange's notice is not out yet)");
+    context.warnings.warn(
+        WarningKind::kProvisionalDays,
+        "the answer to '" + asked + "' rests on provisional trade dates (" +
+            ttservice::formatIsoDate(provisional.first) + " to " + ttservice::formatIsoDate(provisional.last) +
+            ": weekdays minus the statutory holidays and their make-up days; the exchange's notice is not out yet)");
   } else if (standing == DayStanding::kOutside) {
     context.warnings.warn(WarningKind::kDateOutsideCalendar,
                           "the answer to '" + asked + "' rests on days outside the loaded trade calendar (" +

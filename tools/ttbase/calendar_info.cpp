@@ -29,9 +29,11 @@ ttservice::DayStanding yearStanding(const TradeCalendar& calendar, int year) {
 Json yearsJson(const TradeCalendar& calendar) {
   Json years = Json::array();
   for (const auto& [year, count] : calendar.yearCounts()) {
-    years.push_back({{"year", year},
-                     {"tradeDates", count},
-                     {"dayStanding", ttservice::dayStandingName(yearStanding(calendar, year))}});
+    const ttservice::DayStanding standing = yearStanding(calendar, year);
+    Json entry = {{"year", year}, {"tradeDates", count}, {"dayStanding", ttservice::dayStandingName(standing)}};
+    // The notice of a provisional year can only close more weekdays.
+    if (standing == ttservice::DayStanding::kProvisional) entry["tradeDatesAtMost"] = true;
+    years.push_back(std::move(entry));
   }
   return years;
 }
@@ -104,6 +106,11 @@ void printCalendarInfo(const Json& info) {
     char row[64];
     std::snprintf(row, sizeof row, "%-4d  %-11d  ", year["year"].get<int>(), year["tradeDates"].get<int>());
     Output::line(row + year["dayStanding"].get<std::string>());
+  }
+  if (!info["provisionalYears"].empty()) {
+    Output::line("");
+    Output::line("A provisional year's count is an upper bound: its notice usually closes more weekdays");
+    Output::line("(around the Spring Festival and National Day) in exchange for weekend working days.");
   }
 }
 

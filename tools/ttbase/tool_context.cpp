@@ -106,11 +106,11 @@ ttservice::DayStanding ToolContext::checkCountedDays(const std::string& market, 
   const ttservice::TradeCalendar::Span known = calendar->knownSpan();
   const ttservice::TradeCalendar::Span provisional = calendar->provisionalSpan();
   if (standing == ttservice::DayStanding::kProvisional) {
-    warnings.warn(WarningKind::kProvisionalDays,
-                  "the count for trade date " + yyyymmdd + " rests on provisional trade dates (" +
-                      ttservice::formatIsoDate(provisional.first) + " to " +
-                      ttservice::formatIsoDate(provisional.last) +
-                      ": weekdays minus the statutory holidays; the exchange's notice is not out yet)");
+    warnings.warn(
+        WarningKind::kProvisionalDays,
+        "the count for trade date " + yyyymmdd + " rests on provisional trade dates (" +
+            ttservice::formatIsoDate(provisional.first) + " to " + ttservice::formatIsoDate(provisional.last) +
+            ": weekdays minus the statutory holidays and their make-up days; the exchange's notice is not out yet)");
   } else if (standing == ttservice::DayStanding::kOutside &&
              calendar->standing(date) != ttservice::DayStanding::kOutside) {
     // (A trade date outside the calendar has had its own warning.)

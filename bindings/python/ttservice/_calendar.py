@@ -1,8 +1,8 @@
 """The exchange's trade calendar over dates, arrays and Series of dates.
 
 Answers rest on the calendar's official span (the exchange's published trade
-dates) or its provisional span (weekdays minus the statutory holidays of a
-year whose notice is not out yet): the latter warn with ProvisionalWarning.
+dates) or its provisional span (weekdays minus the statutory holidays and
+their make-up days, of a year whose notice is not out yet): the latter warn with ProvisionalWarning.
 A date outside both raises OutsideCalendarError.
 """
 

@@ -13,8 +13,9 @@ class OutsideCalendarError(ValueError):
 class ProvisionalWarning(UserWarning):
     """An answer rests on a provisional day.
 
-    Provisional days are weekdays minus the statutory holidays of a year whose
-    exchange notice is not out yet; the notice may still close other days.
+    Provisional days are weekdays minus the statutory holidays (and the working
+    days that make up for those on a weekend) of a year whose exchange notice
+    is not out yet; the notice may still close other days.
     ``warnings.simplefilter("error", ttservice.ProvisionalWarning)`` makes
     such answers raise instead.
     """

@@ -175,10 +175,10 @@ TEST(CalendarCommand, ProvisionalAndOutsideAnswersAreWarnedAbout) {
   } cases[] = {
       {{"calendar", "next", "20261230"}, "20261231\n", ""},
       {{"calendar", "next", "20261231"}, "20270104\n", "rests on provisional trade dates"},
-      {{"calendar", "count", "20270101", "20271231"}, "254\n", "rests on provisional trade dates"},
+      {{"calendar", "count", "20270101", "20271231"}, "248\n", "rests on provisional trade dates"},
       {{"calendar", "is", "19900102"}, "false\n", "rests on days outside the loaded trade calendar"},
       {{"calendar", "next", "20271231"}, "20280103\n", "rests on days outside the loaded trade calendar"},
-      {{"calendar", "count", "20261201", "20280131"}, "298\n", "rests on days outside the loaded trade calendar"},
+      {{"calendar", "count", "20261201", "20280131"}, "292\n", "rests on days outside the loaded trade calendar"},
       {{"calendar", "is", "20270104", "20270105", "20280103"},
        "true\ntrue\ntrue\n",
        "rests on provisional trade dates"},
@@ -239,7 +239,8 @@ TEST(CalendarCommand, InfoNamesTheSpansAndWarnsBeforeTheOfficialEnd) {
   EXPECT_EQ(info["provisional"]["file"], TTBASE_DATA_DIR "/calendar_provisional.txt");
   EXPECT_EQ(info["provisionalYears"], json({2027}));
   EXPECT_EQ(info["years"].front(), json({{"year", 1990}, {"tradeDates", 9}, {"dayStanding", "official"}}));
-  EXPECT_EQ(info["years"].back(), json({{"year", 2027}, {"tradeDates", 254}, {"dayStanding", "provisional"}}));
+  EXPECT_EQ(info["years"].back(),
+            json({{"year", 2027}, {"tradeDates", 248}, {"dayStanding", "provisional"}, {"tradeDatesAtMost", true}}));
   EXPECT_EQ(info["officialDaysLeft"], 825);
   const struct {
     const char* now;
@@ -255,7 +256,8 @@ TEST(CalendarCommand, InfoNamesTheSpansAndWarnsBeforeTheOfficialEnd) {
     const ToolResult result = bundled({"--now", c.now, "calendar", "info"});
     EXPECT_EQ(result.status, 0) << c.now;
     EXPECT_NE(result.out.find("provisional years   2027\n"), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find("\n2027  254          provisional\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("\n2027  248          provisional\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("A provisional year's count is an upper bound"), std::string::npos) << result.out;
     EXPECT_EQ(result.err.empty(), *c.warning == '\0') << c.now << ": " << result.err;
     EXPECT_NE(result.err.find(c.warning), std::string::npos) << result.err;
     EXPECT_EQ(bundled({"--strict", "--now", c.now, "calendar", "info"}).status, *c.warning == '\0' ? 0 : 1) << c.now;

@@ -155,6 +155,16 @@ namespace {
 // On the bundled calendar: an answer that rests on a provisional day, or
 // whose count runs past the known days, says so (once), --strict fails on it,
 // and the JSON answer carries the weakest standing of the days counted.
+// 2027 by the holiday rules: a 1-day repo done on Wednesday 29 September
+// expires on the 30th, settles then and returns on Wednesday 6 October, past
+// National Day (1 October) and its make-up days (4 and 5 October).
+TEST(CountedDaysTest, RepoDaysOf2027SkipTheMakeUpDays) {
+  const ToolResult answer = runTool({"overdue", "SH", "204001", "20270929"});
+  ASSERT_EQ(answer.status, 0) << answer.err;
+  EXPECT_EQ(answer.out, "6\n");
+  EXPECT_NE(answer.err.find("rests on provisional trade dates"), std::string::npos) << answer.err;
+}
+
 TEST(CountedDaysTest, AnswersSayWhenTheyRestOnProvisionalOrOutsideDays) {
   const struct {
     const char* date;
