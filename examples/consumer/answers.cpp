@@ -45,6 +45,20 @@ void printAnswers(const ttservice::LoadedDataFolder& data, const Instrument& i, 
   if (days > 0) std::cout << "  capital occupied " << days << " days when traded on " << tradeDate << '\n';
 }
 
+// The calendar's official span (the exchange's published dates) and the
+// provisional one after it (the holiday rules, the notice not out yet).
+void printSpans(const ttservice::TradeCalendar& calendar, const ttservice::LoadedDataFolder& data) {
+  const ttservice::TradeCalendar::Span official = calendar.officialSpan();
+  const ttservice::TradeCalendar::Span provisional = calendar.provisionalSpan();
+  std::cout << "trade calendar: official " << ttservice::formatIsoDate(official.first) << " to "
+            << ttservice::formatIsoDate(official.last);
+  if (provisional.first != 0) {
+    std::cout << ", provisional " << ttservice::formatIsoDate(provisional.first) << " to "
+              << ttservice::formatIsoDate(provisional.last) << " (" << data.provisionalCalendar << ")";
+  }
+  std::cout << '\n';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,8 +84,8 @@ int main(int argc, char** argv) {
     std::cerr << "answers: " << error.errorMsg() << '\n';
     return 1;
   }
-  std::cout << "loaded " << data.registry << ", " << data.details << ", " << data.calendar << " (trade dates "
-            << data.calendarFirstDate << " to " << data.calendarLastDate << ")\n";
+  std::cout << "loaded " << data.registry << ", " << data.details << ", " << data.calendar << '\n';
+  printSpans(*data.tradeCalendar, data);
   const Instrument instruments[] = {
       {"share", "SH", "600000"},
       {"ST share (an invented code)", "SZ", "000X01"},

@@ -1,27 +1,41 @@
 #include "version_text.h"
 
+#include <filesystem>
+
 #include "data_paths.h"
-#include "tttradedate/trade_calendar_loader.h"
+#include "ttservice/calendar_date.h"
+#include "ttservice/trade_calendar.h"
 
 namespace ttbase_tool {
 namespace {
 
-std::string bundledCalendarRange() {
+// "official 1990-12-19 to 2026-12-31 (path)"
+std::string spanLine(const char* kind, ttservice::TradeCalendar::Span span, const std::string& path) {
+  return std::string("bundled calendar: ") + kind + " " + ttservice::formatIsoDate(span.first) + " to " +
+         ttservice::formatIsoDate(span.last) + " (" + path + ")";
+}
+
+// Read as every command reads it: the same loader, so that --version names
+// the spans the answers rest on.
+std::string bundledCalendarSpans() {
   const std::string path = resolveDataFiles(DataOptions()).calendar;
-  ttservice::MarketTradeDateMap dates;
-  const ttservice::TTError result = ttservice::loadTradeCalendar(path, "SH", dates);
-  if (!result.isSuccess()) return "bundled calendar: " + result.errorMsg();
-  // One market's keys "SH:YYYY-MM-DD" sort by date.
-  if (dates.empty()) return "bundled calendar: no trade date (" + path + ")";
-  return "bundled calendar: " + dates.begin()->second->getTradeDate() + " to " +
-         dates.rbegin()->second->getTradeDate() + " (" + path + ")";
+  const std::string provisionalPath = (std::filesystem::path(path).parent_path() / "calendar_provisional.txt").string();
+  std::string error;
+  const auto calendar = ttservice::TradeCalendar::load(path, provisionalPath, &error);
+  if (!calendar) return "bundled calendar: " + error;
+  if (calendar->officialSpan().first == 0) return "bundled calendar: no trade date (" + path + ")";
+  std::string text = spanLine("official", calendar->officialSpan(), path);
+  if (calendar->provisionalSpan().first != 0) {
+    text += "\n" + spanLine("provisional", calendar->provisionalSpan(), provisionalPath);
+  }
+  return text;
 }
 
 }  // namespace
 
 std::string versionText() {
   // The tool is built with the library it ships with: one version for both.
-  return std::string("ttbase " TTBASE_VERSION " (trader base library " TTBASE_VERSION ")\n") + bundledCalendarRange();
+  return std::string("ttbase " TTBASE_VERSION " (trader base library " TTBASE_VERSION ")\n") + bundledCalendarSpans();
 }
 
 }  // namespace ttbase_tool

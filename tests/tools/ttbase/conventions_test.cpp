@@ -87,8 +87,11 @@ TEST_F(ToolTest, VersionNamesTheLibraryAndTheBundledCalendar) {
   EXPECT_EQ(shortFlag.status, 0) << shortFlag.err;
   EXPECT_EQ(shortFlag.out, result.out);
   EXPECT_NE(result.out.find("trader base library "), std::string::npos) << result.out;
-  EXPECT_NE(result.out.find("bundled calendar: "), std::string::npos) << result.out;
-  EXPECT_NE(result.out.find(" to "), std::string::npos) << result.out;
+  // Both spans, as the commands load them.
+  EXPECT_NE(result.out.find("\nbundled calendar: official 1990-12-19 to 2026-12-31 ("), std::string::npos)
+      << result.out;
+  EXPECT_NE(result.out.find("\nbundled calendar: provisional 2027-01-01 to 2027-12-31 ("), std::string::npos)
+      << result.out;
 }
 
 TEST_F(ToolTest, QuietIsAnswersWithTheStatusAlone) {
