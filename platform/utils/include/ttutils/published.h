@@ -2,6 +2,7 @@
 #define TTUTILS_PUBLISHED_H_
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -12,32 +13,118 @@ namespace ttservice {
 // A new identifier, never 0, unique among all the Published objects of the process.
 __attribute__((visibility("default"))) std::uint64_t publishedId();
 
+namespace published_detail {
+
+// What one live Pin protects: the value it reads, announced to writers, and
+// the object it was read from. A slot belongs to one thread; only `value`
+// and `wanted` are read by other threads.
+struct ThreadSlots;
+struct Slot {
+  std::atomic<const void*> value{nullptr};  // null: free
+  std::atomic<bool> wanted{false};          // a writer waits for this value to be let go
+  std::uint64_t id = 0;                     // the Published read (owner thread only)
+  unsigned holds = 0;                       // Pins of the owner thread that share the slot
+  ThreadSlots* record = nullptr;            // the record the slot belongs to
+  std::uint32_t bit = 0;                    // its bit in the record's `used`
+};
+
+// The slots of one reading thread. Records are never freed: a record of an
+// ended thread goes to the next new thread, so their number is the most
+// threads that ever read at once.
+struct ThreadSlots {
+  static constexpr int kSlots = 16;  // nested pins of one thread at a time
+  ThreadSlots() {
+    for (int i = 0; i < kSlots; ++i) {
+      slots[i].record = this;
+      slots[i].bit = std::uint32_t{1} << i;
+    }
+  }
+  Slot slots[kSlots];
+  std::uint32_t used = 0;  // the slots that live Pins hold (owner thread only)
+  std::atomic<bool> inUse{false};
+  ThreadSlots* next = nullptr;  // the process-wide list, pushed only
+};
+
+// A record for a new reading thread (one of an ended thread when there is
+// one), and its return when the thread ends.
+__attribute__((visibility("default"))) ThreadSlots* takeThreadSlots();
+__attribute__((visibility("default"))) void giveBackThreadSlots(ThreadSlots* record);
+
+// How many thread records there are: the most threads that read at once.
+__attribute__((visibility("default"))) std::size_t threadSlotRecords();
+
+// Hands over a value that no longer is current: it is freed now when no slot
+// holds it, else when the last slot that holds it lets it go.
+__attribute__((visibility("default"))) void retire(std::shared_ptr<const void> value);
+
+// Frees the retired values that no slot holds any more.
+__attribute__((visibility("default"))) void reclaim();
+
+// The calling thread's record once taken: a plain thread-local pointer, so
+// that a read costs one thread-local access and no initialisation guard.
+// Each shared object that reads keeps its own (these inlines are hidden), and
+// its own record with it.
+inline ThreadSlots*& cachedThreadSlots() {
+  static thread_local ThreadSlots* slots = nullptr;
+  return slots;
+}
+
+// Set once the thread's record has been given back (at thread or process
+// exit): reads then take a locked copy.
+inline bool& threadSlotsGone() {
+  static thread_local bool gone = false;
+  return gone;
+}
+
+struct ThreadRecord {
+  ThreadSlots* const record = takeThreadSlots();
+  ThreadRecord() = default;
+  ThreadRecord(const ThreadRecord&) = delete;
+  ThreadRecord& operator=(const ThreadRecord&) = delete;
+  ~ThreadRecord() {
+    cachedThreadSlots() = nullptr;
+    threadSlotsGone() = true;
+    giveBackThreadSlots(record);
+  }
+};
+
+inline ThreadSlots* firstThreadSlots() {
+  if (threadSlotsGone()) return nullptr;
+  static thread_local ThreadRecord thread;
+  return cachedThreadSlots() = thread.record;
+}
+
+// The calling thread's record; null once the thread's record is given back.
+inline ThreadSlots* threadSlots() {
+  ThreadSlots* slots = cachedThreadSlots();
+  return slots != nullptr ? slots : firstThreadSlots();
+}
+
+}  // namespace published_detail
+
 // An immutable value that writers replace while any number of threads read
-// it, without a lock or a shared reference count on the read path.
+// it, without a lock or a shared reference count on the read path, for any
+// number of Published objects.
 //
-// Each thread keeps a snapshot of the value (a shared pointer in a small
-// thread-local cache) together with the generation it was taken at. A read
-// compares that generation with the current one, an acquire-load that
-// writes nothing; only after a publish does a thread take the lock once to
-// refresh its snapshot. A reader keeps what it started with: while a Pin of
-// a thread lives, later reads on that thread (nested calls) answer the same
-// value, and a publish never destroys it. An old value is freed when the
-// last thread that held it refreshes or ends, so publishing again and again
-// keeps memory flat.
+// A read announces the value it takes in a slot of its own thread (one
+// store, which other threads only read) and checks that the value is still
+// current; a publish swaps the value and hands the old one over to be freed
+// once no slot announces it. So a reader keeps what it started with, and an
+// old value is freed by the publish itself when no Pin holds it, else when
+// its last Pin goes. While a Pin lives, later reads of the same object on the
+// same thread (nested calls) answer the same value. Nothing is kept per
+// object and thread: objects may come and go without memory growing.
 //
-// One cache per value type T and thread, of kCacheEntries entries: a thread
-// that reads more Published<T> objects than that takes turns between them.
-// Identifiers come from one counter of the whole process (publishedId, out of
-// line in ttutils), so a shared object built with hidden inlines, which keeps
-// caches of its own for T, never takes one Published<T> for another: reading
-// the same object from code of two shared objects costs a snapshot in each,
-// nothing more.
+// A Pin belongs to the thread that read it and must end on that thread.
 template <typename T>
 class Published {
  public:
-  explicit Published(std::shared_ptr<const T> initial) : id_(publishedId()), value_(std::move(initial)) {}
+  explicit Published(std::shared_ptr<const T> initial)
+      : id_(publishedId()), value_(std::move(initial)), current_(value_.get()) {}
   Published(const Published&) = delete;
   Published& operator=(const Published&) = delete;
+  // Pins that outlive the object keep their value.
+  ~Published() { published_detail::retire(std::move(value_)); }
 
   class Pin;
 
@@ -45,7 +132,15 @@ class Published {
   Pin read() const;
 
   // Replaces the value; readers pick the new one up whole at their next read.
-  void publish(std::shared_ptr<const T> value);
+  void publish(std::shared_ptr<const T> value) {
+    std::shared_ptr<const T> old;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      old = std::exchange(value_, std::move(value));
+      current_.store(value_.get(), std::memory_order_seq_cst);
+    }
+    published_detail::retire(std::move(old));
+  }
 
   // The current value, taken under the lock: for writers and rare readers.
   std::shared_ptr<const T> current() const {
@@ -54,85 +149,32 @@ class Published {
   }
 
  private:
-  static constexpr int kCacheEntries = 4;
-
-  struct Entry {
-    std::uint64_t id = 0;
-    std::uint64_t generation = 0;
-    std::shared_ptr<const T> value;
-    int pins = 0;
-  };
-
-  struct Cache {
-    Entry entries[kCacheEntries];
-    unsigned nextVictim = 0;
-    Cache() { live() = this; }
-    ~Cache() {
-      live() = nullptr;
-      gone() = true;
-    }
-  };
-
-  // The thread's cache once it is built: a plain thread-local pointer, so
-  // that a read costs one thread-local access and no initialisation guard.
-  static Cache*& live() {
-    static thread_local Cache* cache = nullptr;
-    return cache;
-  }
-
-  // Set once the thread's cache has been destroyed (at thread or process
-  // exit): reads then fall back to a locked copy.
-  static bool& gone() {
-    static thread_local bool flag = false;
-    return flag;
-  }
-
-  static Cache* threadCache() {
-    Cache* cache = live();
-    return cache != nullptr ? cache : firstCache();
-  }
-
-  static Cache* firstCache() {
-    if (gone()) return nullptr;
-    static thread_local Cache cache;
-    return &cache;
-  }
-
-  Entry* entryOf(Cache& cache) const {
-    for (Entry& entry : cache.entries) {
-      if (entry.id == id_) return &entry;
-    }
-    return nullptr;
-  }
-
-  // An entry no Pin holds, taken in turn; none when every one is pinned.
-  static Entry* victim(Cache& cache) {
-    for (int tried = 0; tried < kCacheEntries; ++tried) {
-      Entry& entry = cache.entries[cache.nextVictim++ % kCacheEntries];
-      if (entry.pins == 0) return &entry;
-    }
-    return nullptr;
-  }
-
   const std::uint64_t id_;
   mutable std::mutex mutex_;
   std::shared_ptr<const T> value_;  // guarded by mutex_
-  std::atomic<std::uint64_t> generation_{1};
+  std::atomic<const T*> current_;   // value_.get(), for readers
 };
 
-// A value read from a Published<T>: the thread's snapshot, or an own copy
-// when the thread's cache could not hold it.
+// A value read from a Published<T>: announced in a slot of the thread, or an
+// own copy when the thread has no slot left.
 template <typename T>
 class Published<T>::Pin {
  public:
-  Pin(Pin&& other) noexcept : value_(other.value_), entry_(other.entry_), own_(std::move(other.own_)) {
-    other.entry_ = nullptr;
+  Pin(Pin&& other) noexcept : value_(other.value_), slot_(other.slot_), own_(std::move(other.own_)) {
+    other.slot_ = nullptr;
   }
   Pin(const Pin&) = delete;
   Pin& operator=(const Pin&) = delete;
   Pin& operator=(Pin&&) = delete;
   ~Pin() {
-    if (entry_ != nullptr) --entry_->pins;
+    if (slot_ == nullptr || --slot_->holds > 0) return;
+    slot_->record->used &= ~slot_->bit;
+    slot_->value.store(nullptr, std::memory_order_seq_cst);
+    // A writer found the value held here: it may be freed now.
+    if (slot_->wanted.load(std::memory_order_seq_cst)) {
+      slot_->wanted.store(false, std::memory_order_relaxed);
+      published_detail::reclaim();
+    }
   }
 
   const T& operator*() const { return *value_; }
@@ -141,52 +183,41 @@ class Published<T>::Pin {
 
  private:
   friend class Published<T>;
-  Pin(const T* value, Entry* entry) : value_(value), entry_(entry) {
-    if (entry_ != nullptr) ++entry_->pins;
-  }
-  explicit Pin(std::shared_ptr<const T> own) : value_(own.get()), entry_(nullptr), own_(std::move(own)) {}
+  Pin(const T* value, published_detail::Slot* slot) : value_(value), slot_(slot) {}
+  explicit Pin(std::shared_ptr<const T> own) : value_(own.get()), slot_(nullptr), own_(std::move(own)) {}
 
   const T* value_;
-  Entry* entry_;
+  published_detail::Slot* slot_;
   std::shared_ptr<const T> own_;
 };
 
 template <typename T>
 typename Published<T>::Pin Published<T>::read() const {
-  Cache* cache = threadCache();
-  if (cache == nullptr) return Pin(current());
-  Entry* entry = entryOf(*cache);
-  const std::uint64_t generation = generation_.load(std::memory_order_acquire);
-  // A pinned entry stays as it is: the outer reader keeps its value.
-  if (entry != nullptr && (entry->generation == generation || entry->pins > 0)) return Pin(entry->value.get(), entry);
-  if (entry == nullptr) entry = victim(*cache);
-  if (entry == nullptr) return Pin(current());
-  std::shared_ptr<const T> dropped;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    dropped = std::move(entry->value);
-    entry->value = value_;
-    entry->generation = generation_.load(std::memory_order_relaxed);
+  published_detail::ThreadSlots* slots = published_detail::threadSlots();
+  if (slots == nullptr) return Pin(current());
+  const std::uint32_t used = slots->used;
+  for (std::uint32_t held = used; held != 0; held &= held - 1) {
+    published_detail::Slot& slot = slots->slots[__builtin_ctz(held)];
+    if (slot.id != id_) continue;
+    ++slot.holds;  // nested: the outer reader's value
+    return Pin(static_cast<const T*>(slot.value.load(std::memory_order_relaxed)), &slot);
   }
-  entry->id = id_;
-  return Pin(entry->value.get(), entry);  // `dropped` goes after the lock
-}
-
-template <typename T>
-void Published<T>::publish(std::shared_ptr<const T> value) {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    value_.swap(value);
-    generation_.fetch_add(1, std::memory_order_release);
+  const std::uint32_t unused = ~used & ((std::uint32_t{1} << published_detail::ThreadSlots::kSlots) - 1);
+  if (unused == 0) return Pin(current());
+  published_detail::Slot* free = &slots->slots[__builtin_ctz(unused)];
+  // Announce, then check that the value is still current: a writer that
+  // swapped it before the check sees the announcement when it scans.
+  const T* value = current_.load(std::memory_order_seq_cst);
+  for (;;) {
+    free->value.store(value, std::memory_order_seq_cst);
+    const T* again = current_.load(std::memory_order_seq_cst);
+    if (again == value) break;
+    value = again;
   }
-  // The writer's own unpinned snapshot goes now, so that a single-threaded
-  // host sees the old value freed by the publish itself.
-  Cache* cache = threadCache();
-  Entry* entry = cache != nullptr ? entryOf(*cache) : nullptr;
-  if (entry != nullptr && entry->pins == 0) {
-    entry->id = 0;
-    entry->value.reset();
-  }
+  free->id = id_;
+  free->holds = 1;
+  slots->used = used | free->bit;
+  return Pin(value, free);
 }
 
 }  // namespace ttservice
