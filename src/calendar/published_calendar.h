@@ -6,8 +6,9 @@
 
 namespace ttservice {
 
-// The calculator's calendar, replaced beside its readers. Only ttbase names
-// this type, so its thread caches are ttbase's (see ttutils/published.h).
+// The calculator's calendar, replaced beside its readers. Only ttbase reads
+// it, so nested reads on one thread answer the calendar of the outer one (see
+// ttutils/published.h).
 using PublishedCalendar = Published<TradeCalendar>;
 
 }  // namespace ttservice
