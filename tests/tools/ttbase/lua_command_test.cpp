@@ -15,6 +15,15 @@ TEST_F(ToolTest, LuaStateIsTheLibrarys) {
   EXPECT_EQ(output({"lua", "-e", "print(_VERSION, type(setfenv))"}), "Lua 5.1\tfunction\n");
 }
 
+// dataFiles names the files the tool loaded, the provisional calendar when
+// one was read.
+TEST_F(ToolTest, LuaDataFilesNameTheProvisionalCalendarWhenOneWasRead) {
+  const std::string show = "local f = require('ttservice').dataFiles() print(f.calendar, f.provisionalCalendar)";
+  EXPECT_EQ(output({"lua", "-e", show}), files.path("calendar.txt") + "\tnil\n");
+  EXPECT_EQ(runTool({"lua", "-e", show}).out,
+            TTBASE_DATA_DIR "/calendar.txt\t" TTBASE_DATA_DIR "/calendar_provisional.txt\n");
+}
+
 TEST_F(ToolTest, LuaChunksRunBeforeTheScriptAndStdinIsAScript) {
   const std::string script = files.write("show.lua", "print(x)\n");
   EXPECT_EQ(output({"lua", "-e", "x = 1", "-e", "x = x + 1", script}), "2\n");
