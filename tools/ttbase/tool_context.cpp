@@ -49,8 +49,8 @@ void ToolContext::loadMarketData() {
   // --encoding is the input's: the details (the bundled ones are UTF-8) are
   // read as each file is, so that forcing GBK for a spreadsheet's export does
   // not misread them.
-  const ttservice::DataFolder folder{dataDirectory(data), data.registry, data.details, data.calendar, todayText(), {},
-                                     ttservice::TextEncoding::kAuto};
+  const ttservice::DataFolder folder{
+      dataDirectory(data), data.registry, data.details, data.calendar, todayText(), {}, ttservice::TextEncoding::kAuto};
   ttservice::LoadedDataFolder loaded;
   check(ttservice::loadDataFolder(folder, &loaded));
   if (loaded.detailsEncoding == ttservice::TextEncoding::kGbk) noteReadAsGbk(loaded.details);

@@ -231,8 +231,8 @@ TEST_F(ToolTest, LuaPromptAnswersHelpWithExamplesThatRun) {
   const std::string luaLines = "> > 1\n> \n";  // help = 1, print(help), the end
   ASSERT_GE(out.size(), luaLines.size());
   EXPECT_EQ(out.substr(out.size() - luaLines.size()), luaLines) << out;
-  for (const char* told : {"tt = require \"ttservice\"", "=tt.getCapOccupationDaysBycode(", "log(LLV_INFO",
-                           "=expr prints", "Ctrl-D"}) {
+  for (const char* told :
+       {"tt = require \"ttservice\"", "=tt.getCapOccupationDaysBycode(", "log(LLV_INFO", "=expr prints", "Ctrl-D"}) {
     EXPECT_NE(out.find(told), std::string::npos) << told << "\n" << out;
   }
   // The examples: the indented lines, each up to the two blanks before what it says.

@@ -89,7 +89,7 @@ struct DataProvenance {
   std::string calendar;
   std::string provisionalCalendar;  // the provisional calendar read; empty: none
   std::string tradeDate;            // YYYYMMDD
-  std::string firstUseFailure;  // why the installed data could not be loaded on first use, if they could not
+  std::string firstUseFailure;      // why the installed data could not be loaded on first use, if they could not
 };
 __attribute__((visibility("default"))) DataProvenance loadedDataProvenance();
 
