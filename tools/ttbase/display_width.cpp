@@ -33,19 +33,19 @@ constexpr Range kZeroWidth[] = {
 
 // Ascending. East Asian Wide and Fullwidth.
 constexpr Range kWide[] = {
-    {0x1100, 0x115F},    // Hangul Jamo initial consonants
-    {0x2E80, 0x303E},    // CJK radicals, Kangxi radicals, CJK symbols and punctuation
-    {0x3041, 0x33FF},    // Hiragana, Katakana, Bopomofo, Hangul compatibility Jamo, CJK strokes, enclosed, compatibility
-    {0x3400, 0x4DBF},    // CJK unified ideographs extension A
-    {0x4E00, 0x9FFF},    // CJK unified ideographs
-    {0xA000, 0xA4CF},    // Yi syllables and radicals
-    {0xA960, 0xA97F},    // Hangul Jamo extended A
-    {0xAC00, 0xD7A3},    // Hangul syllables
-    {0xF900, 0xFAFF},    // CJK compatibility ideographs
-    {0xFE10, 0xFE19},    // vertical forms
-    {0xFE30, 0xFE6F},    // CJK compatibility forms, small form variants
-    {0xFF00, 0xFF60},    // fullwidth forms
-    {0xFFE0, 0xFFE6},    // fullwidth signs
+    {0x1100, 0x115F},  // Hangul Jamo initial consonants
+    {0x2E80, 0x303E},  // CJK radicals, Kangxi radicals, CJK symbols and punctuation
+    {0x3041, 0x33FF},  // Hiragana, Katakana, Bopomofo, Hangul compatibility Jamo, CJK strokes, enclosed, compatibility
+    {0x3400, 0x4DBF},  // CJK unified ideographs extension A
+    {0x4E00, 0x9FFF},  // CJK unified ideographs
+    {0xA000, 0xA4CF},  // Yi syllables and radicals
+    {0xA960, 0xA97F},  // Hangul Jamo extended A
+    {0xAC00, 0xD7A3},  // Hangul syllables
+    {0xF900, 0xFAFF},  // CJK compatibility ideographs
+    {0xFE10, 0xFE19},  // vertical forms
+    {0xFE30, 0xFE6F},  // CJK compatibility forms, small form variants
+    {0xFF00, 0xFF60},  // fullwidth forms
+    {0xFFE0, 0xFFE6},  // fullwidth signs
     {0x1F300, 0x1F64F},  // pictographs and emoticons
     {0x1F900, 0x1F9FF},  // supplemental pictographs
     {0x20000, 0x2FFFD},  // CJK unified ideographs extensions B to F, compatibility supplement
@@ -75,9 +75,8 @@ struct Lead {
   unsigned char secondMax;
 };
 constexpr Lead kLeads[] = {
-    {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF}, {0xE1, 0xEC, 3, 0x80, 0xBF},
-    {0xED, 0xED, 3, 0x80, 0x9F}, {0xEE, 0xEF, 3, 0x80, 0xBF}, {0xF0, 0xF0, 4, 0x90, 0xBF},
-    {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
+    {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF}, {0xE1, 0xEC, 3, 0x80, 0xBF}, {0xED, 0xED, 3, 0x80, 0x9F},
+    {0xEE, 0xEF, 3, 0x80, 0xBF}, {0xF0, 0xF0, 4, 0x90, 0xBF}, {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
 };
 
 // The code point at text[at], and its length in bytes; 0 for a byte that

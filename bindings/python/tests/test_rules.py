@@ -84,7 +84,7 @@ def test_a_repo_counted_from_a_day_that_is_no_trade_date_warns_as_the_tool_does(
     assert saturday == 8  # the calculator's count, as the tool's overdue gives it
     assert [str(w.message) for w in record] == ["date 2024-09-28 is not a trade date of the loaded calendar"]
     assert record[0].filename == __file__
-    # Many dates: one warning naming the first, counting the others once each.
+    # Many dates: one warning naming the earliest, counting each other date once.
     days = ["2024-09-27", "2024-10-01", "2024-09-28", "2024-10-01", "2024-09-29"]
     with pytest.warns(tt.NotATradeDateWarning,
                       match=r"^date 2024-09-28 and 2 other dates are not trade dates of the loaded calendar$"):
