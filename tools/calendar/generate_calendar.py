@@ -32,7 +32,7 @@ FIRST_TRADE_DATE = datetime.date(1990, 12, 19)
 COLUMNS = ["first", "last", "standing", "reason", "notice"]
 STANDINGS = ("official", "provisional")
 DATE_TEXT = re.compile(r"\d{4}-\d{2}-\d{2}")
-ONE_DAY = datetime.timedelta(days=1)
+LAST_DATE = datetime.date.max  # 9999-12-31: no day follows it
 COMMAND = "python3 tools/calendar/generate_calendar.py"
 
 
@@ -50,11 +50,13 @@ class Closure:
         self.notice = notice
 
     def weekdays(self):
-        day = self.first
-        while day <= self.last:
-            if is_weekday(day):
-                yield day
-            day += ONE_DAY
+        return (day for day in days_of(self.first, self.last) if is_weekday(day))
+
+
+def days_of(first, last):
+    """Every day from first to last: never a step past last, which may be the last date there is."""
+    for ordinal in range(first.toordinal(), last.toordinal() + 1):
+        yield datetime.date.fromordinal(ordinal)
 
 
 def is_weekday(day):
@@ -110,6 +112,9 @@ def read_table(path):
             last = parse_date(last_text, where, "last")
             if first > last:
                 raise TableError(f"{where}: first {first} comes after last {last}")
+            if last == LAST_DATE:
+                raise TableError(f"{where}: {first} to {last} reaches {LAST_DATE}, the last date there is "
+                                 f"(no trade date could follow the closure)")
             if standing not in STANDINGS:
                 raise TableError(f"{where}: standing {standing!r} is neither official nor provisional")
             if not reason.strip():
@@ -160,13 +165,7 @@ def trade_dates(span, closures):
     closed = set()
     for c in closures:
         closed.update(c.weekdays())
-    dates = []
-    day = span[0]
-    while day <= span[1]:
-        if is_weekday(day) and day not in closed:
-            dates.append(day)
-        day += ONE_DAY
-    return dates
+    return [day for day in days_of(span[0], span[1]) if is_weekday(day) and day not in closed]
 
 
 def per_year(dates):

@@ -5,6 +5,7 @@
 """
 
 import contextlib
+import datetime
 import io
 import os
 import shutil
@@ -114,6 +115,8 @@ class GeneratorTest(unittest.TestCase):
             (HEADER + row("1991-01-04", "1991-01-06"), ":2: 1991-01-04 to 1991-01-06: first and last must be"),
             (HEADER + row("1990-12-18", "1990-12-18"), "before the exchange's first trade date"),
             (HEADER + row("1991-01-01", "1991-01-01", "draft"), ":2: standing 'draft'"),
+            (HEADER + good + row("9999-12-31", "9999-12-31"), ":3: 9999-12-31 to 9999-12-31 reaches 9999-12-31"),
+            (HEADER + good + row("9999-12-30", "9999-12-31", "provisional"), ":3: 9999-12-30 to 9999-12-31 reaches"),
             (HEADER + row("1991-01-01", "1991-01-01", reason=" "), ":2: no reason"),
             (HEADER + row("1991-01-01", "1991-01-01", notice=""), ":2: no notice"),
             (HEADER + "1991-01-01,1991-01-01,official,New Year\n", ":2: 4 fields"),
@@ -133,6 +136,14 @@ class GeneratorTest(unittest.TestCase):
                     self.assertEqual(status, 1, err)
                     self.assertIn(message, err)
                 self.assertFalse(os.path.exists(self.path("calendar.txt")))
+
+    def test_steps_to_the_last_date_there_is_and_not_past_it(self):
+        last = datetime.date.max  # a Friday
+        closure = generate_calendar.Closure(2, datetime.date(9999, 12, 29), last, "official", "r", "n")
+        self.assertEqual(list(closure.weekdays())[-1], last)
+        span = (datetime.date(9999, 12, 27), last)
+        self.assertEqual(generate_calendar.trade_dates(span, [closure]),
+                         [datetime.date(9999, 12, 27), datetime.date(9999, 12, 28)])
 
     def test_reads_a_spreadsheet_export(self):
         self.write_table("\ufeff" + (HEADER + row("1991-01-01", "1991-01-01", reason='"Day, with a comma"'))

@@ -38,7 +38,7 @@ void readAll(std::istream& in, const std::string& source, ttservice::TextEncodin
     if (saidGbk || encoding != ttservice::TextEncoding::kAuto || reader.encoding() != ttservice::TextEncoding::kGbk) {
       return;
     }
-    noteReadAsGbk(source);
+    noteReadAsGbk(source, "--encoding");
     saidGbk = true;
   };
   const bool header = reader.readHeader();

@@ -15,6 +15,34 @@ namespace {
 
 const char kChunkName[] = "=stdin";
 
+// A line that is exactly this asks for kHelp: as Lua it would only be a
+// syntax error.
+const char kHelpLine[] = "help";
+const char kHelp[] =
+    "A Lua 5.1 prompt in the library's state, its data loaded. What to ask it:\n"
+    "  tt = require \"ttservice\"                                  the rules module\n"
+    "  =tt.isTypedStock(1002, \"SH\", \"600000\")                    a public stock type\n"
+    "  =tt.getTradeMinUnit(\"SH\", \"688981\", tt.OPT_BUY)           a trading unit\n"
+    "  =tt.getCapOccupationDaysBycode(\"SH\", \"204001\", 20240927)  a repo's days\n"
+    "  =tt.nextTradeDate(20240927)                               the trade calendar\n"
+    "  =tt.dataFiles().details                                   what the answers come from\n"
+    "  for name in pairs(tt) do print(name) end                  all the module holds\n"
+    "  log(LLV_INFO, \"text\")                                     a line on standard error\n"
+    "=expr prints the value of expr; the values a chunk returns are printed too.\n"
+    "A chunk that is not complete yet goes on at the \">>\" prompt.\n"
+    "Ctrl-D (the end of input) leaves the prompt.\n";
+
+// Reads the next line at the "> " prompt, answering help lines; false at the
+// end of input.
+bool readChunkStart(PromptLines& lines, std::string& chunk) {
+  while (lines.read("> ", chunk)) {
+    if (chunk != kHelpLine) return true;
+    std::fputs(kHelp, stdout);
+    std::fflush(stdout);
+  }
+  return false;
+}
+
 // A chunk that failed only because its end is missing: Lua 5.1 then
 // complains about '<eof>' at the end of its message.
 bool isIncomplete(lua_State* L, int status) {
@@ -31,7 +59,7 @@ bool isIncomplete(lua_State* L, int status) {
 // the end of input.
 bool loadNextChunk(lua_State* L, PromptLines& lines, int& status) {
   std::string chunk;
-  if (!lines.read("> ", chunk)) return false;
+  if (!readChunkStart(lines, chunk)) return false;
   if (!chunk.empty() && chunk[0] == '=') chunk = "return " + chunk.substr(1);
   for (;;) {
     status = ttservice::lua_host::loadTextBuffer(L, chunk.data(), chunk.size(), kChunkName);

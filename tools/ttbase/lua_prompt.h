@@ -9,7 +9,8 @@ namespace ttbase_tool {
 // has it: "> " reads a chunk from standard input, ">> " continues one that
 // is not complete yet, "=expr" prints the value of expr, the values a chunk
 // returns are printed, an error is printed with its traceback and the prompt
-// goes on. Ends at the end of standard input. On a terminal the lines are
+// goes on; a line that is exactly "help" shows what the prompt offers. Ends
+// at the end of standard input. On a terminal the lines are
 // edited, with a history (see PromptLines).
 void runPrompt(lua_State* L);
 

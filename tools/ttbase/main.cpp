@@ -52,8 +52,8 @@ void addGlobalOptions(CLI::App& app, ToolContext& context) {
                  "(DATE is YYYYMMDD or YYYY-MM-DD)")
       ->type_name("DATE[HHMMSS]");
   app.add_option("--encoding", context.encodingText,
-                 "Read the CSV files (--input, --details) as utf-8 or gbk (default: UTF-8, or GBK for a file "
-                 "that is not UTF-8 but is GBK)")
+                 "Read the --input file as utf-8 or gbk (default, and always for --details: UTF-8, or GBK for a "
+                 "file that is not UTF-8 but is GBK)")
       ->type_name("ENCODING");
   app.add_flag("--gbk", context.rawGbk, "Print the library's Chinese texts as raw GBK bytes instead of UTF-8");
   app.add_flag("--strict", context.strict,

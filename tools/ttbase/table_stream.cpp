@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "display_width.h"
+
 namespace ttbase_tool {
 namespace {
 
@@ -14,17 +16,6 @@ std::string oneLineCell(std::string text) {
 }
 
 }  // namespace
-
-// The Chinese characters of the unit words and names lie in U+3000 to
-// U+D7FF, whose lead bytes are E3 to ED.
-std::size_t displayWidth(const std::string& text) {
-  std::size_t width = 0;
-  for (unsigned char c : text) {
-    if ((c & 0xC0) == 0x80) continue;  // a continuation byte
-    width += c >= 0xE3 && c <= 0xED ? 2 : 1;
-  }
-  return width;
-}
 
 void TableStream::add(std::vector<std::string> row) {
   if (shown_) {

@@ -10,7 +10,8 @@ namespace ttbase_tool {
 
 // Prints rows as aligned columns without holding the whole table: the
 // widths come from the rows held when the table is first shown (the first
-// kWindowRows, or fewer when the caller shows them earlier), each capped at
+// kWindowRows, or fewer when the caller shows them earlier), in terminal
+// columns (displayWidth: a Chinese character takes two), each capped at
 // kMaxColumnWidth; every later row is printed at once with those widths. A
 // longer cell is printed whole and only shifts the rest of its own line.
 class TableStream {
@@ -35,10 +36,6 @@ class TableStream {
   std::vector<std::size_t> widths_;
   bool shown_ = false;
 };
-
-// Columns a UTF-8 text takes on a terminal: one per character, two for the
-// Chinese characters of the unit words and names.
-std::size_t displayWidth(const std::string& text);
 
 }  // namespace ttbase_tool
 

@@ -46,14 +46,14 @@ void ToolContext::applyNow() {
 }
 
 void ToolContext::loadMarketData() {
-  const ttservice::TextEncoding encoding = textEncoding();
+  // --encoding is the input's: the details (the bundled ones are UTF-8) are
+  // read as each file is, so that forcing GBK for a spreadsheet's export does
+  // not misread them.
   const ttservice::DataFolder folder{
-      dataDirectory(data), data.registry, data.details, data.calendar, todayText(), {}, encoding};
+      dataDirectory(data), data.registry, data.details, data.calendar, todayText(), {}, ttservice::TextEncoding::kAuto};
   ttservice::LoadedDataFolder loaded;
   check(ttservice::loadDataFolder(folder, &loaded));
-  if (encoding == ttservice::TextEncoding::kAuto && loaded.detailsEncoding == ttservice::TextEncoding::kGbk) {
-    noteReadAsGbk(loaded.details);
-  }
+  if (loaded.detailsEncoding == ttservice::TextEncoding::kGbk) noteReadAsGbk(loaded.details);
   warnUnknownColumns(loaded.details, loaded.ignoredDetailColumns);
   auto gateway = boost::make_shared<ttservice::FixedClockPrimitive>();
   if (now_) gateway->setFixedTime(static_cast<std::int64_t>(now_->seconds));

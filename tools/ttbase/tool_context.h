@@ -31,7 +31,7 @@ class ToolContext {
   std::string nowText;       // --now, empty for the real clock
   bool rawGbk = false;       // --gbk
   bool strict = false;       // --strict
-  std::string encodingText;  // --encoding utf-8|gbk; empty: as each file is
+  std::string encodingText;  // --encoding utf-8|gbk of --input; empty: as the file is
   Warnings warnings;
 
   // Set by the command that ran: its exit status when it did not fail, and
@@ -50,8 +50,8 @@ class ToolContext {
   // details file that no field reads.
   void loadMarketData();
 
-  // The encoding of the CSV files read (--input, --details): --encoding, or
-  // kAuto. Throws a usage error for another --encoding.
+  // The encoding --input is read in: --encoding, or kAuto. Throws a usage
+  // error for another --encoding. (The details file is always read as it is.)
   ttservice::TextEncoding textEncoding() const;
 
   // Today's date, yyyymmdd: the fixed one under --now, else the real one.

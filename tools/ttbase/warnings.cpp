@@ -56,9 +56,11 @@ void warnUnknownColumns(const std::string& source, const std::vector<std::string
             << names << '\n';
 }
 
-void noteReadAsGbk(const std::string& source) {
+void noteReadAsGbk(const std::string& source, const char* chosenBy) {
   std::cout.flush();
-  std::cerr << "ttbase: warning: " << source << ": not UTF-8 text; read as GBK (--encoding chooses)\n";
+  std::cerr << "ttbase: warning: " << source << ": not UTF-8 text; read as GBK";
+  if (chosenBy != nullptr) std::cerr << " (" << chosenBy << " chooses)";
+  std::cerr << '\n';
 }
 
 }  // namespace ttbase_tool

@@ -66,7 +66,8 @@ void warnUnknownColumns(const std::string& source, const std::vector<std::string
 
 // Prints "ttbase: warning: SOURCE: not UTF-8 text; read as GBK", once for
 // a file that was read so, under --strict too: the answers are the same.
-void noteReadAsGbk(const std::string& source);
+// `chosenBy` names the option that would force the encoding, when one does.
+void noteReadAsGbk(const std::string& source, const char* chosenBy = nullptr);
 
 }  // namespace ttbase_tool
 

@@ -37,12 +37,14 @@ int loadData(lua_State* L) {
 }
 
 // dataFiles(): where the answers come from, a table {registry=, details=,
-// calendar=, tradeDate=, bundled=}, bundled true when the installed data
-// were loaded on the first question; or nil and why nothing is loaded.
+// calendar=, provisionalCalendar=, tradeDate=, bundled=}, provisionalCalendar
+// only when one was read, bundled true when the installed data were loaded
+// on the first question; or nil and why nothing is loaded.
 int dataFiles(lua_State* L) {
-  static const char* const kKeys[] = {"registry", "details", "calendar", "tradeDate"};
+  static const char* const kKeys[] = {"registry", "details", "calendar", "provisionalCalendar", "tradeDate"};
+  constexpr int kKeyCount = sizeof kKeys / sizeof kKeys[0];
   const int base = lua_gettop(L);
-  std::string* texts[4];
+  std::string* texts[kKeyCount];
   for (std::string*& text : texts) text = pushTextSlot(L);
   std::string* message = pushTextSlot(L);
   bool loaded = false;
@@ -55,7 +57,8 @@ int dataFiles(lua_State* L) {
     *texts[0] = now.registry;
     *texts[1] = now.details;
     *texts[2] = now.calendar;
-    *texts[3] = now.tradeDate;
+    *texts[3] = now.provisionalCalendar;
+    *texts[4] = now.tradeDate;
     if (!now.firstUseFailure.empty()) {
       *message = "the installed data could not be loaded: " + now.firstUseFailure;
     } else if (!loaded) {
@@ -65,8 +68,9 @@ int dataFiles(lua_State* L) {
   });
   if (!loaded) return pushRefusal(L, failure, message);
   raiseIfFailed(L, failure);
-  lua_createtable(L, 0, 5);
-  for (int i = 0; i < 4; ++i) {
+  lua_createtable(L, 0, kKeyCount + 1);
+  for (int i = 0; i < kKeyCount; ++i) {
+    if (texts[i]->empty()) continue;  // no provisional calendar
     lua_pushlstring(L, texts[i]->data(), texts[i]->size());
     lua_setfield(L, -2, kKeys[i]);
   }

@@ -2,12 +2,12 @@
 // the data loader and text conversion that scripts need beside them.
 #include "lua/module/rule_functions.h"
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
 
+#include "lua/module/calendar_calls.h"
 #include "lua/module/module_calls.h"
 #include "ttdatacenter/instrument_detail.h"
 #include "ttservice/calc_overdue.h"
@@ -30,15 +30,6 @@ std::string detailName(const std::string& market, const std::string& code) {
   if (!dataCenter) return std::string();
   boost::shared_ptr<InstrumentDetail> detail = dataCenter->getInstrumentDetail(market, code);
   return detail ? detail->name : std::string();
-}
-
-// A date a script wrote, YYYYMMDD or YYYY-MM-DD, as YYYYMMDD; anything else
-// throws the message naming the text.
-int dateArgument(std::string_view text) {
-  int date = 0;
-  std::string error;
-  if (!parseDateText(std::string(text), &date, &error)) throw std::invalid_argument(error);
-  return date;
 }
 
 int pushInteger(lua_State* L, const Failure& failure, int value) {
@@ -136,24 +127,35 @@ int operationName(lua_State* L) {
   return pushText(L, failure, slot);
 }
 
-// getCapOccupationDaysBycode(market, code, tradeDate): tradeDate is
-// YYYYMMDD or YYYY-MM-DD, empty for today; any other text raises an error
-// naming it.
+// getCapOccupationDaysBycode(market, code, tradeDate): tradeDate as the
+// calendar functions take it (a text YYYYMMDD or YYYY-MM-DD, or a number),
+// "" for today; anything else raises an error naming it. A count resting on
+// provisional days has "provisional" as its second result, as the calendar
+// functions' answers do; an official count is alone, and so is one that runs
+// past the calendar (over Monday to Friday, as the calculator counts there).
 int occupationDays(lua_State* L) {
   Arguments args(L);
-  const std::string_view market = args.string(1, "market");
-  const std::string_view code = args.string(2, "code");
-  const std::string_view tradeDate = args.string(3, "tradeDate");
+  const std::string market(args.string(1, "market"));
+  const std::string code(args.string(2, "code"));
+  const DateArgument tradeDate = dateArgument(L, args, 3, "tradeDate");
   args.raiseIfBad();
   int value = 0;
+  DayStanding standing = DayStanding::kOfficial;
   Failure failure;
   guard(failure, [&] {
-    std::string date;  // empty: the calculator's today
-    if (!tradeDate.empty()) date = formatDate(dateArgument(tradeDate));
-    value =
-        CSingletonT<SCalcOverdue>::instance()->getCapOccupationDaysBycode(std::string(market), std::string(code), date);
+    const bool today = !tradeDate.isNumber && tradeDate.text.empty();
+    const int date = today ? todayDate() : parseDate(tradeDate);
+    const auto pinned = calendarInUse();  // one calendar for the count and its standing
+    SCalcOverdue* calculator = CSingletonT<SCalcOverdue>::instance();
+    // "": the calculator's own today, with its own error for a clock without one.
+    value = calculator->getCapOccupationDaysBycode(market, code, today ? std::string() : formatDate(date));
+    standing = calculator->capOccupationDays(market, code, date).standing;
   });
-  return pushInteger(L, failure, value);
+  raiseIfFailed(L, failure);
+  lua_pushinteger(L, value);
+  if (standing != DayStanding::kProvisional) return 1;
+  lua_pushliteral(L, "provisional");
+  return 2;
 }
 
 // definedStockTypes(): the defined public stock types as an array.

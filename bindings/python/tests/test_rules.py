@@ -1,3 +1,5 @@
+import warnings
+
 import numpy as np
 import pytest
 
@@ -74,6 +76,28 @@ def test_arguments_broadcast_as_numpy_does():
     dates = np.array(["2024-09-26", "2024-09-27"], dtype="datetime64[D]")
     assert tt.occupation_days("SH", "204001", dates).tolist() == [3, 8]
     assert tt.occupation_days(["SH", "SZ"], ["204001", "131810"], "2024-09-27").tolist() == [8, 8]
+
+
+def test_a_repo_counted_from_a_day_that_is_no_trade_date_warns_as_the_tool_does():
+    with pytest.warns(tt.NotATradeDateWarning) as record:
+        saturday = tt.occupation_days("SH", "204001", "2024-09-28")
+    assert saturday == 8  # the calculator's count, as the tool's overdue gives it
+    assert [str(w.message) for w in record] == ["date 2024-09-28 is not a trade date of the loaded calendar"]
+    assert record[0].filename == __file__
+    # Many dates: one warning naming the earliest, counting each other date once.
+    days = ["2024-09-27", "2024-10-01", "2024-09-28", "2024-10-01", "2024-09-29"]
+    with pytest.warns(tt.NotATradeDateWarning,
+                      match=r"^date 2024-09-28 and 2 other dates are not trade dates of the loaded calendar$"):
+        tt.occupation_days("SH", "204001", np.array(days, dtype="datetime64[D]"))
+    with pytest.warns(tt.NotATradeDateWarning, match=r"^date 2024-10-01 is not a trade date"):
+        tt.occupation_days(["SH", "SH"], ["600000", "204001"], ["2024-09-28", "2024-10-01"])
+    with warnings.catch_warnings():
+        warnings.simplefilter("error")
+        assert tt.occupation_days("SH", "600000", "2024-09-28") == 0  # no repo: nothing counted
+        tt.occupation_days("SH", "204001", ["2024-09-26", "2024-09-27"])
+        warnings.simplefilter("error", tt.NotATradeDateWarning)
+        with pytest.raises(tt.NotATradeDateWarning):
+            tt.occupation_days("SH", "204001", "2024-09-28")
 
 
 def test_empty_arrays_answer_empty_arrays():

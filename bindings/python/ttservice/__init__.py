@@ -11,11 +11,12 @@ Dates may be datetime.date, datetime.datetime, pandas.Timestamp,
 numpy.datetime64, "YYYYMMDD" or "YYYY-MM-DD". A malformed or impossible date
 raises ValueError naming it; a value of the wrong type TypeError. An answer
 resting on a provisional day of the calendar warns ProvisionalWarning; a date
-outside the calendar raises OutsideCalendarError (a ValueError).
+outside the calendar raises OutsideCalendarError (a ValueError); a repo's
+occupation days from a day that is no trade date warn NotATradeDateWarning.
 """
 
 from . import _ttservice
-from ._errors import OutsideCalendarError, ProvisionalWarning
+from ._errors import NotATradeDateWarning, OutsideCalendarError, ProvisionalWarning
 from ._data import load_data
 from ._rules import (
     is_typed_stock,
@@ -53,6 +54,7 @@ globals().update(_OPERATIONS)
 __all__ = [
     "OutsideCalendarError",
     "ProvisionalWarning",
+    "NotATradeDateWarning",
     "load_data",
     "is_typed_stock",
     "stock_types",

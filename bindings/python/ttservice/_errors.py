@@ -19,3 +19,13 @@ class ProvisionalWarning(UserWarning):
     ``warnings.simplefilter("error", ttservice.ProvisionalWarning)`` makes
     such answers raise instead.
     """
+
+
+class NotATradeDateWarning(UserWarning):
+    """A repo's days are counted from a day that is no trade date of the calendar.
+
+    The calculator counts from any day (as the ttbase tool does, with the same
+    warning), but a repo is done only on a trade date: the date is likely not
+    the one meant. ``warnings.simplefilter("error", ttservice.NotATradeDateWarning)``
+    makes such counts raise instead.
+    """

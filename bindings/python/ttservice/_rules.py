@@ -1,11 +1,14 @@
 """Stock types, trading units, unit words, operation names, occupation days."""
 
+import warnings
+
 import numpy as np
 
 from . import _arguments as _args
 from . import _dates
 from . import _standing
 from . import _ttservice as _core
+from ._errors import NotATradeDateWarning
 
 OPERATIONS = dict(_core.operation_constants())
 _OPERATION_VALUES = np.array(sorted(set(OPERATIONS.values())), dtype=np.int32)
@@ -135,7 +138,8 @@ def occupation_days(market, code, date):
     any of the forms datetime.date, datetime.datetime, pandas.Timestamp,
     numpy.datetime64, 'YYYYMMDD' or 'YYYY-MM-DD'. A count resting on
     provisional days warns ProvisionalWarning; on days outside the calendar
-    it raises OutsideCalendarError.
+    it raises OutsideCalendarError. A repo's count from a day that is no
+    trade date warns NotATradeDateWarning.
     """
     dates = _dates.ymd_array(date, "date")
     markets, codes, shape = _market_code(market, code, dates)
@@ -145,4 +149,23 @@ def occupation_days(market, code, date):
 
     def describe(row):
         return f"date {_dates.iso(date_column[row if date_column.size > 1 else 0])}"
-    return _args.answer(_standing.check(verdict, describe), shape)
+    answers = _standing.check(verdict, describe)
+    _warn_unless_trade_dates(date_column, answers)
+    return _args.answer(answers, shape)
+
+
+def _warn_unless_trade_dates(date_column, answers):
+    """NotATradeDateWarning, as the tool's overdue warns, for the counted days that are no trade dates."""
+    counted = answers > 0  # a repo's, inside the calendar (check raised for the others)
+    if not counted.any():
+        return
+    dates = np.unique(np.broadcast_to(date_column, answers.shape)[counted])
+    days = _core.day_numbers_of_ymd(np.ascontiguousarray(dates, dtype=np.int32))
+    trade = _core.is_trade_date(np.ascontiguousarray(days, dtype=np.int64), days.size)[0]
+    off = dates[~trade]
+    if off.size == 0:
+        return
+    others = f" and {off.size - 1} other date{'s' if off.size > 2 else ''} are not trade dates" if off.size > 1 \
+        else " is not a trade date"
+    warnings.warn(f"date {_dates.iso(off[0])}{others} of the loaded calendar", NotATradeDateWarning,
+                  stacklevel=_standing._caller_level())

@@ -108,6 +108,7 @@ TTError loadLocked(const DataFolder& data, LoadedDataFolder* loaded, bool bundle
                               result.registry,
                               result.details,
                               result.calendar,
+                              result.provisionalCalendar,
                               result.tradeDate,
                               provenance.firstUseFailure};
   if (loaded != nullptr) *loaded = std::move(result);

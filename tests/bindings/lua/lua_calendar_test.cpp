@@ -226,6 +226,28 @@ TEST_F(LuaCalendarTest, DatesThatAreNoDatesRaiseAnErrorNamingThem) {
   }
 }
 
+// A repo's count as the calculator gives it, with "provisional" second when
+// it rests on provisional days, as the calendar's answers have it; past the
+// calendar the count alone (the calculator counts Monday to Friday there).
+TEST_F(LuaCalendarTest, OccupationDaysSayWhenTheyRestOnProvisionalDays) {
+  SCalcOverdue* calculator = CSingletonT<SCalcOverdue>::instance();
+  const int dates[] = {20240927, 20240928, 20261224, 20261231, 20270929, 20271230, 20271231, 20280103};
+  for (const std::string code : {"204001", "204007", "600000"}) {
+    for (const int date : dates) {
+      const TradeCountAnswer cxx = calculator->capOccupationDays("SH", code, date);
+      const std::string count = std::to_string(calculator->getCapOccupationDaysBycode("SH", code, formatDate(date)));
+      const std::string want = cxx.standing == DayStanding::kProvisional ? count + "\tprovisional" : count;
+      for (int form = 0; form < 3; ++form) {
+        EXPECT_EQ(run("getCapOccupationDaysBycode('SH', '" + code + "', " + written(date, form) + ")"), want)
+            << code << " " << written(date, form);
+      }
+    }
+  }
+  // The days of 20270929's repo run over the National Day closure to 6 October.
+  EXPECT_EQ(run("getCapOccupationDaysBycode('SH', '204001', 20270929)"), "6\tprovisional");
+  EXPECT_EQ(run("getCapOccupationDaysBycode('SH', '204001', 20240927)"), "8");
+}
+
 TEST_F(LuaCalendarTest, WrongArgumentsRaiseAnErrorNamingFunctionAndArgument) {
   const std::pair<const char*, const char*> cases[] = {
       {"isTradeDate()",

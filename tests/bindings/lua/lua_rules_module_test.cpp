@@ -261,9 +261,10 @@ TEST_F(RulesModuleTest, UnitsAndNamesAnswerAsTheCxxFunctions) {
   }
 }
 
-// Dates as a script writes them: YYYYMMDD or YYYY-MM-DD, empty for today;
-// anything else raises an error naming the text (the C++ function takes a
-// text of another length for today, silently).
+// Dates as a script writes them: YYYYMMDD or YYYY-MM-DD, a number as the
+// calendar functions take, empty for today; anything else raises an error
+// naming the text (the C++ function takes a text of another length for
+// today, silently).
 TEST_F(RulesModuleTest, OccupationDaysAnswerAsTheCxxFunctionForEveryDateForm) {
   SCalcOverdue* calculator = CSingletonT<SCalcOverdue>::instance();
   const std::pair<const char*, const char*> dates[] = {{"20240926", "20240926"},
@@ -273,12 +274,17 @@ TEST_F(RulesModuleTest, OccupationDaysAnswerAsTheCxxFunctionForEveryDateForm) {
                                                        {"", ""}};
   for (const auto& [market, code] : instrumentsOfTheDetailsFile()) {
     for (const auto& [written, meant] : dates) {
-      EXPECT_EQ(call("getCapOccupationDaysBycode", {Arg::of(market), Arg::of(code), Arg::of(written)}),
-                text(calculator->getCapOccupationDaysBycode(market, code, meant)))
+      const std::string expected = text(calculator->getCapOccupationDaysBycode(market, code, meant));
+      EXPECT_EQ(call("getCapOccupationDaysBycode", {Arg::of(market), Arg::of(code), Arg::of(written)}), expected)
           << market << " " << code << " " << written;
+      if (*meant == '\0') continue;
+      EXPECT_EQ(call("getCapOccupationDaysBycode", {Arg::of(market), Arg::of(code), Arg::of(std::stoi(meant))}),
+                expected)
+          << market << " " << code << " " << meant << " as a number";
     }
   }
   EXPECT_EQ(call("getCapOccupationDaysBycode", {Arg::of("SH"), Arg::of("204001"), Arg::of("2024-09-27")}), "8");
+  EXPECT_EQ(call("getCapOccupationDaysBycode", {Arg::of("SH"), Arg::of("204001"), Arg::of(20240927)}), "8");
   for (const char* date : {"2024", "20240230", "2024x927", "20241301", "2024-9-26", "2024/09/26", " 20240926"}) {
     std::string expected;
     int unused = 0;
@@ -369,7 +375,8 @@ TEST_F(RulesModuleTest, WrongArgumentsRaiseAnErrorNamingFunctionAndArgument) {
       {"tt.getUiMinUnit('SH', '600000', 1)", "getUiMinUnit: argument #3 (lotFlag) must be a boolean, got number"},
       {"tt.operationValueToString({})", "operationValueToString: argument #1 (op) must be an integer, got table"},
       {"tt.getCapOccupationDaysBycode('SH', '204001')",
-       "getCapOccupationDaysBycode: argument #3 (tradeDate) must be a string, got no value"},
+       "getCapOccupationDaysBycode: argument #3 (tradeDate) must be a date (YYYYMMDD or YYYY-MM-DD, or a number "
+       "YYYYMMDD), got no value"},
       {"tt.isSpecifiedValue('600000', 0, '66')",
        "isSpecifiedValue: argument #3 (character) must be a string of one byte, got string"},
       {"tt.isValueInRange(1, 2)", "isValueInRange: argument #2 (range) must be a table, got number"},

@@ -56,18 +56,20 @@ TEST_F(ToolTest, SpreadsheetDetailsLoadWithOneWarning) {
   EXPECT_EQ(result.err, "ttbase: warning: " + details + ": ignoring the unknown column industry\n");
 }
 
-// A file saved as GBK is read as GBK, said once; --encoding forces either;
-// text that is neither names its line and byte. The names print as UTF-8.
+// A file saved as GBK is read as GBK, said once; --encoding forces either
+// for --input, and only there: the details are read as each file is (the
+// bundled UTF-8 ones under --encoding gbk too). Text that is neither names
+// its line and byte. The names print as UTF-8.
 TEST_F(ToolTest, CsvFilesMayBeUtf8OrGbk) {
   const std::string gbkName = "\xC6\xD6\xB7\xA2";  // "浦发"
   const std::string utf8Name = "\xE6\xB5\xA6\xE5\x8F\x91";
   const std::string gbk =
       files.write("gbk.csv", "market,code,name\nSH,600000," + gbkName + "\nSH,600001," + gbkName + "\n");
-  const std::string note = ": not UTF-8 text; read as GBK (--encoding chooses)";
+  const std::string note = ": not UTF-8 text; read as GBK";
   const ToolResult batch = run({"is", "1", "--input", gbk, "--format", "tsv"});
   EXPECT_EQ(batch.status, 0) << batch.err;
   EXPECT_EQ(lines(batch.out).at(1), "1\tany instrument\tSH\t600000\t" + utf8Name + "\ttrue\ttrue\t");
-  EXPECT_EQ(batch.err, "ttbase: warning: " + gbk + note + "\n");
+  EXPECT_EQ(batch.err, "ttbase: warning: " + gbk + note + " (--encoding chooses)\n");
 
   const ToolResult details = run({"--details", gbk, "classify", "SH", "600000", "--json"});
   EXPECT_EQ(details.status, 0) << details.err;
@@ -75,14 +77,23 @@ TEST_F(ToolTest, CsvFilesMayBeUtf8OrGbk) {
   EXPECT_EQ(details.err, "ttbase: warning: " + gbk + note + "\n");
   EXPECT_EQ(run({"--strict", "--details", gbk, "is", "1", "SH", "600000"}).status, 0);
 
-  // Forced: no word of it, and UTF-8 refuses the GBK bytes.
-  EXPECT_EQ(run({"--encoding", "gbk", "--details", gbk, "is", "1", "SH", "600000"}).err, "");
-  const ToolResult refused = run({"--encoding", "utf-8", "--details", gbk, "is", "1", "SH", "600000"});
-  EXPECT_EQ(refused.status, 1);
-  EXPECT_EQ(refused.err, "ttbase: " + gbk + ":2: not UTF-8 text: byte 0xC6 at offset 10\n");
+  // Forced for --input: no word of it, and UTF-8 refuses the GBK bytes.
+  EXPECT_EQ(run({"--encoding", "gbk", "is", "1", "--input", gbk, "--format", "csv"}).err, "");
   const ToolResult forcedInput = run({"--encoding", "utf-8", "is", "1", "--input", gbk, "--format", "csv"});
   EXPECT_EQ(forcedInput.status, 1);
   EXPECT_EQ(lines(forcedInput.out).size(), 3u) << forcedInput.out;
+  EXPECT_NE(forcedInput.err.find(gbk + ":2: not UTF-8 text: byte 0xC6 at offset 10"), std::string::npos)
+      << forcedInput.err;
+  // The details keep their own encoding: a UTF-8 file (as the bundled one
+  // is), a GBK file.
+  const std::string utf8 = files.write("utf8.csv", "market,code,name\nSH,600000," + utf8Name + "\n");
+  const ToolResult utf8Details = run({"--encoding", "gbk", "--details", utf8, "classify", "SH", "600000", "--json"});
+  EXPECT_EQ(utf8Details.status, 0) << utf8Details.err;
+  EXPECT_EQ(utf8Details.err, "");
+  EXPECT_EQ(json::parse(utf8Details.out)["name"], utf8Name);
+  const ToolResult gbkDetails = run({"--encoding", "utf-8", "--details", gbk, "classify", "SH", "600000", "--json"});
+  EXPECT_EQ(gbkDetails.status, 0) << gbkDetails.err;
+  EXPECT_EQ(json::parse(gbkDetails.out)["name"], utf8Name);
 
   const ToolResult neither = run({"units", "--input", "-", "--format", "csv"}, "market,code\nSH,600000\nSH,60\xFF\n");
   EXPECT_EQ(neither.status, 1);

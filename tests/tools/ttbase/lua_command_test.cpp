@@ -1,5 +1,7 @@
 // lua: scripts and chunks in a ready state, their arguments, their errors.
 
+#include <sstream>
+
 #include "tool_fixture.h"
 
 namespace {
@@ -13,6 +15,15 @@ TEST_F(ToolTest, LuaScriptGetsItsArguments) {
 TEST_F(ToolTest, LuaStateIsTheLibrarys) {
   EXPECT_EQ(output({"lua", "-e", "print(LLV_DEBUG, LLV_FATAL, IData ~= nil, TTError ~= nil)"}), "1\t5\ttrue\ttrue\n");
   EXPECT_EQ(output({"lua", "-e", "print(_VERSION, type(setfenv))"}), "Lua 5.1\tfunction\n");
+}
+
+// dataFiles names the files the tool loaded, the provisional calendar when
+// one was read.
+TEST_F(ToolTest, LuaDataFilesNameTheProvisionalCalendarWhenOneWasRead) {
+  const std::string show = "local f = require('ttservice').dataFiles() print(f.calendar, f.provisionalCalendar)";
+  EXPECT_EQ(output({"lua", "-e", show}), files.path("calendar.txt") + "\tnil\n");
+  EXPECT_EQ(runTool({"lua", "-e", show}).out,
+            TTBASE_DATA_DIR "/calendar.txt\t" TTBASE_DATA_DIR "/calendar_provisional.txt\n");
 }
 
 TEST_F(ToolTest, LuaChunksRunBeforeTheScriptAndStdinIsAScript) {
@@ -207,6 +218,34 @@ TEST_F(ToolTest, LuaPromptRunsChunksAfterTheScriptAndGoesOnAfterErrors) {
   EXPECT_EQ(alone.status, 0);
   EXPECT_EQ(alone.out, "> > 1\n> \n");
   EXPECT_EQ(alone.err, "ttbase: stdin: precompiled chunk refused: only Lua source text is loaded\n");
+}
+
+// A line that is exactly "help" shows the prompt's help, whose examples all
+// run; any other line with the word is Lua's.
+TEST_F(ToolTest, LuaPromptAnswersHelpWithExamplesThatRun) {
+  const ToolResult result = run({"lua", "-i"}, "help\nhelp = 1\nprint(help)\n");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  const std::string& out = result.out;
+  ASSERT_EQ(out.substr(0, 2), "> ") << out;
+  const std::string luaLines = "> > 1\n> \n";  // help = 1, print(help), the end
+  ASSERT_GE(out.size(), luaLines.size());
+  EXPECT_EQ(out.substr(out.size() - luaLines.size()), luaLines) << out;
+  for (const char* told :
+       {"tt = require \"ttservice\"", "=tt.getCapOccupationDaysBycode(", "log(LLV_INFO", "=expr prints", "Ctrl-D"}) {
+    EXPECT_NE(out.find(told), std::string::npos) << told << "\n" << out;
+  }
+  // The examples: the indented lines, each up to the two blanks before what it says.
+  std::string examples;
+  std::istringstream lines(out.substr(2));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("  ", 0) == 0) examples += line.substr(2, line.find("  ", 2) - 2) + "\n";
+  }
+  ASSERT_NE(examples.find("require"), std::string::npos) << out;
+  const ToolResult ran = run({"--now", "20240927", "lua", "-i"}, examples);
+  EXPECT_EQ(ran.status, 0) << ran.err;
+  EXPECT_EQ(ran.err, "INFO: text\n");
+  EXPECT_EQ(ran.out.find("nil"), std::string::npos) << ran.out;
 }
 
 // Printing a chunk's values looks up the global print, which a script may

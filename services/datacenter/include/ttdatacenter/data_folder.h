@@ -87,8 +87,9 @@ struct DataProvenance {
   std::string registry;         // the paths read
   std::string details;
   std::string calendar;
-  std::string tradeDate;        // YYYYMMDD
-  std::string firstUseFailure;  // why the installed data could not be loaded on first use, if they could not
+  std::string provisionalCalendar;  // the provisional calendar read; empty: none
+  std::string tradeDate;            // YYYYMMDD
+  std::string firstUseFailure;      // why the installed data could not be loaded on first use, if they could not
 };
 __attribute__((visibility("default"))) DataProvenance loadedDataProvenance();
 

@@ -1,0 +1,18 @@
+#ifndef TTBASE_TOOL_DISPLAY_WIDTH_H_
+#define TTBASE_TOOL_DISPLAY_WIDTH_H_
+
+#include <cstddef>
+#include <string>
+
+namespace ttbase_tool {
+
+// Columns a UTF-8 text takes on a terminal, by code point: two for the East
+// Asian wide and fullwidth characters (Chinese characters, the unit words,
+// fullwidth punctuation), none for combining marks and zero-width
+// characters, one for any other; a byte that starts no valid sequence is
+// one column, as a terminal shows it.
+std::size_t displayWidth(const std::string& text);
+
+}  // namespace ttbase_tool
+
+#endif  // TTBASE_TOOL_DISPLAY_WIDTH_H_
