@@ -44,13 +44,17 @@ class TextColumn {
 template <class T>
 class NumberColumn {
  public:
-  // `values` is a one-dimensional array of T.
+  // `values` is a one-dimensional array of integers as wide as T, of any
+  // layout: a strided, reversed or byte-swapped array is copied into a
+  // contiguous native one first, since the rows are read by index.
   NumberColumn(const py::array& values, const char* argument, std::size_t rows) {
-    if (values.ndim() != 1 || !values.dtype().is(py::dtype::of<T>())) {
+    const py::dtype expected = py::dtype::of<T>();
+    if (values.ndim() != 1 || values.dtype().kind() != expected.kind() ||
+        values.dtype().itemsize() != expected.itemsize()) {
       throw py::type_error(std::string(argument) + " must reach the module as a one-dimensional " +
-                           std::string(py::str(py::dtype::of<T>())) + " array");
+                           std::string(py::str(static_cast<const py::object&>(expected))) + " array");
     }
-    array_ = py::array_t<T>::ensure(values);
+    array_ = py::array_t<T, py::array::c_style | py::array::forcecast>::ensure(values);
     if (!array_) throw py::error_already_set();
     checkColumnLength(static_cast<std::size_t>(array_.size()), argument, rows);
     data_ = array_.data();
@@ -60,7 +64,7 @@ class NumberColumn {
   T at(std::size_t row) const { return data_[broadcast_ ? 0 : row]; }
 
  private:
-  py::array_t<T> array_;  // keeps the data alive
+  py::array_t<T, py::array::c_style | py::array::forcecast> array_;  // keeps the data alive
   const T* data_;
   bool broadcast_;
 };
