@@ -39,6 +39,8 @@ from ._calendar import (
     count_trade_dates,
     trade_dates,
     holidays,
+    closures,
+    ClosedDay,
     calendar_range,
     calendar_spans,
 )
@@ -72,6 +74,8 @@ __all__ = [
     "count_trade_dates",
     "trade_dates",
     "holidays",
+    "closures",
+    "ClosedDay",
     "calendar_range",
     "calendar_spans",
     "families",
