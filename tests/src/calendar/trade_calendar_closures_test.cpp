@@ -15,9 +15,8 @@ namespace {
 using Closure = TradeCalendar::Closure;
 
 // February 2024, closed 9 and 12 to 16 February (the Spring Festival) and 26 February (a made-up closure).
-const std::vector<int> kFebruaryTradeDates = {20240201, 20240202, 20240205, 20240206, 20240207, 20240208,
-                                              20240219, 20240220, 20240221, 20240222, 20240223, 20240227,
-                                              20240228, 20240229};
+const std::vector<int> kFebruaryTradeDates = {20240201, 20240202, 20240205, 20240206, 20240207, 20240208, 20240219,
+                                              20240220, 20240221, 20240222, 20240223, 20240227, 20240228, 20240229};
 const TradeCalendar::Span kFebruary = {20240201, 20240229};
 
 std::vector<Closure> februaryClosures() {
@@ -31,10 +30,14 @@ TEST(TradeCalendarClosuresTest, LooksUpTheClosureOfADateAndOfARange) {
     int date;
     const char* reason;  // null: no closure
   } cases[] = {
-      {20240209, "Spring Festival"}, {20240211, "Spring Festival"},  // a weekend inside the closure
-      {20240216, "Spring Festival"}, {20240208, nullptr},
-      {20240217, nullptr},           {20240226, "Snow"},
-      {20240227, nullptr},           {20240230, nullptr},  // no real date
+      {20240209, "Spring Festival"},
+      {20240211, "Spring Festival"},  // a weekend inside the closure
+      {20240216, "Spring Festival"},
+      {20240208, nullptr},
+      {20240217, nullptr},
+      {20240226, "Snow"},
+      {20240227, nullptr},
+      {20240230, nullptr},  // no real date
       {0, nullptr},
   };
   for (const auto& c : cases) {
@@ -163,9 +166,9 @@ TEST_F(ClosuresFileTest, RefusesAFaultWithItsLineAndReason) {
 
 TEST(TradeCalendarClosuresBundledTest, TheBundledTableExplainsTheClosedDays) {
   std::string error;
-  const auto calendar = TradeCalendar::load(TTSERVICE_DATA_DIR "/calendar.txt",
-                                            TTSERVICE_DATA_DIR "/calendar_provisional.txt",
-                                            TTSERVICE_DATA_DIR "/closures.csv", &error);
+  const auto calendar =
+      TradeCalendar::load(TTSERVICE_DATA_DIR "/calendar.txt", TTSERVICE_DATA_DIR "/calendar_provisional.txt",
+                          TTSERVICE_DATA_DIR "/closures.csv", &error);
   ASSERT_TRUE(calendar) << error;
   EXPECT_EQ(calendar->closureOn(20240209)->reason, "Spring Festival and its eve");
   const Closure* makeUp = calendar->closureOn(20270209);
