@@ -39,7 +39,7 @@ std::string splitFields(const std::string& line, std::vector<std::string>& field
   for (;;) {
     fields.emplace_back();
     if (i < line.size() && line[i] == '"') {
-      const std::string reason = readQuoted(line, i, fields.back());
+      std::string reason = readQuoted(line, i, fields.back());
       if (!reason.empty()) return reason;
     } else {
       const std::size_t comma = std::min(line.find(',', i), line.size());
