@@ -54,10 +54,13 @@ struct TradeDayAnswer {
 // calculator does before anything is loaded. Days run from 1400-01-01 to
 // 9999-12-31; an answer beyond them is "none" ({0, kOutside}).
 //
+// A calendar may carry the closures that explain its closed weekdays (the
+// rows of closures.csv): their reasons and the notices they rest on.
+//
 // Immutable once built, shared as boost::shared_ptr<const TradeCalendar>: any
 // number of threads may ask at once. A question about one date takes no lock
-// and allocates nothing; only tradeDates, holidays and yearCounts allocate the
-// vectors they return.
+// and allocates nothing; only tradeDates, holidays, closures and yearCounts
+// allocate the vectors they return.
 class TTSERVICE_EXPORT TradeCalendar {
  public:
   // Spans are inclusive YYYYMMDD; an empty span is {0, 0}.
@@ -66,14 +69,29 @@ class TTSERVICE_EXPORT TradeCalendar {
     int last;
   };
 
+  // One closure of the exchange on weekdays: why its days are no trade dates.
+  struct Closure {
+    int first;             // its first closed weekday, YYYYMMDD
+    int last;              // its last one; the weekends between are closed anyway
+    DayStanding standing;  // kOfficial: the notice is out; kProvisional: not yet
+    std::string reason;    // "Spring Festival"
+    std::string notice;    // the notice or the rule it rests on
+  };
+
   // Builds a calendar from sorted or unsorted YYYYMMDD trade dates. Throws
   // std::invalid_argument naming the date for a duplicate, an unreal date, a
   // weekend, or a date outside its span, and naming the span for a span that
   // is unreal, reversed, or a provisional span that does not start the day
   // after the official one ends (loaders report file faults before this).
+  // `closures`, in date order without overlaps, each official or
+  // provisional, must not close a trade date, nor any day after the known
+  // span (where Monday to Friday trade: the calendar would contradict its
+  // table); days before the span are closed anyway and may be explained.
+  // A closure that breaks this is refused, naming it and the fault.
   static boost::shared_ptr<const TradeCalendar> build(const std::vector<int>& officialDates, Span official,
                                                       const std::vector<int>& provisionalDates = {},
-                                                      Span provisional = {0, 0}, std::string source = "");
+                                                      Span provisional = {0, 0}, std::string source = "",
+                                                      std::vector<Closure> closures = {});
 
   // Loads calendar.txt (official: one YYYY-MM-DD a line, `#` comments; the
   // span from its `# official: YYYY-MM-DD to YYYY-MM-DD` line, else the first
@@ -83,6 +101,13 @@ class TTSERVICE_EXPORT TradeCalendar {
   // "file: reason") when a file cannot be read or is refused.
   static boost::shared_ptr<const TradeCalendar> load(const std::string& path, const std::string& provisionalPath,
                                                      std::string* error);
+  // The same, with the closures of `closuresPath` (closures.csv: `#` comment
+  // lines, the header first,last,standing,reason,notice, then one closure a
+  // line, YYYY-MM-DD ends, fields CSV-quoted where needed) when it is
+  // non-empty; the file must then exist. Its faults, and closures that
+  // build() refuses, are "closures.csv:line: reason".
+  static boost::shared_ptr<const TradeCalendar> load(const std::string& path, const std::string& provisionalPath,
+                                                     const std::string& closuresPath, std::string* error);
 
   // A calendar with no spans: Monday to Friday everywhere.
   static boost::shared_ptr<const TradeCalendar> empty();
@@ -103,6 +128,11 @@ class TTSERVICE_EXPORT TradeCalendar {
   std::vector<int> tradeDates(int from, int to) const;
   // The weekdays of [from, to] that are no trade dates, ascending.
   std::vector<int> holidays(int from, int to) const;
+  // The closures that overlap [from, to], ascending (empty without any).
+  std::vector<Closure> closures(int from, int to) const;
+  // The closure `date` lies in (its weekends included), null when none does.
+  // O(log closures).
+  const Closure* closureOn(int date) const;
 
   // The same questions in day numbers: days since 1970-01-01 (day 0), as
   // numpy's datetime64[D] counts them, so that a caller holding day numbers
@@ -150,6 +180,7 @@ class TTSERVICE_EXPORT TradeCalendar {
   std::vector<std::int32_t> tradeDates_;  // the same days as YYYYMMDD
   std::vector<std::uint64_t> tradeBits_;
   std::vector<std::int32_t> rankBefore_;
+  std::vector<Closure> closures_;  // ascending, without overlaps
   std::string source_;
 
   // Days before `day` that are trade days of the known span.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "calendar/closure_checks.h"
 #include "calendar/day_number.h"
 #include "calendar/trade_calendar_builder.h"
 #include "ttservice/trade_calendar.h"
@@ -44,13 +45,14 @@ void addDays(const std::vector<int>& dates, std::int32_t first, std::int32_t las
 
 boost::shared_ptr<const TradeCalendar> TradeCalendar::build(const std::vector<int>& officialDates, Span official,
                                                             const std::vector<int>& provisionalDates, Span provisional,
-                                                            std::string source) {
+                                                            std::string source, std::vector<Closure> closures) {
   std::vector<std::int32_t> days;
   if (isEmptySpan(official)) {
     if (!officialDates.empty()) refuse("official trade dates given without an official span");
     if (!isEmptySpan(provisional) || !provisionalDates.empty()) {
       refuse("a provisional span needs an official span before it");
     }
+    checkClosures(closures, days, 0, -1);
     return TradeCalendarBuilder::make({}, 0, -1, 0, official, provisional, std::move(source));
   }
   const auto officialDays = spanDays(official, "official");
@@ -73,8 +75,10 @@ boost::shared_ptr<const TradeCalendar> TradeCalendar::build(const std::vector<in
   std::sort(days.begin(), days.end());
   const auto duplicate = std::adjacent_find(days.begin(), days.end());
   if (duplicate != days.end()) refuse("trade date listed twice: " + formatIsoDate(daynum::toDate(*duplicate)));
+  checkClosures(closures, days, officialDays.first, knownLast);
   return TradeCalendarBuilder::make(std::move(days), officialDays.first, knownLast, provisionalFirst, official,
-                                    isEmptySpan(provisional) ? Span{0, 0} : provisional, std::move(source));
+                                    isEmptySpan(provisional) ? Span{0, 0} : provisional, std::move(source),
+                                    std::move(closures));
 }
 
 boost::shared_ptr<const TradeCalendar> TradeCalendar::empty() {

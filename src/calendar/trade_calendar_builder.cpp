@@ -12,7 +12,8 @@ boost::shared_ptr<const TradeCalendar> TradeCalendarBuilder::make(std::vector<st
                                                                   std::int32_t knownFirstDay, std::int32_t knownLastDay,
                                                                   std::int32_t provisionalFirstDay,
                                                                   TradeCalendar::Span official,
-                                                                  TradeCalendar::Span provisional, std::string source) {
+                                                                  TradeCalendar::Span provisional, std::string source,
+                                                                  std::vector<TradeCalendar::Closure> closures) {
   // make_shared cannot reach the private constructor.
   boost::shared_ptr<TradeCalendar> calendar(new TradeCalendar());
   calendar->knownFirstDay_ = knownFirstDay;
@@ -21,6 +22,7 @@ boost::shared_ptr<const TradeCalendar> TradeCalendarBuilder::make(std::vector<st
   calendar->official_ = official;
   calendar->provisional_ = provisional;
   calendar->source_ = std::move(source);
+  calendar->closures_ = std::move(closures);
   if (knownLastDay >= knownFirstDay) {
     // One word more than the span needs, so that the rank of the day after
     // the span is read like any other.

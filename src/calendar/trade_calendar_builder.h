@@ -19,11 +19,13 @@ struct TradeCalendarBuilder {
   // `tradeDays`: ascending day numbers without duplicates, all inside
   // [knownFirstDay, knownLastDay]. `provisionalFirstDay`: the first day of
   // the provisional span, knownLastDay + 1 when there is none. An empty
-  // calendar has knownLastDay < knownFirstDay.
+  // calendar has knownLastDay < knownFirstDay. `closures`: checked against
+  // the days (checkClosures).
   static boost::shared_ptr<const TradeCalendar> make(std::vector<std::int32_t> tradeDays, std::int32_t knownFirstDay,
                                                      std::int32_t knownLastDay, std::int32_t provisionalFirstDay,
                                                      TradeCalendar::Span official, TradeCalendar::Span provisional,
-                                                     std::string source);
+                                                     std::string source,
+                                                     std::vector<TradeCalendar::Closure> closures = {});
 };
 
 }  // namespace ttservice

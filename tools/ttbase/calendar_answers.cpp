@@ -1,5 +1,6 @@
 #include "calendar_answers.h"
 
+#include "closure_answers.h"
 #include "decimal_number.h"
 #include "output.h"
 #include "tool_error.h"
@@ -128,6 +129,7 @@ Json rangeAnswer(CalendarQuestion question, const CalendarAsk& ask, ToolContext&
     Json dates = Json::array();
     for (const int day : range.days) dates.push_back(ttservice::formatDate(day));
     answer[answerMember(question)] = std::move(dates);
+    if (question == CalendarQuestion::kHolidays) answer["reasons"] = closureReasons(*loadedCalendar(), range.days);
   }
   answer["dayStanding"] = ttservice::dayStandingName(range.counted.standing);
   return answer;
@@ -174,9 +176,9 @@ Json answerCalendar(CalendarQuestion question, const CalendarAsk& ask, ToolConte
     if (question == CalendarQuestion::kIs) {
       const ttservice::TradeFlagAnswer flag = loadedCalendar()->isTradeDate(date);
       noteDayStanding(flag.standing, asked, context);
-      answer = {{"date", ttservice::formatDate(date)},
-                {"isTradeDate", flag.value},
-                {"dayStanding", ttservice::dayStandingName(flag.standing)}};
+      answer = {{"date", ttservice::formatDate(date)}, {"isTradeDate", flag.value}};
+      addWhyClosed(*loadedCalendar(), date, flag.value, answer);
+      answer["dayStanding"] = ttservice::dayStandingName(flag.standing);
     } else {
       answer = stepAnswer(question, ask, asked, date, context);
     }
@@ -191,7 +193,10 @@ void printRangeText(CalendarQuestion question, const CalendarAsk& ask, ToolConte
     Output::line(std::to_string(range.counted.count));
     return;
   }
-  for (const int day : range.days) Output::line(ttservice::formatDate(day));
+  const auto calendar = loadedCalendar();
+  for (const int day : range.days) {
+    Output::line(question == CalendarQuestion::kHolidays ? dateWithReason(*calendar, day) : ttservice::formatDate(day));
+  }
 }
 
 const char* answerMember(CalendarQuestion question) {
@@ -205,6 +210,7 @@ const char* answerMember(CalendarQuestion question) {
 }
 
 std::vector<std::string> questionColumns(CalendarQuestion question) {
+  if (question == CalendarQuestion::kHolidays) return {"from", "to", "holidays", "reasons", "dayStanding"};
   if (readsRange(question)) return {"from", "to", answerMember(question), "dayStanding"};
   if (question == CalendarQuestion::kIs) return {"date", "isTradeDate", "dayStanding"};
   return {"date", "n", "tradeDate", "dayStanding"};

@@ -33,7 +33,8 @@ boost::shared_ptr<const ttservice::TradeCalendar> loadedCalendar();
 int calendarDateArgument(const std::string& text);
 
 // The answer to `question` as the JSON object --json prints: the question's
-// fields, the answer, `dayStanding` (the weakest standing of the days it
+// fields, the answer (holidays: with `reasons` beside, one a holiday; is of a
+// day that is no trade date: why it is closed), `dayStanding` (the weakest standing of the days it
 // rests on) and `dataFiles`. Warns, once per kind, when that standing is
 // provisional or outside (under --strict: fails). Throws ToolError for a bad
 // date or N, or when no such trade date exists.
@@ -48,9 +49,9 @@ void noteDayStanding(ttservice::DayStanding standing, const std::string& asked, 
 const char* answerMember(CalendarQuestion question);
 std::vector<std::string> questionColumns(CalendarQuestion question);
 
-// count, range or holidays as text, one line a date: the same answer as
-// answerCalendar's, printed as it is read, without a JSON copy of a range of
-// millions of days.
+// count, range or holidays as text, one line a date (a holiday with the
+// reason of its closure beside it): the same answer as answerCalendar's,
+// printed as it is read, without a JSON copy of a range of millions of days.
 void printRangeText(CalendarQuestion question, const CalendarAsk& ask, ToolContext& context);
 
 // The answer as text lines: true/false, a date, a number or one date a line.

@@ -75,7 +75,7 @@ const std::vector<QuestionRow> kQuestions = {
      "calendar range FROM TO, or calendar range --input FILE"},
     {CalendarQuestion::kHolidays,
      "holidays",
-     "Print the weekdays from FROM to TO that are no trade dates, one YYYYMMDD a line",
+     "Print the weekdays from FROM to TO that are no trade dates, one YYYYMMDD a line with the reason of its closure",
      {{"FROM", "First date, YYYYMMDD or YYYY-MM-DD"}, {"TO", "Last date, included"}},
      "calendar holidays FROM TO, or calendar holidays --input FILE"},
 };

@@ -11,6 +11,7 @@ struct DataFiles {
   std::string details;              // instrument details of the data centre
   std::string calendar;             // trade dates
   std::string provisionalCalendar;  // provisional trade dates; empty when none was read
+  std::string closures;             // why the calendar's weekdays are closed; empty when none was read
 };
 
 // Where the file options point; an empty text means "not given".

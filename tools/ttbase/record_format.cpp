@@ -34,11 +34,20 @@ std::string scalarText(const Json& value) {
   return dumped(value);
 }
 
+// Items that hold a blank, or are empty, could not be told apart if joined by blanks.
+bool needsSemicolons(const Json& items) {
+  return std::any_of(items.begin(), items.end(), [](const Json& item) {
+    const std::string text = scalarText(item);
+    return text.empty() || text.find(' ') != std::string::npos;
+  });
+}
+
 std::string cellText(const Json& value) {
   if (!value.is_array()) return scalarText(value);
+  const char* separator = needsSemicolons(value) ? "; " : " ";
   std::string text;
   for (const Json& item : value) {
-    if (!text.empty()) text += ' ';
+    if (&item != &value.front()) text += separator;
     text += scalarText(item);
   }
   return text;

@@ -25,7 +25,8 @@ RecordFormat parseRecordFormat(const std::string& name);
 // Prints one answer per record, in the order given. Every answer is the JSON
 // object that --json prints for one instrument; csv, tsv and table show the
 // members named by the columns (members of nested objects by their own
-// names, lists joined by blanks). Each record is written as it comes, except
+// names, lists joined by blanks, or by "; " when an item is empty or holds a
+// blank, so that the items stay apart). Each record is written as it comes, except
 // that the table holds its first rows to align them (TableStream); with
 // `flushEach` every record is flushed to the reader at once, the table's too.
 // A write to standard output that fails stops the run (a runtime error):

@@ -58,7 +58,7 @@ void ToolContext::loadMarketData() {
   auto gateway = boost::make_shared<ttservice::FixedClockPrimitive>();
   if (now_) gateway->setFixedTime(static_cast<std::int64_t>(now_->seconds));
   ttservice::TraderCenter::instance()->setPrimitive(gateway);
-  loaded_ = DataFiles{loaded.registry, loaded.details, loaded.calendar, loaded.provisionalCalendar};
+  loaded_ = DataFiles{loaded.registry, loaded.details, loaded.calendar, loaded.provisionalCalendar, loaded.closures};
 }
 
 nlohmann::ordered_json ToolContext::dataFilesJson() const {
@@ -68,6 +68,7 @@ nlohmann::ordered_json ToolContext::dataFilesJson() const {
     files["details"] = loaded_->details;
     files["calendar"] = loaded_->calendar;
     if (!loaded_->provisionalCalendar.empty()) files["provisionalCalendar"] = loaded_->provisionalCalendar;
+    if (!loaded_->closures.empty()) files["closures"] = loaded_->closures;
   }
   return files;
 }

@@ -2,6 +2,8 @@
 // or YYYYMMDD numbers, out as YYYYMMDD texts. An answer resting on a
 // provisional day has "provisional" as its second result; one outside the
 // calendar is nil and a message; a date that is no date raises.
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -147,6 +149,66 @@ int datesBetween(lua_State* L) {
   });
 }
 
+// A text of a packed record: its length, then its bytes, so that any byte may be in it.
+void packText(std::string& packed, const std::string& text) {
+  const std::uint32_t size = static_cast<std::uint32_t>(text.size());
+  packed.append(reinterpret_cast<const char*>(&size), sizeof size);
+  packed += text;
+}
+
+void pushPackedText(lua_State* L, const std::string& packed, std::size_t& at, const char* key) {
+  std::uint32_t size = 0;
+  std::memcpy(&size, packed.data() + at, sizeof size);
+  lua_pushlstring(L, packed.data() + at + sizeof size, size);
+  lua_setfield(L, -2, key);
+  at += sizeof size + size;
+}
+
+// closures(from, to): the holidays of the range, ascending, each a table
+// {date, reason, notice, standing}: its closure's reason and notice (empty
+// texts when no closure explains it) and the day's standing. Read as
+// holidays is; the records are packed into one text slot inside guard().
+int closures(lua_State* L) {
+  Arguments args(L);
+  const DateArgument from = dateArgument(L, args, 1, "from");
+  const DateArgument to = dateArgument(L, args, 2, "to");
+  args.raiseIfBad();
+  std::string* packed = pushTextSlot(L);
+  std::string* message = pushTextSlot(L);
+  DayStanding standing = DayStanding::kOutside;
+  std::size_t count = 0;
+  Failure failure;
+  guard(failure, [&] {
+    const auto calendar = calendarInUse();
+    const Range range = readRange(*calendar, from, to, message);
+    standing = range.standing;
+    if (!isKnown(standing)) return;
+    for (const int date : calendar->holidays(range.from, range.to)) {
+      const TradeCalendar::Closure* closure = calendar->closureOn(date);
+      *packed += formatDate(date);
+      *packed += calendar->standing(date) == DayStanding::kOfficial ? 'o' : 'p';
+      packText(*packed, closure != nullptr ? closure->reason : std::string());
+      packText(*packed, closure != nullptr ? closure->notice : std::string());
+      ++count;
+    }
+  });
+  return finishAnswer(L, failure, standing, message, [&] {
+    lua_createtable(L, static_cast<int>(count), 0);
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      lua_createtable(L, 0, 4);
+      lua_pushlstring(L, packed->data() + at, 8);
+      lua_setfield(L, -2, "date");
+      lua_pushstring(L, packed->at(at + 8) == 'o' ? "official" : "provisional");
+      lua_setfield(L, -2, "standing");
+      at += 9;
+      pushPackedText(L, *packed, at, "reason");
+      pushPackedText(L, *packed, at, "notice");
+      lua_rawseti(L, -2, static_cast<int>(i + 1));
+    }
+  });
+}
+
 void pushSpan(lua_State* L, const TradeCalendar::Span& span, const char* key) {
   lua_createtable(L, 2, 0);
   pushDate(L, span.first);
@@ -190,6 +252,7 @@ const ModuleFunction kCalendarFunctions[] = {
     {"countTradeDates", countTradeDates},
     {"tradeDates", datesBetween<&TradeCalendar::tradeDates>},
     {"holidays", datesBetween<&TradeCalendar::holidays>},
+    {"closures", closures},
     {"calendarRange", calendarRange},
 };
 const int kCalendarFunctionCount = sizeof kCalendarFunctions / sizeof kCalendarFunctions[0];

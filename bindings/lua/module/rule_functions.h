@@ -23,7 +23,7 @@ extern const ModuleFunction kRuleFunctions[];
 extern const int kRuleFunctionCount;
 
 // The trade calendar: isTradeDate, nextTradeDate, previousTradeDate,
-// advanceTradeDate, countTradeDates, tradeDates, holidays, calendarRange.
+// advanceTradeDate, countTradeDates, tradeDates, holidays, closures, calendarRange.
 extern const ModuleFunction kCalendarFunctions[];
 extern const int kCalendarFunctionCount;
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "columns.h"
@@ -121,6 +122,53 @@ py::tuple datesBetween(std::int64_t first, std::int64_t last) {
   return verdict.with(out);
 }
 
+// A text of the closures table as str; bytes that are no UTF-8 become U+FFFD
+// rather than fail the call.
+py::str closureText(const std::string& text) {
+  PyObject* decoded = PyUnicode_DecodeUTF8(text.data(), static_cast<py::ssize_t>(text.size()), "replace");
+  if (decoded == nullptr) throw py::error_already_set();
+  return py::reinterpret_steal<py::str>(decoded);
+}
+
+// The holidays of [first, last] as holidays() answers them, and beside them
+// (reasons, notices, standings): each one's closure's reason and notice
+// (empty when none explains it) and the day's standing name.
+py::tuple closures(std::int64_t first, std::int64_t last) {
+  struct ClosedDay {
+    int date;
+    std::string reason;
+    std::string notice;
+    const char* standing;
+  };
+  std::vector<ClosedDay> closed;
+  StandingVerdict verdict;
+  answerRows(1, [&](std::size_t) {
+    if (!isCalendarDay(first) || !isCalendarDay(last)) return verdict.refuse(0);
+    const TradeCalendarPin calendar = CSingletonT<SCalcOverdue>::instance()->readTradeCalendar();
+    const int from = ymdFromDays(first), to = ymdFromDays(last);
+    if (from <= to) {
+      verdict.note(calendar->standing(from), 0);
+      verdict.note(calendar->standing(to), 0);
+    }
+    for (const int date : calendar->holidays(from, to)) {
+      const TradeCalendar::Closure* closure = calendar->closureOn(date);
+      closed.push_back({date, closure != nullptr ? closure->reason : std::string(),
+                        closure != nullptr ? closure->notice : std::string(),
+                        dayStandingName(calendar->standing(date))});
+    }
+  });
+  auto out = newColumn<std::int64_t>(closed.size());
+  std::int64_t* days = out.mutable_data();
+  py::list reasons, notices, standings;
+  for (std::size_t i = 0; i < closed.size(); ++i) {
+    days[i] = daysFromYmd(closed[i].date);
+    reasons.append(closureText(closed[i].reason));
+    notices.append(closureText(closed[i].notice));
+    standings.append(closed[i].standing);
+  }
+  return py::make_tuple(verdict.with(out), py::make_tuple(reasons, notices, standings));
+}
+
 // {"official": (first, last), "provisional": (first, last) or None} as YYYYMMDD.
 py::dict calendarSpans() {
   TradeCalendar::Span official{0, 0}, provisional{0, 0};
@@ -151,6 +199,7 @@ void defineCalendarFunctions(py::module_& m) {
   m.def("count_trade_dates", countTradeDates, "firsts"_a, "lasts"_a, "rows"_a);
   m.def("trade_dates", datesBetween<&TradeCalendar::tradeDates>, "first"_a, "last"_a);
   m.def("holidays", datesBetween<&TradeCalendar::holidays>, "first"_a, "last"_a);
+  m.def("closures", closures, "first"_a, "last"_a);
   m.def("calendar_spans", calendarSpans);
 }
 

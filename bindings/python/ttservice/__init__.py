@@ -40,6 +40,8 @@ from ._calendar import (
     count_trade_dates,
     trade_dates,
     holidays,
+    closures,
+    ClosedDay,
     calendar_range,
     calendar_spans,
 )
@@ -74,6 +76,8 @@ __all__ = [
     "count_trade_dates",
     "trade_dates",
     "holidays",
+    "closures",
+    "ClosedDay",
     "calendar_range",
     "calendar_spans",
     "families",

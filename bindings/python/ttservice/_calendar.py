@@ -7,6 +7,7 @@ A date outside both raises OutsideCalendarError.
 """
 
 import datetime
+from typing import NamedTuple
 
 import numpy as np
 
@@ -106,6 +107,36 @@ def trade_dates(start, end):
 def holidays(start, end):
     """The weekdays from `start` to `end`, both included, that are no trade dates (datetime64[D])."""
     return _between(_core.holidays, start, end)
+
+
+class ClosedDay(NamedTuple):
+    """A weekday that is no trade date, and why: its closure's reason and notice.
+
+    reason and notice are empty for a day no closure explains (a calendar
+    loaded without its closures table). standing is the day's: "official" or
+    "provisional".
+    """
+    date: datetime.date
+    reason: str
+    notice: str
+    standing: str
+
+
+def closures(start, end):
+    """The holidays from `start` to `end`, as holidays() lists them, each a ClosedDay.
+
+    A list of named tuples, so that pandas.DataFrame(closures(...)) has the
+    columns date, reason, notice and standing.
+    """
+    beside = []
+
+    def pick(first, last):
+        verdict, texts = _core.closures(first, last)
+        beside.append(texts)
+        return verdict
+    days = _between(pick, start, end)
+    reasons, notices, standings = beside[0]
+    return [ClosedDay(*row) for row in zip(days.tolist(), reasons, notices, standings)]
 
 
 def calendar_spans():

@@ -1,6 +1,7 @@
 #include "ttdatacenter/data_folder.h"
 
 #include <atomic>
+#include <filesystem>
 #include <mutex>
 #include <utility>
 
@@ -48,11 +49,19 @@ TTError tradeDateOf(const std::string& text, std::string* date) {
   return TTError();
 }
 
-// calendar_provisional.txt in the folder of `calendar`.
-std::string provisionalBeside(const std::string& calendar) {
+// The file `name` in the folder of `calendar`.
+std::string besideCalendar(const std::string& calendar, const char* name) {
   const std::string::size_type slash = calendar.rfind('/');
-  return slash == std::string::npos ? "calendar_provisional.txt"
-                                    : calendar.substr(0, slash + 1) + "calendar_provisional.txt";
+  return slash == std::string::npos ? name : calendar.substr(0, slash + 1) + name;
+}
+
+// The closures table to read: the one named, else closures.csv beside the
+// calendar when it exists; empty for none.
+std::string closuresOf(const DataFolder& data, const std::string& calendar) {
+  if (!data.closures.empty()) return data.closures;
+  const std::string beside = besideCalendar(calendar, "closures.csv");
+  std::error_code ignored;
+  return std::filesystem::exists(beside, ignored) ? beside : std::string();
 }
 
 // The first and last trade date of the calendar, YYYY-MM-DD.
@@ -77,10 +86,12 @@ TTError readFolder(const DataFolder& data, LoadedDataFolder& result, StockTypeCe
                                   &result.detailsEncoding);
   if (!error.isSuccess()) return error;
   result.dataCenter->setCurrentTradeDate(result.tradeDate);
-  const std::string provisional =
-      data.provisionalCalendar.empty() ? provisionalBeside(result.calendar) : data.provisionalCalendar;
+  const std::string provisional = data.provisionalCalendar.empty()
+                                      ? besideCalendar(result.calendar, "calendar_provisional.txt")
+                                      : data.provisionalCalendar;
+  result.closures = closuresOf(data, result.calendar);
   std::string calendarError;
-  result.tradeCalendar = TradeCalendar::load(result.calendar, provisional, &calendarError);
+  result.tradeCalendar = TradeCalendar::load(result.calendar, provisional, result.closures, &calendarError);
   if (!result.tradeCalendar) return TTError(trade_calendar::kFileMalformed, calendarError);
   if (result.tradeCalendar->provisionalSpan().first != 0) result.provisionalCalendar = provisional;
   calendarRange(*result.tradeCalendar, result);

@@ -271,5 +271,33 @@ TEST_F(LuaCalendarTest, WrongArgumentsRaiseAnErrorNamingFunctionAndArgument) {
   }
 }
 
+// closures(from, to): the holidays of the range, each with its closure's reason and notice.
+TEST_F(LuaCalendarTest, ClosuresGiveTheReasonOfEachHoliday) {
+  const char* const chunk =
+      "local list, provisional = tt.closures(20270201, '2027-02-28') "
+      "local rows = {} "
+      "for i, c in ipairs(list) do rows[i] = c.date .. ' ' .. c.standing .. ' ' .. c.reason:sub(1, 24) .. ' ' .. "
+      "tostring(#c.notice > 0) end "
+      "return show(rows, provisional)";
+  ASSERT_EQ(luaL_dostring(L, chunk), 0) << lua_tostring(L, -1);
+  EXPECT_STREQ(lua_tostring(L, -1),
+               "20270205 provisional Spring Festival (its eve true,"
+               "20270208 provisional Spring Festival (its eve true,"
+               "20270209 provisional Spring Festival: made up true,"
+               "20270210 provisional Spring Festival: made up true\tprovisional");
+  lua_settop(L, 0);
+  ASSERT_EQ(luaL_dostring(L, "local c = tt.closures('20240209', 20240209) return show(#c, c[1].reason, c[1].notice)"),
+            0)
+      << lua_tostring(L, -1);
+  const std::string official = lua_tostring(L, -1);
+  EXPECT_EQ(official.rfind("1\tSpring Festival and its eve\tState Council General Office notice on the 2024", 0), 0u)
+      << official;
+  EXPECT_EQ(run("closures(20240301, 20240331)"), "") << "an official range without holidays: one empty table";
+  EXPECT_EQ(run("closures('20240101', 20300101)"),
+            std::string("nil\tdate 20300101 lies outside the trade calendar ") + kSpans);
+  EXPECT_NE(run("closures('20240101', '2024-13-01')").find("closures: not a real date"), std::string::npos);
+  EXPECT_NE(run("closures('20240101')").find("closures: argument #2 (to) must be a date"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace ttservice

@@ -123,6 +123,36 @@ TEST_F(DataFolderTest, OneCalendarWithTheProvisionalFileBesideItGoesToBoth) {
   EXPECT_EQ(calculator->tradeCalendar(), loaded.tradeCalendar) << "and the calendar in use stays";
 }
 
+TEST_F(DataFolderTest, TheClosuresBesideTheCalendarGoWithIt) {
+  const std::string closures = write("closures.csv",
+                                     "first,last,standing,reason,notice\n"
+                                     "2024-02-09,2024-02-16,official,Spring Festival,the notice\n");
+  DataFolder data;
+  data.folder = folder_;
+  data.replace = true;  // each case loads again
+  LoadedDataFolder loaded;
+  TTError error = loadDataFolder(data, &loaded);
+  ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
+  EXPECT_EQ(loaded.closures, closures);
+  ASSERT_NE(loaded.tradeCalendar->closureOn(20240212), nullptr);
+  EXPECT_EQ(CSingletonT<SCalcOverdue>::instance()->tradeCalendar()->closureOn(20240212)->reason, "Spring Festival");
+
+  // A table that closes a trade date is refused, and the calendar in use stays.
+  write("closures.csv", "first,last,standing,reason,notice\n2024-02-08,2024-02-08,official,Wrong,the notice\n");
+  error = loadDataFolder(data);
+  EXPECT_EQ(error.errorMsg(), closures + ":2: 2024-02-08 is a trade date of the calendar");
+  EXPECT_EQ(CSingletonT<SCalcOverdue>::instance()->tradeCalendar(), loaded.tradeCalendar);
+
+  data.closures = folder_ + "/absent.csv";
+  EXPECT_NE(loadDataFolder(data).errorMsg().find("absent.csv: cannot open the file"), std::string::npos)
+      << "a table named apart must exist";
+  fs::remove(closures);
+  data.closures.clear();
+  ASSERT_TRUE(loadDataFolder(data, &loaded).isSuccess());
+  EXPECT_EQ(loaded.closures, "") << "none beside the calendar: none read";
+  EXPECT_EQ(loaded.tradeCalendar->closureOn(20240212), nullptr);
+}
+
 TEST_F(DataFolderTest, ABadFileLoadsNothingAndNamesItsLine) {
   const struct {
     const char* file;

@@ -14,9 +14,9 @@ namespace ttservice {
 
 // Where the data of a run lies: a folder holding stocktypes.csv (the
 // stock-type registry rules), instruments.csv (the instrument details),
-// calendar.txt (the Shanghai exchange's trade dates) and, when there is one,
-// calendar_provisional.txt (the provisional trade dates after them), any of
-// which may be named apart.
+// calendar.txt (the Shanghai exchange's trade dates) and, when there are,
+// calendar_provisional.txt (the provisional trade dates after them) and
+// closures.csv (why its weekdays are closed), any of which may be named apart.
 struct DataFolder {
   std::string folder;               // where the files not named below are found; empty: installedDataFolder()
   std::string registry;             // empty: folder/stocktypes.csv
@@ -26,6 +26,7 @@ struct DataFolder {
   std::string provisionalCalendar;  // empty: calendar_provisional.txt beside the calendar, read when it exists
   TextEncoding detailsEncoding = TextEncoding::kAuto;  // of the details file
   bool replace = false;                                // true: replaces the data an earlier load of this process loaded
+  std::string closures{};  // empty: closures.csv beside the calendar, read when it exists; else read, it must exist
 };
 
 // Error identifiers of loadDataFolder beside the file errors of the single
@@ -46,13 +47,14 @@ struct LoadedDataFolder {
   std::string calendarLastDate;                        // (empty for a calendar without dates)
   boost::shared_ptr<const TradeCalendar> tradeCalendar;  // the calendar handed to the calculator
   boost::shared_ptr<MemoryDataCenter> dataCenter;        // the data centre registered
+  std::string closures;                                  // the closures table read (empty: none)
 };
 
 // Loads the data the market rules and the calculator answer from, in one
 // step: the registry rules into CSingletonT<StockTypeCenter>, the details
 // and the current trade date into a new MemoryDataCenter registered with
-// TraderCenter, and one TradeCalendar of calendar.txt and the provisional
-// calendar into both that data centre and CSingletonT<SCalcOverdue>
+// TraderCenter, and one TradeCalendar of calendar.txt, the provisional
+// calendar and the closures into both that data centre and CSingletonT<SCalcOverdue>
 // (setTradeCalendar: the calculator object stays the same). All or nothing:
 // every file is read and checked before anything changes, so when one file
 // is refused the error names it (file, line and reason, as the single
