@@ -37,11 +37,13 @@ int loadData(lua_State* L) {
 }
 
 // dataFiles(): where the answers come from, a table {registry=, details=,
-// calendar=, provisionalCalendar=, tradeDate=, bundled=}, provisionalCalendar
-// only when one was read, bundled true when the installed data were loaded
-// on the first question; or nil and why nothing is loaded.
+// calendar=, provisionalCalendar=, closures=, tradeDate=, bundled=},
+// provisionalCalendar and closures only when one was read, bundled true when
+// the installed data were loaded on the first question; or nil and why
+// nothing is loaded.
 int dataFiles(lua_State* L) {
-  static const char* const kKeys[] = {"registry", "details", "calendar", "provisionalCalendar", "tradeDate"};
+  static const char* const kKeys[] = {"registry", "details", "calendar", "provisionalCalendar", "closures",
+                                      "tradeDate"};
   constexpr int kKeyCount = sizeof kKeys / sizeof kKeys[0];
   const int base = lua_gettop(L);
   std::string* texts[kKeyCount];
@@ -58,7 +60,8 @@ int dataFiles(lua_State* L) {
     *texts[1] = now.details;
     *texts[2] = now.calendar;
     *texts[3] = now.provisionalCalendar;
-    *texts[4] = now.tradeDate;
+    *texts[4] = now.closures;
+    *texts[5] = now.tradeDate;
     if (!now.firstUseFailure.empty()) {
       *message = "the installed data could not be loaded: " + now.firstUseFailure;
     } else if (!loaded) {
@@ -70,7 +73,7 @@ int dataFiles(lua_State* L) {
   raiseIfFailed(L, failure);
   lua_createtable(L, 0, kKeyCount + 1);
   for (int i = 0; i < kKeyCount; ++i) {
-    if (texts[i]->empty()) continue;  // no provisional calendar
+    if (texts[i]->empty()) continue;  // no provisional calendar or closures
     lua_pushlstring(L, texts[i]->data(), texts[i]->size());
     lua_setfield(L, -2, kKeys[i]);
   }

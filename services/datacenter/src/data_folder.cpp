@@ -120,6 +120,7 @@ TTError loadLocked(const DataFolder& data, LoadedDataFolder* loaded, bool bundle
                               result.details,
                               result.calendar,
                               result.provisionalCalendar,
+                              result.closures,
                               result.tradeDate,
                               provenance.firstUseFailure};
   if (loaded != nullptr) *loaded = std::move(result);

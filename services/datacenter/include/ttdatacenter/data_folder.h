@@ -90,6 +90,7 @@ struct DataProvenance {
   std::string details;
   std::string calendar;
   std::string provisionalCalendar;  // the provisional calendar read; empty: none
+  std::string closures;             // the closures table read; empty: none
   std::string tradeDate;            // YYYYMMDD
   std::string firstUseFailure;      // why the installed data could not be loaded on first use, if they could not
 };
