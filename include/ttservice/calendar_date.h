@@ -21,10 +21,13 @@ TTSERVICE_EXPORT int todayDate();
 // check for it first). *date is written only on success.
 TTSERVICE_EXPORT bool parseDateText(const std::string& text, int* date, std::string* error);
 
-// The days a person names, as YYYYMMDD, both ends included.
+// The days a person names, as YYYYMMDD, both ends included, and what the
+// text named.
+enum class DateSpanKind { kDay, kMonth, kYear };
 struct DateSpan {
   int first;
   int last;
+  DateSpanKind kind;
 };
 
 // parseDateText, and "today" for todayDate(): what every calendar question

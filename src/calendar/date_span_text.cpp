@@ -39,7 +39,7 @@ bool isRealYear(int year) { return year >= daynum::kFirstYear && year <= daynum:
 bool yearSpan(const std::string& text, DateSpan* span, std::string* error) {
   const int year = digitsAt(text, 0, 4);
   if (!isRealYear(year)) return refuse(error, "not a year of 1400 to 9999: '" + text + "'");
-  if (span) *span = {year * 10000 + 101, year * 10000 + 1231};
+  if (span) *span = {year * 10000 + 101, year * 10000 + 1231, DateSpanKind::kYear};
   return true;
 }
 
@@ -49,7 +49,7 @@ bool monthSpan(int yearMonth, const std::string& text, DateSpan* span, std::stri
   if (!isRealYear(year) || month < 1 || month > 12) {
     return refuse(error, "not a real month of 1400-01 to 9999-12: '" + text + "'");
   }
-  if (span) *span = {yearMonth * 100 + 1, yearMonth * 100 + daynum::daysInMonth(year, month)};
+  if (span) *span = {yearMonth * 100 + 1, yearMonth * 100 + daynum::daysInMonth(year, month), DateSpanKind::kMonth};
   return true;
 }
 
@@ -58,7 +58,8 @@ bool monthSpan(int yearMonth, const std::string& text, DateSpan* span, std::stri
 bool parseDayText(const std::string& text, int* date, std::string* error) {
   if (text != kToday) return parseDateText(text, date, error);
   const int today = todayDate();
-  if (daynum::fromDate(today) == daynum::kNoDay) return refuse(error, "today: the clock's moment has no date of 1400-01-01 to 9999-12-31");
+  if (daynum::fromDate(today) == daynum::kNoDay)
+    return refuse(error, "today: the clock's moment has no date of 1400-01-01 to 9999-12-31");
   if (date) *date = today;
   return true;
 }
@@ -69,7 +70,7 @@ bool parseDateSpanText(const std::string& text, DateSpan* span, std::string* err
   if (yearMonth >= 0) return monthSpan(yearMonth, text, span, error);
   int date = 0;
   if (!parseDayText(text, &date, error)) return false;
-  if (span) *span = {date, date};
+  if (span) *span = {date, date, DateSpanKind::kDay};
   return true;
 }
 

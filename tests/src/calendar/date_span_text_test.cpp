@@ -14,9 +14,9 @@ namespace {
 
 struct SpanCase {
   const char* text;
-  int first;              // 0: refused
+  int first;  // 0: refused
   int last;
-  const char* message;    // when refused: what the error says, the text quoted after it
+  const char* message;  // when refused: what the error says, the text quoted after it
 };
 
 std::ostream& operator<<(std::ostream& out, const SpanCase& c) { return out << "'" << c.text << "'"; }
@@ -62,13 +62,17 @@ class DateSpanTextTest : public testing::Test {
 
 TEST_F(DateSpanTextTest, ReadsDaysMonthsAndYears) {
   for (const SpanCase& c : kSpanCases) {
-    DateSpan span{-1, -1};
+    DateSpan span{-1, -1, DateSpanKind::kDay};
     std::string error;
     const bool read = parseDateSpanText(c.text, &span, &error);
     EXPECT_EQ(read, c.first != 0) << c << ": " << error;
     if (read) {
       EXPECT_EQ(span.first, c.first) << c;
       EXPECT_EQ(span.last, c.last) << c;
+      const DateSpanKind kind = std::string(c.text).size() == 4 ? DateSpanKind::kYear
+                                : c.first == c.last             ? DateSpanKind::kDay
+                                                                : DateSpanKind::kMonth;
+      EXPECT_EQ(span.kind, kind) << c;
     } else {
       EXPECT_EQ(span.first, -1) << "a refused text leaves the span alone: " << c;
       EXPECT_EQ(error.rfind(c.message + ("'" + std::string(c.text) + "'"), 0), 0u) << c << ": " << error;

@@ -32,18 +32,18 @@ std::ostream& operator<<(std::ostream& out, const RollCase& c) {
 }
 
 const RollCase kRollCases[] = {
-    {20240927, Roll::kBackward, 20240927, DayStanding::kOfficial},     // a trade date stays
+    {20240927, Roll::kBackward, 20240927, DayStanding::kOfficial},  // a trade date stays
     {20240927, Roll::kForward, 20240927, DayStanding::kOfficial},
-    {20240929, Roll::kBackward, 20240927, DayStanding::kOfficial},     // Sunday: the Friday before
+    {20240929, Roll::kBackward, 20240927, DayStanding::kOfficial},  // Sunday: the Friday before
     {20240929, Roll::kForward, 20240930, DayStanding::kOfficial},
     {20241003, Roll::kBackward, 20240930, DayStanding::kOfficial},     // inside the holiday
     {20241003, Roll::kForward, 20241008, DayStanding::kProvisional},   // over into the provisional span
     {20241006, Roll::kBackward, 20240930, DayStanding::kProvisional},  // from a provisional Sunday
     {20241011, Roll::kBackward, 20241011, DayStanding::kOutside},      // after the calendar: a weekday
     {20241012, Roll::kBackward, 20241011, DayStanding::kOutside},
-    {20240925, Roll::kBackward, 0, DayStanding::kOutside},             // before the calendar: no trade date
+    {20240925, Roll::kBackward, 0, DayStanding::kOutside},  // before the calendar: no trade date
     {20240925, Roll::kForward, 20240926, DayStanding::kOutside},
-    {99991231, Roll::kForward, 99991231, DayStanding::kOutside},       // a Friday
+    {99991231, Roll::kForward, 99991231, DayStanding::kOutside},  // a Friday
     {14000101, Roll::kBackward, 0, DayStanding::kOutside},
     {20240230, Roll::kBackward, 0, DayStanding::kInvalidDate},
 };
