@@ -16,7 +16,8 @@ ttservice::DateSpan spanArgument(const std::string& text) {
 
 }  // namespace
 
-ttservice::TradeCalendar::Span rangeArgument(const std::string& question, const std::string& from, const std::string& to) {
+ttservice::TradeCalendar::Span rangeArgument(const std::string& question, const std::string& from,
+                                             const std::string& to) {
   const ttservice::DateSpan first = spanArgument(from);
   if (!to.empty()) return {first.first, spanArgument(to).last};
   // A lone date is more likely a TO left out than a range of one day.

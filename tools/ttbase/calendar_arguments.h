@@ -13,7 +13,8 @@ namespace ttbase_tool {
 // date, today, a month or a year; TO empty: the whole span FROM names.
 // Throws a runtime error naming a text that is none of these, and a usage
 // error for a lone FROM that is one day.
-ttservice::TradeCalendar::Span rangeArgument(const std::string& question, const std::string& from, const std::string& to);
+ttservice::TradeCalendar::Span rangeArgument(const std::string& question, const std::string& from,
+                                             const std::string& to);
 
 // month's YYYYMM from YYYYMM or YYYY-MM. Throws a runtime error naming any
 // other text.
