@@ -51,6 +51,12 @@ inline void checkOneDate(const TradeCalendar& calendar, int date) {
   if (previous.date == 0 && date != 14000101) FUZZ_CHECK(calendar.count(14000101, addDays(date, -1)).count == 0);
   if (flag.value && previous.date != 0) FUZZ_CHECK(calendar.nextTradeDate(previous.date).date == date);
   if (flag.value && next.date != 0) FUZZ_CHECK(calendar.previousTradeDate(next.date).date == date);
+  // The rolls: forward is advance(date, 0); backward the day itself or the one before.
+  const auto forward = calendar.roll(date, TradeCalendar::Roll::kForward);
+  const auto backward = calendar.roll(date, TradeCalendar::Roll::kBackward);
+  FUZZ_CHECK(forward.date == onOrAfter.date && forward.standing == onOrAfter.standing);
+  FUZZ_CHECK(backward.date == (flag.value ? date : previous.date));
+  FUZZ_CHECK(backward.standing == (flag.value ? standing : previous.standing));
 }
 
 // advance(date, n) lands exactly |n| trade dates away, or says none when fewer are left.

@@ -1,4 +1,4 @@
-// Arbitrary text for parseDateText and arbitrary ints for formatDate and
+// Arbitrary text for parseDateText and parseDateSpanText, and arbitrary ints for formatDate and
 // formatIsoDate: a text is read exactly when it is YYYYMMDD or YYYY-MM-DD of
 // a real date (calendar_input.h's oracle), what is read writes back to the
 // same text, and every int in 0..99999999 writes as its zero-filled digits.
@@ -28,6 +28,27 @@ long long spelledDate(const std::string& text) {
   return -1;
 }
 
+// parseDateSpanText: a date is its own day; anything else it reads is the
+// whole of a real year (4 characters) or month (6 or 7), first day to last.
+void checkSpan(const std::string& text, bool readAsDate, int date) {
+  using namespace ttservice;
+  if (text == "today") return;  // the clock's day
+  DateSpan span{-7, -7, DateSpanKind::kDay};
+  std::string error;
+  const bool read = parseDateSpanText(text, &span, &error);
+  if (readAsDate) {
+    FUZZ_CHECK(read && span.kind == DateSpanKind::kDay && span.first == date && span.last == date);
+    return;
+  }
+  if (!read) {
+    FUZZ_CHECK(span.first == -7 && !error.empty());
+    return;
+  }
+  FUZZ_CHECK(span.kind != DateSpanKind::kDay && span.first % 100 == 1 && span.first < span.last);
+  FUZZ_CHECK(fuzzing::isRealDate(span.first) && fuzzing::isRealDate(span.last));
+  FUZZ_CHECK(span.kind == DateSpanKind::kYear ? text.size() == 4 : text.size() == 6 || text.size() == 7);
+}
+
 void checkText(const std::string& text) {
   using namespace ttservice;
   const long long spelled = spelledDate(text);
@@ -36,6 +57,7 @@ void checkText(const std::string& text) {
   const bool read = parseDateText(text, &date, &error);
   FUZZ_CHECK(read == (spelled >= 0 && fuzzing::isRealDate(spelled)));
   FUZZ_CHECK(parseDateText(text, nullptr, nullptr) == read);
+  checkSpan(text, read, date);
   if (!read) {
     FUZZ_CHECK(date == -7 && !error.empty() && error != "unset");
     return;

@@ -21,6 +21,27 @@ TTSERVICE_EXPORT int todayDate();
 // check for it first). *date is written only on success.
 TTSERVICE_EXPORT bool parseDateText(const std::string& text, int* date, std::string* error);
 
+// The days a person names, as YYYYMMDD, both ends included, and what the
+// text named.
+enum class DateSpanKind { kDay, kMonth, kYear };
+struct DateSpan {
+  int first;
+  int last;
+  DateSpanKind kind;
+};
+
+// parseDateText, and "today" for todayDate(): what every calendar question
+// that takes one date reads.
+TTSERVICE_EXPORT bool parseDayText(const std::string& text, int* date, std::string* error);
+
+// What a range question reads at either end: a day as parseDayText reads it
+// (first == last), a month "YYYYMM" or "YYYY-MM" (its first to last day) or a
+// year "YYYY" (1 January to 31 December), of the years 1400..9999. A text
+// in one of these forms that names no real month or year is refused as such;
+// any other text with parseDateText's message. *span is written only on
+// success.
+TTSERVICE_EXPORT bool parseDateSpanText(const std::string& text, DateSpan* span, std::string* error);
+
 // `date` written as "YYYYMMDD" and as "YYYY-MM-DD". The digits are written as
 // they are, zero-filled, whether or not they name a real day; a date outside
 // 0..99999999 gives the empty text.

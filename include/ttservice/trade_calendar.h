@@ -122,6 +122,10 @@ class TTSERVICE_EXPORT TradeCalendar {
   // n = 0: `date` itself if it is a trade date, else the next one; n > 0 the
   // nth after; n < 0 the |n|th before.
   TradeDateAnswer advance(int date, int n) const;
+  // Which way a day that is no trade date goes to one: kForward to the next
+  // (as advance(date, 0)), kBackward to the one before. A trade date stays.
+  enum class Roll { kForward, kBackward };
+  TradeDateAnswer roll(int date, Roll direction) const;
   // The trade dates in [from, to]; 0 when from > to.
   TradeCountAnswer count(int from, int to) const;
   // The trade dates of [from, to], ascending (empty when either end is unreal).
@@ -148,6 +152,7 @@ class TTSERVICE_EXPORT TradeCalendar {
   TradeDayAnswer previousTradeDay(std::int32_t day, int n = 1) const;    // previousTradeDate
   TradeDayAnswer advanceDays(std::int32_t day, int n) const;             // advance
   TradeCountAnswer countDays(std::int32_t from, std::int32_t to) const;  // count
+  TradeDayAnswer rollDay(std::int32_t day, Roll direction) const;        // roll
 
   Span officialSpan() const;
   Span provisionalSpan() const;

@@ -1,5 +1,6 @@
 #include "calendar_answers.h"
 
+#include "calendar_arguments.h"
 #include "closure_answers.h"
 #include "decimal_number.h"
 #include "output.h"
@@ -24,6 +25,7 @@ const char* questionName(CalendarQuestion question) {
     case CalendarQuestion::kCount: return "count";
     case CalendarQuestion::kRange: return "range";
     case CalendarQuestion::kHolidays: return "holidays";
+    case CalendarQuestion::kRoll: return "roll";
   }
   return "";
 }
@@ -99,6 +101,18 @@ Json stepAnswer(CalendarQuestion question, const CalendarAsk& ask, const std::st
           {"dayStanding", ttservice::dayStandingName(found.standing)}};
 }
 
+Json rollAnswer(const CalendarAsk& ask, const std::string& asked, int date, ToolContext& context) {
+  const TradeCalendar::Roll direction = rollDirection(ask.direction);
+  const auto calendar = loadedCalendar();
+  const TradeDateAnswer found = calendar->roll(date, direction);
+  if (found.date == 0) throw noTradeDate(asked, direction == TradeCalendar::Roll::kBackward, *calendar);
+  noteDayStanding(found.standing, asked, context);
+  return {{"date", ttservice::formatDate(date)},
+          {"direction", rollDirectionName(direction)},
+          {"tradeDate", ttservice::formatDate(found.date)},
+          {"dayStanding", ttservice::dayStandingName(found.standing)}};
+}
+
 // The trade dates or holidays of [from, to] and the standing of the range,
 // warned about. The spans follow each other, so the weakest standing of a
 // range is the weaker of its ends': count's.
@@ -108,12 +122,15 @@ struct RangeDays {
 };
 
 RangeDays rangeDays(CalendarQuestion question, const CalendarAsk& ask, ToolContext& context) {
-  const int from = calendarDateArgument(ask.from);
-  const int to = calendarDateArgument(ask.to);
+  const TradeCalendar::Span days = rangeArgument(questionName(question), ask.from, ask.to);
+  const int from = days.first;
+  const int to = days.last;
   const auto calendar = loadedCalendar();
   RangeDays result{calendar->count(from, to), {}};
-  noteDayStanding(result.counted.standing,
-                  "calendar " + std::string(questionName(question)) + " " + ask.from + " " + ask.to, context);
+  noteDayStanding(
+      result.counted.standing,
+      "calendar " + std::string(questionName(question)) + " " + ask.from + (ask.to.empty() ? "" : " ") + ask.to,
+      context);
   if (question == CalendarQuestion::kRange) result.days = calendar->tradeDates(from, to);
   if (question == CalendarQuestion::kHolidays) result.days = calendar->holidays(from, to);
   return result;
@@ -121,8 +138,8 @@ RangeDays rangeDays(CalendarQuestion question, const CalendarAsk& ask, ToolConte
 
 Json rangeAnswer(CalendarQuestion question, const CalendarAsk& ask, ToolContext& context) {
   const RangeDays range = rangeDays(question, ask, context);
-  Json answer = {{"from", ttservice::formatDate(calendarDateArgument(ask.from))},
-                 {"to", ttservice::formatDate(calendarDateArgument(ask.to))}};
+  const TradeCalendar::Span days = rangeArgument(questionName(question), ask.from, ask.to);
+  Json answer = {{"from", ttservice::formatDate(days.first)}, {"to", ttservice::formatDate(days.last)}};
   if (question == CalendarQuestion::kCount) {
     answer["count"] = range.counted.count;
   } else {
@@ -144,7 +161,7 @@ boost::shared_ptr<const TradeCalendar> loadedCalendar() {
 int calendarDateArgument(const std::string& text) {
   int date = 0;
   std::string error;
-  if (!ttservice::parseDateText(text, &date, &error)) throw runtimeError("date: " + error);
+  if (!ttservice::parseDayText(text, &date, &error)) throw runtimeError("date: " + error);
   return date;
 }
 
@@ -172,8 +189,11 @@ Json answerCalendar(CalendarQuestion question, const CalendarAsk& ask, ToolConte
     answer = rangeAnswer(question, ask, context);
   } else {
     const int date = calendarDateArgument(ask.date);
-    const std::string asked = "calendar " + name + " " + ask.date + (ask.n.empty() ? "" : " " + ask.n);
-    if (question == CalendarQuestion::kIs) {
+    const std::string& second = question == CalendarQuestion::kRoll ? ask.direction : ask.n;
+    const std::string asked = "calendar " + name + " " + ask.date + (second.empty() ? "" : " " + second);
+    if (question == CalendarQuestion::kRoll) {
+      answer = rollAnswer(ask, asked, date, context);
+    } else if (question == CalendarQuestion::kIs) {
       const ttservice::TradeFlagAnswer flag = loadedCalendar()->isTradeDate(date);
       noteDayStanding(flag.standing, asked, context);
       answer = {{"date", ttservice::formatDate(date)}, {"isTradeDate", flag.value}};
@@ -213,6 +233,7 @@ std::vector<std::string> questionColumns(CalendarQuestion question) {
   if (question == CalendarQuestion::kHolidays) return {"from", "to", "holidays", "reasons", "dayStanding"};
   if (readsRange(question)) return {"from", "to", answerMember(question), "dayStanding"};
   if (question == CalendarQuestion::kIs) return {"date", "isTradeDate", "dayStanding"};
+  if (question == CalendarQuestion::kRoll) return {"date", "direction", "tradeDate", "dayStanding"};
   return {"date", "n", "tradeDate", "dayStanding"};
 }
 

@@ -13,23 +13,26 @@
 namespace ttbase_tool {
 
 // The questions of `ttbase calendar` that --input can ask too.
-enum class CalendarQuestion { kIs, kNext, kPrev, kAdd, kCount, kRange, kHolidays };
+enum class CalendarQuestion { kIs, kNext, kPrev, kAdd, kCount, kRange, kHolidays, kRoll };
 
 // What one question reads: `date` and `n` (empty: not given) for is, next,
-// prev and add; `from` and `to` for count, range and holidays. Texts as the
+// prev and add, `date` and `direction` for roll; `from` and `to` for count,
+// range and holidays (`to` empty: the whole span `from` names). Texts as the
 // user wrote them.
 struct CalendarAsk {
   std::string date;
   std::string n;
   std::string from;
   std::string to;
+  std::string direction{};
 };
 
 // The calendar the calculator counts over: the one the tool loaded.
 boost::shared_ptr<const ttservice::TradeCalendar> loadedCalendar();
 
-// A date the user wrote, YYYYMMDD or YYYY-MM-DD. Throws a runtime error
-// (status 1) naming the text for anything else, an unreal day included.
+// A date the user wrote, YYYYMMDD, YYYY-MM-DD or today (--now or the clock).
+// Throws a runtime error (status 1) naming the text for anything else, an
+// unreal day included.
 int calendarDateArgument(const std::string& text);
 
 // The answer to `question` as the JSON object --json prints: the question's

@@ -1,4 +1,4 @@
-// ttbase calendar is|next|prev|add|count|range|holidays|month|info: the
+// ttbase calendar is|next|prev|add|roll|count|range|holidays|month|info: the
 // loaded trade calendar's answers.
 
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calendar_answers.h"
+#include "calendar_arguments.h"
 #include "calendar_info.h"
 #include "commands.h"
 #include "day_numbers.h"
@@ -41,43 +42,53 @@ struct QuestionRow {
   const char* usage;
 };
 
+const char* const kFromHelp =
+    "First date, YYYYMMDD, YYYY-MM-DD or today; a year YYYY or a month YYYYMM or YYYY-MM from its first day, "
+    "alone its whole span";
+const char* const kToHelp = "Last date, included; a year or a month to its last day";
+
 const std::vector<QuestionRow> kQuestions = {
     {CalendarQuestion::kIs,
      "is",
-     "Print true or false for each DATE: is it a trade date?",
-     {{"DATE", "Dates, YYYYMMDD or YYYY-MM-DD"}},
-     "calendar is DATE..., or calendar is --input FILE"},
+     "Print true or false for each DATE: is it a trade date? (today when no DATE is given)",
+     {{"DATE", "Dates, YYYYMMDD, YYYY-MM-DD or today"}},
+     "calendar is [DATE...], or calendar is --input FILE"},
     {CalendarQuestion::kNext,
      "next",
-     "Print the Nth trade date after DATE (N: 1 when left out)",
-     {{"DATE", "A date, YYYYMMDD or YYYY-MM-DD"}, {"N", "Trade dates to step, at least 1"}},
-     "calendar next DATE [N], or calendar next --input FILE [N]"},
+     "Print the Nth trade date after DATE (DATE: today, N: 1 when left out)",
+     {{"DATE", "A date, YYYYMMDD, YYYY-MM-DD or today"}, {"N", "Trade dates to step, at least 1"}},
+     "calendar next [DATE [N]], or calendar next --input FILE [N]"},
     {CalendarQuestion::kPrev,
      "prev",
-     "Print the Nth trade date before DATE (N: 1 when left out)",
-     {{"DATE", "A date, YYYYMMDD or YYYY-MM-DD"}, {"N", "Trade dates to step, at least 1"}},
-     "calendar prev DATE [N], or calendar prev --input FILE [N]"},
+     "Print the Nth trade date before DATE (DATE: today, N: 1 when left out)",
+     {{"DATE", "A date, YYYYMMDD, YYYY-MM-DD or today"}, {"N", "Trade dates to step, at least 1"}},
+     "calendar prev [DATE [N]], or calendar prev --input FILE [N]"},
     {CalendarQuestion::kAdd,
      "add",
      "Print the trade date N trade dates from DATE (N = 0: DATE itself if a trade date, else the next; N < 0 steps "
      "back)",
-     {{"DATE", "A date, YYYYMMDD or YYYY-MM-DD"}, {"N", "Trade dates to step, any integer"}},
+     {{"DATE", "A date, YYYYMMDD, YYYY-MM-DD or today"}, {"N", "Trade dates to step, any integer"}},
      "calendar add DATE N, or calendar add --input FILE [N]"},
+    {CalendarQuestion::kRoll,
+     "roll",
+     "Print DATE if it is a trade date, else the next one (next, the default) or the one before (previous)",
+     {{"DATE", "A date, YYYYMMDD, YYYY-MM-DD or today (when left out)"}, {"DIRECTION", "next or previous"}},
+     "calendar roll [DATE [next|previous]], or calendar roll --input FILE [next|previous]"},
     {CalendarQuestion::kCount,
      "count",
      "Print the number of trade dates from FROM to TO, both included",
-     {{"FROM", "First date, YYYYMMDD or YYYY-MM-DD"}, {"TO", "Last date, included"}},
-     "calendar count FROM TO, or calendar count --input FILE"},
+     {{"FROM", kFromHelp}, {"TO", kToHelp}},
+     "calendar count FROM [TO], or calendar count --input FILE"},
     {CalendarQuestion::kRange,
      "range",
      "Print the trade dates from FROM to TO, one YYYYMMDD a line",
-     {{"FROM", "First date, YYYYMMDD or YYYY-MM-DD"}, {"TO", "Last date, included"}},
-     "calendar range FROM TO, or calendar range --input FILE"},
+     {{"FROM", kFromHelp}, {"TO", kToHelp}},
+     "calendar range FROM [TO], or calendar range --input FILE"},
     {CalendarQuestion::kHolidays,
      "holidays",
      "Print the weekdays from FROM to TO that are no trade dates, one YYYYMMDD a line with the reason of its closure",
-     {{"FROM", "First date, YYYYMMDD or YYYY-MM-DD"}, {"TO", "Last date, included"}},
-     "calendar holidays FROM TO, or calendar holidays --input FILE"},
+     {{"FROM", kFromHelp}, {"TO", kToHelp}},
+     "calendar holidays FROM [TO], or calendar holidays --input FILE"},
 };
 
 struct QuestionArgs {
@@ -93,7 +104,28 @@ bool readsRange(CalendarQuestion question) {
          question == CalendarQuestion::kHolidays;
 }
 
-bool takesN(CalendarQuestion question) { return !readsRange(question) && question != CalendarQuestion::kIs; }
+bool takesN(CalendarQuestion question) {
+  return !readsRange(question) && question != CalendarQuestion::kIs && question != CalendarQuestion::kRoll;
+}
+
+// The column of the one word a question takes beside --input: N or roll's
+// direction; empty when it takes none.
+std::string fileWordColumn(CalendarQuestion question) {
+  if (question == CalendarQuestion::kRoll) return "direction";
+  return takesN(question) ? "n" : "";
+}
+
+// Where the word after DATE goes: roll's direction or N.
+std::string& secondWord(CalendarQuestion question, CalendarAsk& ask) {
+  return question == CalendarQuestion::kRoll ? ask.direction : ask.n;
+}
+
+// The fewest positional words: is, next, prev and roll ask about today
+// without any, a range takes a year or a month alone.
+std::size_t fewestWords(CalendarQuestion question) {
+  if (question == CalendarQuestion::kAdd) return 2;
+  return readsRange(question) ? 1 : 0;
+}
 
 // The positional words as given, in order.
 std::vector<std::string> words(const QuestionArgs& args) {
@@ -107,16 +139,19 @@ std::vector<std::string> words(const QuestionArgs& args) {
 
 int answerFile(const QuestionArgs& args, const std::vector<std::string>& given, ToolContext& context) {
   const CalendarQuestion question = args.row->question;
-  // With --input the one word a question may take is N.
-  if (given.size() > (takesN(question) ? 1u : 0u)) throw usageError("usage: ttbase " + std::string(args.row->usage));
-  const std::string n = given.empty() ? std::string() : given.front();
+  // With --input the one word a question may take is N or roll's direction.
+  const std::string column = fileWordColumn(question);
+  if (given.size() > (column.empty() ? 0u : 1u)) throw usageError("usage: ttbase " + std::string(args.row->usage));
+  const std::string word = given.empty() ? std::string() : given.front();
   InputColumns input{{"date"}, {}};
   if (readsRange(question)) input.required = {"from", "to"};
   // add needs its N from the command line or from each record.
-  if (takesN(question))
-    (question == CalendarQuestion::kAdd && n.empty() ? input.required : input.optional).push_back("n");
+  if (!column.empty())
+    (question == CalendarQuestion::kAdd && word.empty() ? input.required : input.optional).push_back(column);
   return answerInputFile(context, args.records, input, questionColumns(question), [&](const InputRecord& record) {
-    const CalendarAsk ask{record.get("date"), n.empty() ? record.get("n") : n, record.get("from"), record.get("to")};
+    const std::string second = word.empty() ? record.get(column) : word;
+    CalendarAsk ask{record.get("date"), "", record.get("from"), record.get("to")};
+    secondWord(question, ask) = second;
     return std::vector<Json>{answerCalendar(question, ask, context)};
   });
 }
@@ -149,15 +184,14 @@ int answerDates(const QuestionArgs& args, ToolContext& context) {
 int runQuestion(const QuestionArgs& args, ToolContext& context) {
   const Output out(usesJson(args.records), context.rawGbk);
   const CalendarQuestion question = args.row->question;
-  const std::vector<std::string> given = words(args);
+  std::vector<std::string> given = words(args);
   if (!args.records.input.empty()) return answerFile(args, given, context);
-  const std::size_t needed = question == CalendarQuestion::kIs || takesN(question) ? 1 : 2;
-  if (given.size() < needed || (question == CalendarQuestion::kAdd && given.size() < 2)) {
-    throw usageError("usage: ttbase " + std::string(args.row->usage));
-  }
+  if (given.size() < fewestWords(question)) throw usageError("usage: ttbase " + std::string(args.row->usage));
   if (question == CalendarQuestion::kIs && given.size() > 1) return answerDates(args, context);
-  const CalendarAsk ask = readsRange(question) ? CalendarAsk{"", "", given[0], given[1]}
-                                               : CalendarAsk{given[0], given.size() > 1 ? given[1] : "", "", ""};
+  if (given.empty()) given.push_back("today");
+  const std::string second = given.size() > 1 ? given[1] : "";
+  CalendarAsk ask = readsRange(question) ? CalendarAsk{"", "", given[0], second} : CalendarAsk{given[0], "", "", ""};
+  if (!readsRange(question)) secondWord(question, ask) = second;
   if (readsRange(question) && !usesJson(args.records)) {
     printRangeText(question, ask, context);
     return kExitOk;
@@ -183,9 +217,10 @@ Subcommand addQuestion(CLI::App* calendar, const QuestionRow& row, ToolContext& 
     }
   }
   addRecordOptions(sub, args->records);
-  const std::string columns = readsRange(row.question) ? "from and to"
-                              : takesN(row.question)   ? "date and n (unless N is given)"
-                                                       : "date";
+  const std::string columns = readsRange(row.question)                  ? "from and to"
+                              : takesN(row.question)                    ? "date and n (unless N is given)"
+                              : row.question == CalendarQuestion::kRoll ? "date and direction (unless given)"
+                                                                        : "date";
   sub->footer("ttbase " + std::string(row.usage) + ".\n--input reads the columns " + columns + ".");
   return {sub, [args, &context] { context.exitStatus = runQuestion(*args, context); }};
 }
@@ -196,8 +231,7 @@ struct MonthArgs {
 };
 
 int runMonth(const MonthArgs& args, ToolContext& context) {
-  const int yearMonth = parseMonth(args.month);
-  if (yearMonth == 0) throw runtimeError("month: not a month YYYYMM of the years 1400 to 9999: '" + args.month + "'");
+  const int yearMonth = monthArgument(args.month);
   const auto calendar = loadedCalendar();
   const int first = yearMonth * 100 + 1;
   const int last = yearMonth * 100 + daysInMonth(yearMonth / 100, yearMonth % 100);
@@ -211,7 +245,7 @@ int runMonth(const MonthArgs& args, ToolContext& context) {
   Json holidays = Json::array();
   for (const int day : calendar->tradeDates(first, last)) tradeDates.push_back(ttservice::formatDate(day));
   for (const int day : calendar->holidays(first, last)) holidays.push_back(ttservice::formatDate(day));
-  Output::object({{"month", args.month},
+  Output::object({{"month", std::to_string(yearMonth)},
                   {"tradeDates", tradeDates},
                   {"holidays", holidays},
                   {"dayStanding", ttservice::dayStandingName(counted.standing)},
@@ -224,7 +258,7 @@ Subcommand addMonth(CLI::App* calendar, ToolContext& context) {
   CLI::App* sub = calendar->add_subcommand(
       "month", "Print the month as a grid of weeks, Monday first, the weekdays that are no trade dates in brackets");
   sub->fallthrough();
-  sub->add_option("MONTH", args->month, "The month, YYYYMM")->type_name("YYYYMM")->required();
+  sub->add_option("MONTH", args->month, "The month, YYYYMM or YYYY-MM")->type_name("YYYYMM")->required();
   sub->add_flag("--json", args->json, "Print JSON: the month's trade dates and holidays");
   sub->footer("On a terminal the closed weekdays are red too; a legend line ends the grid.");
   return {sub, [args, &context] { context.exitStatus = runMonth(*args, context); }};
@@ -258,8 +292,10 @@ Command addCalendarCommand(CLI::App& app, ToolContext& context) {
   subcommands->push_back(addMonth(sub, context));
   subcommands->push_back(addInfo(sub, context));
   sub->footer(
-      "Dates are YYYYMMDD or YYYY-MM-DD; answers are YYYYMMDD. An answer that rests on a provisional day (the\n"
-      "year whose notice is not out) or a day outside the calendar is warned about once per kind; --strict fails.\n"
+      "Dates are YYYYMMDD, YYYY-MM-DD or today (--now fixes today); answers are YYYYMMDD. FROM and TO may be a\n"
+      "year (2027) or a month (202702, 2027-02): FROM its first day, TO its last; alone, its whole span.\n"
+      "An answer that rests on a provisional day (the year whose notice is not out) or a day outside the calendar\n"
+      "is warned about once per kind; --strict fails.\n"
       "A date that is no real day fails with status 1. Run 'ttbase calendar SUBCOMMAND --help' for each one.");
   return Command{sub, true, [subcommands] {
                    for (const Subcommand& one : *subcommands) {

@@ -1,6 +1,5 @@
 #include "month_grid.h"
 
-#include <cctype>
 #include <cstdio>
 
 #include "day_numbers.h"
@@ -33,17 +32,6 @@ std::string cell(int day, bool closedWeekday, bool colour) {
 }
 
 }  // namespace
-
-int parseMonth(const std::string& text) {
-  if (text.size() != 6) return 0;
-  for (const char c : text) {
-    if (std::isdigit(static_cast<unsigned char>(c)) == 0) return 0;
-  }
-  const int value = std::stoi(text);
-  const int year = value / 100;
-  const int month = value % 100;
-  return year >= 1400 && month >= 1 && month <= 12 ? value : 0;
-}
 
 std::vector<std::string> monthGrid(const ttservice::TradeCalendar& calendar, int yearMonth, bool colour) {
   const int year = yearMonth / 100;

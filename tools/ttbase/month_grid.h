@@ -8,10 +8,6 @@
 
 namespace ttbase_tool {
 
-// A month read from YYYYMM (a year of 1400..9999): year * 100 + month, or 0
-// for any other text.
-int parseMonth(const std::string& text);
-
 // The month as a grid of weeks, Monday first, under its name and the day
 // names: a weekday that is no trade date of `calendar` in brackets ("[ 1]"),
 // and in red too with `colour`; then a legend line.

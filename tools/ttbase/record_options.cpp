@@ -17,7 +17,7 @@ using Json = nlohmann::ordered_json;
 // What an error line can show of a record: the input's own market and code.
 Json knownFields(const InputRecord& record) {
   Json known = Json::object();
-  for (const char* column : {"type", "market", "code", "name", "date", "n", "from", "to"}) {
+  for (const char* column : {"type", "market", "code", "name", "date", "n", "direction", "from", "to"}) {
     if (const std::string* field = record.find(column)) known[column] = *field;
   }
   return known;

@@ -14,6 +14,23 @@ std::string spanText(const char* name, const TradeCalendar::Span& span) {
   return std::string(name) + " " + formatDate(span.first) + " to " + formatDate(span.last);
 }
 
+// The text of a date argument; a number as its digits, or as tostring writes
+// it when it has a fraction, so that a message names what the script sees.
+std::string writtenText(const DateArgument& date) {
+  if (!date.isNumber) return std::string(date.text);
+  if (fitsInt(date.number)) return std::to_string(static_cast<int>(date.number));
+  char written[64];
+  std::snprintf(written, sizeof written, LUA_NUMBER_FMT, date.number);
+  return written;
+}
+
+DateSpan parseSpan(const DateArgument& date) {
+  DateSpan span{0, 0, DateSpanKind::kDay};
+  std::string error;
+  if (!parseDateSpanText(writtenText(date), &span, &error)) throw std::invalid_argument(error);
+  return span;
+}
+
 }  // namespace
 
 DateArgument dateArgument(lua_State* L, Arguments& args, int index, const char* name) {
@@ -29,19 +46,29 @@ DateArgument dateArgument(lua_State* L, Arguments& args, int index, const char* 
   return date;
 }
 
+DateArgument rangeEndArgument(lua_State* L, Arguments& args, int index, const char* name) {
+  if (!lua_isnoneornil(L, index)) return dateArgument(L, args, index, name);
+  DateArgument end;
+  end.absent = true;
+  return end;
+}
+
 int parseDate(const DateArgument& date) {
-  std::string text(date.text);
-  if (date.isNumber && fitsInt(date.number)) {
-    text = std::to_string(static_cast<int>(date.number));
-  } else if (date.isNumber) {
-    char written[64];  // as tostring writes it, so the message names what the script sees
-    std::snprintf(written, sizeof written, LUA_NUMBER_FMT, date.number);
-    text = written;
-  }
   int yyyymmdd = 0;
   std::string error;
-  if (!parseDateText(text, &yyyymmdd, &error)) throw std::invalid_argument(error);
+  if (!parseDayText(writtenText(date), &yyyymmdd, &error)) throw std::invalid_argument(error);
   return yyyymmdd;
+}
+
+DateSpan parseRange(const DateArgument& from, const DateArgument& to) {
+  const DateSpan first = parseSpan(from);
+  if (!to.absent) return {first.first, parseSpan(to).last, DateSpanKind::kDay};
+  if (first.kind == DateSpanKind::kDay) {
+    throw std::invalid_argument(
+        "argument #2 (to) must be a date, got no value (a year 2027 or a month 202702 stands alone, a date does "
+        "not)");
+  }
+  return first;
 }
 
 TradeCalendarPin calendarInUse() { return CSingletonT<SCalcOverdue>::instance()->readTradeCalendar(); }

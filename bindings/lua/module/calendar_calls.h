@@ -7,6 +7,7 @@
 #include <lua.hpp>
 
 #include "lua/module/module_calls.h"
+#include "ttservice/calendar_date.h"
 #include "ttservice/trade_calendar.h"
 #include "ttservice/trade_calendar_pin.h"
 
@@ -17,22 +18,35 @@
 namespace ttservice {
 namespace lua_module {
 
-// A date argument as the script wrote it: a text (YYYYMMDD or YYYY-MM-DD) or
-// a number (20240927). Read before guard(), checked inside it.
+// A date argument as the script wrote it: a text (YYYYMMDD, YYYY-MM-DD or
+// today; where a range is read a year or a month too) or a number
+// (20240927, 2027, 202702), read as its digits. Read before guard(), checked
+// inside it.
 struct DateArgument {
   std::string_view text;
   lua_Number number = 0;
   bool isNumber = false;
+  bool absent = false;  // an end of a range left out
 };
 
 // Reads argument `index`; any other type than a string or a number is a
 // wrong argument of `args`.
 DateArgument dateArgument(lua_State* L, Arguments& args, int index, const char* name);
 
-// Inside guard(): the date as YYYYMMDD. Throws std::invalid_argument naming
-// what the script wrote when it is no real date (a number with a fraction
-// included).
+// The end `to` of a range (argument `index`), which may be left out: absent
+// then.
+DateArgument rangeEndArgument(lua_State* L, Arguments& args, int index, const char* name);
+
+// Inside guard(): the date as YYYYMMDD, today's for "today". Throws
+// std::invalid_argument naming what the script wrote when it is no real date
+// (a number with a fraction included).
 int parseDate(const DateArgument& date);
+
+// Inside guard(): the days of a range from its two ends, as parseDateSpanText
+// reads each: from's first day to to's last; to absent: the whole year or
+// month that from names. Throws std::invalid_argument naming what the script
+// wrote when it is none of these, or when to is absent beside a date.
+DateSpan parseRange(const DateArgument& from, const DateArgument& to);
 
 // Inside guard(): the calendar in use, the calculator's, held (without a lock
 // or a shared count) until the pin goes at the end of the guarded work.

@@ -1,5 +1,6 @@
-// The trade calendar for scripts: dates in as YYYYMMDD or YYYY-MM-DD texts
-// or YYYYMMDD numbers, out as YYYYMMDD texts. An answer resting on a
+// The trade calendar for scripts: dates in as YYYYMMDD, YYYY-MM-DD or today
+// texts or YYYYMMDD numbers (a range's ends a year or a month too), out as
+// YYYYMMDD texts. An answer resting on a
 // provisional day has "provisional" as its second result; one outside the
 // calendar is nil and a message; a date that is no date raises.
 #include <cstdint>
@@ -81,6 +82,30 @@ int nextTradeDate(lua_State* L) { return stepDate(L, Step::kNext); }
 int previousTradeDate(lua_State* L) { return stepDate(L, Step::kPrevious); }
 int advanceTradeDate(lua_State* L) { return stepDate(L, Step::kAdvance); }
 
+// rollTradeDate(d, direction): d if it is a trade date, else the next one
+// ("next", the default) or the one before ("previous").
+int rollTradeDate(lua_State* L) {
+  Arguments args(L);
+  const DateArgument date = dateArgument(L, args, 1, "d");
+  std::string_view word = "next";
+  args.optionalString(2, "direction", &word);
+  if (word != "next" && word != "previous") args.refuse(2, "direction", "\"next\" or \"previous\"");
+  args.raiseIfBad();
+  const TradeCalendar::Roll direction = word == "next" ? TradeCalendar::Roll::kForward : TradeCalendar::Roll::kBackward;
+  std::string* message = pushTextSlot(L);
+  TradeDateAnswer answer{0, DayStanding::kOutside};
+  Failure failure;
+  guard(failure, [&] {
+    const int day = parseDate(date);
+    const auto calendar = calendarInUse();
+    answer = calendar->roll(day, direction);
+    if (isKnown(answer.standing)) return;
+    const std::string asked = "rollTradeDate(" + formatDate(day) + ", " + std::string(word) + ")";
+    *message = outsideText(*calendar, isKnown(calendar->standing(day)) ? asked : "date " + formatDate(day));
+  });
+  return finishAnswer(L, failure, answer.standing, message, [&] { pushDate(L, answer.date); });
+}
+
 // Inside guard(): the two ends of a range and the message when either lies
 // outside the calendar (the first one that does is named).
 struct Range {
@@ -91,8 +116,9 @@ struct Range {
 
 Range readRange(const TradeCalendar& calendar, const DateArgument& from, const DateArgument& to, std::string* message) {
   Range range;
-  range.from = parseDate(from);
-  range.to = parseDate(to);
+  const DateSpan days = parseRange(from, to);
+  range.from = days.first;
+  range.to = days.last;
   range.standing = calendar.count(range.from, range.to).standing;
   if (!isKnown(range.standing)) {
     const int outside = isKnown(calendar.standing(range.from)) ? range.to : range.from;
@@ -102,11 +128,11 @@ Range readRange(const TradeCalendar& calendar, const DateArgument& from, const D
 }
 
 // countTradeDates(from, to): the trade dates of the range, both ends
-// included; 0 when from is after to.
+// included; 0 when from is after to. A year or a month alone is its range.
 int countTradeDates(lua_State* L) {
   Arguments args(L);
   const DateArgument from = dateArgument(L, args, 1, "from");
-  const DateArgument to = dateArgument(L, args, 2, "to");
+  const DateArgument to = rangeEndArgument(L, args, 2, "to");
   args.raiseIfBad();
   std::string* message = pushTextSlot(L);
   TradeCountAnswer answer{0, DayStanding::kOutside};
@@ -126,7 +152,7 @@ template <std::vector<int> (TradeCalendar::*Pick)(int, int) const>
 int datesBetween(lua_State* L) {
   Arguments args(L);
   const DateArgument from = dateArgument(L, args, 1, "from");
-  const DateArgument to = dateArgument(L, args, 2, "to");
+  const DateArgument to = rangeEndArgument(L, args, 2, "to");
   args.raiseIfBad();
   std::string* dates = pushTextSlot(L);
   std::string* message = pushTextSlot(L);
@@ -249,6 +275,7 @@ const ModuleFunction kCalendarFunctions[] = {
     {"nextTradeDate", nextTradeDate},
     {"previousTradeDate", previousTradeDate},
     {"advanceTradeDate", advanceTradeDate},
+    {"rollTradeDate", rollTradeDate},
     {"countTradeDates", countTradeDates},
     {"tradeDates", datesBetween<&TradeCalendar::tradeDates>},
     {"holidays", datesBetween<&TradeCalendar::holidays>},

@@ -42,8 +42,8 @@ int loadData(lua_State* L) {
 // the installed data were loaded on the first question; or nil and why
 // nothing is loaded.
 int dataFiles(lua_State* L) {
-  static const char* const kKeys[] = {"registry", "details", "calendar", "provisionalCalendar", "closures",
-                                      "tradeDate"};
+  static const char* const kKeys[] = {"registry", "details",  "calendar", "provisionalCalendar",
+                                      "closures", "tradeDate"};
   constexpr int kKeyCount = sizeof kKeys / sizeof kKeys[0];
   const int base = lua_gettop(L);
   std::string* texts[kKeyCount];

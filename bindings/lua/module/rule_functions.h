@@ -23,7 +23,8 @@ extern const ModuleFunction kRuleFunctions[];
 extern const int kRuleFunctionCount;
 
 // The trade calendar: isTradeDate, nextTradeDate, previousTradeDate,
-// advanceTradeDate, countTradeDates, tradeDates, holidays, closures, calendarRange.
+// advanceTradeDate, rollTradeDate, countTradeDates, tradeDates, holidays,
+// closures, calendarRange.
 extern const ModuleFunction kCalendarFunctions[];
 extern const int kCalendarFunctionCount;
 

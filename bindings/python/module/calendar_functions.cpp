@@ -55,13 +55,16 @@ py::tuple isTradeDate(const py::array& days, std::size_t rows) {
   return verdict.with(out);
 }
 
-enum class Step { kNext, kPrevious, kAdvance };
+// The rolls take no n.
+enum class Step { kNext, kPrevious, kAdvance, kRollForward, kRollBackward };
 
 TradeDayAnswer step(const TradeCalendar& calendar, Step kind, std::int32_t day, int n) {
   switch (kind) {
     case Step::kNext: return calendar.nextTradeDay(day, n);
     case Step::kPrevious: return calendar.previousTradeDay(day, n);
     case Step::kAdvance: return calendar.advanceDays(day, n);
+    case Step::kRollForward: return calendar.rollDay(day, TradeCalendar::Roll::kForward);
+    case Step::kRollBackward: return calendar.rollDay(day, TradeCalendar::Roll::kBackward);
   }
   return {TradeCalendar::kNoDay, DayStanding::kOutside};
 }
@@ -195,6 +198,8 @@ void defineCalendarFunctions(py::module_& m) {
   m.attr("STEP_NEXT") = static_cast<int>(Step::kNext);
   m.attr("STEP_PREVIOUS") = static_cast<int>(Step::kPrevious);
   m.attr("STEP_ADVANCE") = static_cast<int>(Step::kAdvance);
+  m.attr("STEP_ROLL_NEXT") = static_cast<int>(Step::kRollForward);
+  m.attr("STEP_ROLL_PREVIOUS") = static_cast<int>(Step::kRollBackward);
   m.def("shift", shift, "kind"_a, "days"_a, "ns"_a, "rows"_a);
   m.def("count_trade_dates", countTradeDates, "firsts"_a, "lasts"_a, "rows"_a);
   m.def("trade_dates", datesBetween<&TradeCalendar::tradeDates>, "first"_a, "last"_a);

@@ -46,7 +46,7 @@ std::int32_t ymdOfText(PyObject* item, const char* argument) {
   if (text == nullptr) throw py::error_already_set();
   int date = 0;
   std::string error;
-  if (!parseDateText(std::string(text, static_cast<std::size_t>(size)), &date, &error)) {
+  if (!parseDayText(std::string(text, static_cast<std::size_t>(size)), &date, &error)) {
     throw py::value_error(std::string(argument) + ": " + error);
   }
   return date;
@@ -98,6 +98,52 @@ py::array parseDates(const py::list& items, const char* argument) {
   return std::move(out);
 }
 
+// The days a range's end names (parseDateSpanText): from a str or an int
+// written as its digits (2027, 202702, 20270205); a date is its own day.
+DateSpan spanOf(PyObject* item, const char* argument) {
+  std::string text;
+  if (PyUnicode_Check(item)) {
+    Py_ssize_t size = 0;
+    const char* utf8 = PyUnicode_AsUTF8AndSize(item, &size);
+    if (utf8 == nullptr) throw py::error_already_set();
+    text.assign(utf8, static_cast<std::size_t>(size));
+  } else if (PyLong_Check(item) && !PyBool_Check(item)) {
+    text = py::str(py::handle(item)).cast<std::string>();
+  } else if (PyDate_Check(item)) {
+    const int date = ymdOfDate(item, argument);
+    return {date, date, DateSpanKind::kDay};
+  } else if (isDatetime64(item)) {
+    const int date = ymdOfDatetime64(item, argument);
+    return {date, date, DateSpanKind::kDay};
+  } else {
+    throw py::type_error(std::string(argument) +
+                         " must be a date, a year or a month (datetime.date, pandas.Timestamp, numpy.datetime64, "
+                         "'YYYYMMDD', 'YYYY-MM-DD', 'today', 2027, '2027', 202702, '2027-02'), not " +
+                         Py_TYPE(item)->tp_name);
+  }
+  DateSpan span{0, 0, DateSpanKind::kDay};
+  std::string error;
+  if (!parseDateSpanText(text, &span, &error)) throw py::value_error(std::string(argument) + ": " + error);
+  return span;
+}
+
+// (first days, last days, whether each names one day), YYYYMMDD columns.
+py::tuple parseDateSpans(const py::list& items, const char* argument) {
+  if (PyDateTimeAPI == nullptr) PyDateTime_IMPORT;
+  if (PyDateTimeAPI == nullptr) throw py::error_already_set();
+  auto firsts = newColumn<std::int32_t>(items.size());
+  auto lasts = newColumn<std::int32_t>(items.size());
+  auto days = newColumn<bool>(items.size());
+  std::size_t row = 0;
+  for (const py::handle item : items) {
+    const DateSpan span = spanOf(item.ptr(), argument);
+    firsts.mutable_data()[row] = span.first;
+    lasts.mutable_data()[row] = span.last;
+    days.mutable_data()[row++] = span.kind == DateSpanKind::kDay;
+  }
+  return py::make_tuple(std::move(firsts), std::move(lasts), std::move(days));
+}
+
 py::array ymdOfDayNumbers(const py::array_t<std::int64_t, py::array::c_style>& days, const char* argument) {
   const std::int64_t* in = days.data();
   const std::size_t rows = static_cast<std::size_t>(days.size());
@@ -144,6 +190,10 @@ void defineDateFunctions(py::module_& m) {
         return ymdOfDayNumbers(days, argument.c_str());
       },
       "days"_a, "argument"_a);
+  m.def(
+      "parse_date_spans",
+      [](const py::list& items, const std::string& argument) { return parseDateSpans(items, argument.c_str()); },
+      "items"_a, "argument"_a);
   m.def("day_numbers_of_ymd", dayNumbersOfYmd, "ymd"_a);
   m.def("today", todayDate);
 }

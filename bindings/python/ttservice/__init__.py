@@ -8,7 +8,9 @@ lists), computed in C++ without the interpreter lock. The first call loads
 the bundled data unless load_data loaded another folder.
 
 Dates may be datetime.date, datetime.datetime, pandas.Timestamp,
-numpy.datetime64, "YYYYMMDD" or "YYYY-MM-DD". A malformed or impossible date
+numpy.datetime64, "YYYYMMDD", "YYYY-MM-DD" or "today" (the library clock's
+day); the ends of a range may also be a year (2027, "2027") or a month
+(202702, "202702", "2027-02"). A malformed or impossible date
 raises ValueError naming it; a value of the wrong type TypeError. An answer
 resting on a provisional day of the calendar warns ProvisionalWarning; a date
 outside the calendar raises OutsideCalendarError (a ValueError); a repo's
@@ -37,6 +39,7 @@ from ._calendar import (
     next_trade_date,
     previous_trade_date,
     advance_trade_date,
+    roll_trade_date,
     count_trade_dates,
     trade_dates,
     holidays,
@@ -73,6 +76,7 @@ __all__ = [
     "next_trade_date",
     "previous_trade_date",
     "advance_trade_date",
+    "roll_trade_date",
     "count_trade_dates",
     "trade_dates",
     "holidays",

@@ -76,9 +76,32 @@ def advance_trade_date(d, n):
     return _shift(_core.STEP_ADVANCE, d, n, False)
 
 
-def count_trade_dates(start, end):
-    """The trade dates from `start` to `end`, both included (int32); 0 when start > end."""
-    firsts, lasts = _dates.day_array(start, "start"), _dates.day_array(end, "end")
+def roll_trade_date(d, direction="next"):
+    """`d` if it is a trade date, else the next one ("next") or the one before ("previous").
+
+    datetime.date, or datetime64[D] for many; "next" is advance_trade_date(d, 0).
+    """
+    kinds = {"next": _core.STEP_ROLL_NEXT, "previous": _core.STEP_ROLL_PREVIOUS}
+    if not isinstance(direction, str) or direction not in kinds:
+        raise ValueError(f"direction must be 'next' or 'previous', not {direction!r}")
+    days = _dates.day_array(d, "d")
+    shape = days.shape
+    day_column = _column(days, shape)
+    verdict = _core.shift(kinds[direction], day_column, np.zeros(1, dtype=np.int32), _args.rows_of(shape))
+
+    def describe(row):
+        return f"date {_dates.iso_of_day(day_column[row if day_column.size > 1 else 0])} {direction}"
+    return _dates_answer(_standing.check(verdict, describe), shape)
+
+
+def count_trade_dates(start, end=None):
+    """The trade dates from `start` to `end`, both included (int32); 0 when start > end.
+
+    Either end may be a year (2027) or a month (202702, "2027-02"): `start`
+    from its first day, `end` to its last; with `end` left out, `start`'s
+    whole year or month.
+    """
+    firsts, lasts = _dates.range_arrays(start, end)
     shape = _args.shape_of(firsts, lasts)
     first_column, last_column = _column(firsts, shape), _column(lasts, shape)
     verdict = _core.count_trade_dates(first_column, last_column, _args.rows_of(shape))
@@ -90,7 +113,7 @@ def count_trade_dates(start, end):
 
 
 def _between(pick, start, end):
-    first, last = _dates.day_array(start, "start"), _dates.day_array(end, "end")
+    first, last = _dates.range_arrays(start, end)
     if first.ndim or last.ndim:
         raise TypeError("start and end must be single dates")
     first, last = int(first), int(last)
@@ -99,13 +122,19 @@ def _between(pick, start, end):
     return days.view("datetime64[D]")
 
 
-def trade_dates(start, end):
-    """The trade dates from `start` to `end`, both included, as a datetime64[D] array."""
+def trade_dates(start, end=None):
+    """The trade dates from `start` to `end`, both included, as a datetime64[D] array.
+
+    The ends may be years or months, as count_trade_dates reads them.
+    """
     return _between(_core.trade_dates, start, end)
 
 
-def holidays(start, end):
-    """The weekdays from `start` to `end`, both included, that are no trade dates (datetime64[D])."""
+def holidays(start, end=None):
+    """The weekdays from `start` to `end`, both included, that are no trade dates (datetime64[D]).
+
+    The ends may be years or months, as count_trade_dates reads them.
+    """
     return _between(_core.holidays, start, end)
 
 
@@ -122,7 +151,7 @@ class ClosedDay(NamedTuple):
     standing: str
 
 
-def closures(start, end):
+def closures(start, end=None):
     """The holidays from `start` to `end`, as holidays() lists them, each a ClosedDay.
 
     A list of named tuples, so that pandas.DataFrame(closures(...)) has the

@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,13 @@
 #include <boost/shared_ptr.hpp>
 #include <gtest/gtest.h>
 
+#include "local_noon.h"
 #include "lua/module/rules_module.h"
 #include "ttdatacenter/data_folder.h"
 #include "ttservice/calc_overdue.h"
 #include "ttservice/calendar_date.h"
 #include "ttservice/trade_calendar.h"
+#include "ttutils/clock.h"
 
 namespace ttservice {
 namespace {
@@ -146,6 +149,13 @@ TEST_F(LuaCalendarTest, SingleDatesAnswerAsTheCxxCalendar) {
             << s.name << " " << date << " " << n;
       }
     }
+    for (const TradeCalendar::Roll roll : {TradeCalendar::Roll::kForward, TradeCalendar::Roll::kBackward}) {
+      const TradeDateAnswer cxx = calendar->roll(date, roll);
+      const std::string direction = roll == TradeCalendar::Roll::kForward ? "'next'" : "'previous'";
+      EXPECT_EQ(answer("rollTradeDate(" + written(date, form++ % 3) + ", " + direction + ")"),
+                expected(formatDate(cxx.date), cxx.date == 0 ? DayStanding::kOutside : cxx.standing))
+          << "rollTradeDate " << date << " " << direction;
+    }
     const TradeDateAnswer next = calendar->nextTradeDate(date);
     const TradeDateAnswer previous = calendar->previousTradeDate(date);
     EXPECT_EQ(answer("nextTradeDate(" + written(date, 0) + ")"), expected(formatDate(next.date), next.standing));
@@ -192,6 +202,9 @@ TEST_F(LuaCalendarTest, AnswersOutsideTheCalendarNameWhatLiesOutside) {
       {"countTradeDates('20240101', '2030-01-01')", "date 20300101"},
       {"tradeDates(19890101, 20300101)", "date 19890101"},
       {"holidays('20240101', 20300101)", "date 20300101"},
+      {"rollTradeDate('20280101')", "date 20280101"},
+      {"rollTradeDate(20280101, 'previous')", "date 20280101"},
+      {"rollTradeDate('1990-12-18', 'next')", "date 19901218"},
   };
   for (const auto& [call, subject] : cases) {
     EXPECT_EQ(run(call), std::string("nil\t") + subject + " lies outside the trade calendar " + kSpans);
@@ -264,6 +277,12 @@ TEST_F(LuaCalendarTest, WrongArgumentsRaiseAnErrorNamingFunctionAndArgument) {
       {"nextTradeDate('20240101', '2')", "nextTradeDate: argument #2 (n) must be an integer, got string"},
       {"advanceTradeDate('20240101')", "advanceTradeDate: argument #2 (n) must be an integer, got no value"},
       {"advanceTradeDate('20240101', 2^31)", "advanceTradeDate: argument #2 (n) must be an integer, got number"},
+      {"rollTradeDate('20240101', 'back')",
+       "rollTradeDate: argument #2 (direction) must be \"next\" or \"previous\", got string"},
+      {"rollTradeDate('20240101', -1)", "rollTradeDate: argument #2 (direction) must be a string, got number"},
+      {"countTradeDates('20240101')",
+       "countTradeDates: argument #2 (to) must be a date, got no value (a year 2027 or a month 202702 stands alone"},
+      {"holidays('today')", "holidays: argument #2 (to) must be a date, got no value"},
   };
   for (const auto& [call, message] : cases) {
     const std::string text = run(call);
@@ -297,6 +316,52 @@ TEST_F(LuaCalendarTest, ClosuresGiveTheReasonOfEachHoliday) {
             std::string("nil\tdate 20300101 lies outside the trade calendar ") + kSpans);
   EXPECT_NE(run("closures('20240101', '2024-13-01')").find("closures: not a real date"), std::string::npos);
   EXPECT_NE(run("closures('20240101')").find("closures: argument #2 (to) must be a date"), std::string::npos);
+}
+
+// Years and months stand for their days where a range is read, as texts and
+// as numbers; today is the library clock's (the tool's --now).
+TEST_F(LuaCalendarTest, YearsMonthsAndTodayAsScriptsWriteThem) {
+  utils::setFixedTime(static_cast<double>(localNoon(20270205)));
+  const std::pair<const char*, const char*> cases[] = {
+      {"countTradeDates(2027)", "248\tprovisional"},
+      {"countTradeDates('2027')", "248\tprovisional"},
+      {"countTradeDates(202702)", "16\tprovisional"},
+      {"countTradeDates('2027-02', '202703')", "39\tprovisional"},
+      {"countTradeDates(2026, 2027)", "490\tprovisional"},
+      {"countTradeDates(2024)", "242"},
+      {"holidays('2027-05')", "20270503,20270504\tprovisional"},
+      {"holidays(202702, 'today')", "20270205\tprovisional"},
+      {"tradeDates('202410', '2024-10-09')", "20241008,20241009"},
+      {"tradeDates('today', 20270212)", "20270211,20270212\tprovisional"},
+      {"isTradeDate('today')", "false\tprovisional"},
+      {"nextTradeDate('today')", "20270211\tprovisional"},
+      {"advanceTradeDate('today', 0)", "20270211\tprovisional"},
+      {"rollTradeDate('today')", "20270211\tprovisional"},
+      {"rollTradeDate('today', 'previous')", "20270204\tprovisional"},
+      {"rollTradeDate(20241007, 'previous')", "20240930"},
+      {"rollTradeDate('2024-10-07', nil)", "20241008"},
+  };
+  for (const auto& [call, shown] : cases) EXPECT_EQ(run(call), shown) << call;
+  utils::setFixedTime(std::nullopt);
+}
+
+TEST_F(LuaCalendarTest, ShorthandsThatNameNoDaysRaiseTheirMessage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"countTradeDates(20271, 2027)", "countTradeDates: not a date: '20271' (expected YYYYMMDD or YYYY-MM-DD)"},
+      {"countTradeDates('2027-13')", "countTradeDates: not a real month of 1400-01 to 9999-12: '2027-13'"},
+      {"tradeDates(202713, 2027)", "tradeDates: not a real month of 1400-01 to 9999-12: '202713'"},
+      {"holidays(99999)", "holidays: not a date: '99999' (expected YYYYMMDD or YYYY-MM-DD)"},
+      {"holidays(1399)", "holidays: not a year of 1400 to 9999: '1399'"},
+      {"holidays(2027, 'tody')", "holidays: not a date: 'tody' (expected YYYYMMDD or YYYY-MM-DD)"},
+      {"isTradeDate('Today')", "isTradeDate: not a date: 'Today'"},
+      {"isTradeDate(2027)", "isTradeDate: not a date: '2027'"},
+      {"rollTradeDate('202702')", "rollTradeDate: not a date: '202702'"},
+  };
+  for (const auto& [call, message] : cases) {
+    const std::string raised = run(call);
+    EXPECT_NE(raised.find(message), std::string::npos) << call << "\n  gave: " << raised;
+    EXPECT_EQ(raised.rfind("error: ", 0), 0u) << raised;
+  }
 }
 
 }  // namespace

@@ -97,6 +97,9 @@ TEST(TradeCalendarDaysTest, AgreeWithTheDateFormsOverASweep) {
             {calendar.advanceDays(d, n), calendar.advance(date(d), n)},
             {calendar.nextTradeDay(d, n), calendar.nextTradeDate(date(d), n)},
             {calendar.previousTradeDay(d, n), calendar.previousTradeDate(date(d), n)},
+            {calendar.rollDay(d, TradeCalendar::Roll::kForward), calendar.roll(date(d), TradeCalendar::Roll::kForward)},
+            {calendar.rollDay(d, TradeCalendar::Roll::kBackward),
+             calendar.roll(date(d), TradeCalendar::Roll::kBackward)},
         };
         for (const auto& pair : pairs) {
           EXPECT_EQ(pair.byDay.day, day(pair.byDate.date));

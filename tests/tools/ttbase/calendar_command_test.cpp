@@ -224,7 +224,8 @@ TEST(CalendarCommand, MonthShowsTheClosedWeekdays) {
   EXPECT_EQ(month["holidays"], json({"20240209", "20240212", "20240213", "20240214", "20240215", "20240216"}));
   EXPECT_EQ(month["tradeDates"].size(), 15u);
   EXPECT_EQ(month["dayStanding"], "official");
-  for (const char* bad : {"2024", "2024-10", "202400", "139912", "20241001"}) {
+  EXPECT_EQ(bundled({"calendar", "month", "2024-10"}).out, result.out);
+  for (const char* bad : {"2024", "2024-13", "202400", "139912", "20241001", "today", "2024-1"}) {
     const ToolResult refused = bundled({"calendar", "month", bad});
     EXPECT_EQ(refused.status, 1) << bad;
     EXPECT_NE(refused.err.find(std::string("'") + bad + "'"), std::string::npos) << refused.err;
@@ -286,12 +287,14 @@ TEST(CalendarCommand, BadUsageExitsWithTwo) {
   const std::vector<std::vector<std::string>> cases = {
       {"calendar"},
       {"calendar", "nonsense"},
-      {"calendar", "is"},
       {"calendar", "next", "20240208", "0"},
       {"calendar", "prev", "20240208", "-1"},
       {"calendar", "add", "20240208"},
       {"calendar", "add", "20240208", "1.5"},
       {"calendar", "count", "20240208"},
+      {"calendar", "range", "today"},
+      {"calendar", "roll", "20240208", "back"},
+      {"calendar", "roll", "20240208", "next", "1"},
       {"calendar", "range", "20240208", "20240209", "20240210"},
       {"calendar", "is", "20240208", "--input", "-"},
       {"calendar", "next", "20240208", "--json", "--format", "csv"},

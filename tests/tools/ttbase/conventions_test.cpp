@@ -164,6 +164,9 @@ TEST_F(ToolTest, CompletionCompletesCommandsOptionsAndFormats) {
       {"ttbase calendar ho", "holidays"},
       {"ttbase --now 20240927 calendar month 202410 --js", "--json"},
       {"ttbase calendar count --inp", "--input"},
+      {"ttbase calendar ro", "roll"},
+      {"ttbase calendar roll 20270206 pre", "previous"},
+      {"ttbase calendar next to", "today"},
   };
   for (const auto& c : cases) {
     const std::string script = std::string("source '" TTBASE_TOOL_SHARE_DIR "/ttbase.bash'; COMP_WORDS=(") + c.words +

@@ -6,7 +6,7 @@ _ttbase() {
   local cur=${COMP_WORDS[COMP_CWORD]}
   local prev=${COMP_WORDS[COMP_CWORD - 1]}
   local commands="is classify units overdue calendar types opname terminal lua help"
-  local calendar_subcommands="is next prev add count range holidays month info"
+  local calendar_subcommands="is next prev add roll count range holidays month info"
   local globals="--data --registry --details --calendar --now --encoding --gbk --strict --help --version -V"
   local records="--input --format --json"
 
@@ -46,7 +46,9 @@ _ttbase() {
       case $sub in
         "") [[ $cur == -* ]] || { COMPREPLY=($(compgen -W "$calendar_subcommands" -- "$cur")); return; } ;;
         month | info) options="--json" ;;
-        *) options="$records" ;;
+        # A date may be today, and roll's direction follows it.
+        roll) options="$records"; [[ $cur == -* ]] || { COMPREPLY=($(compgen -W "today next previous" -- "$cur")); return; } ;;
+        *) options="$records"; [[ $cur == -* ]] || { COMPREPLY=($(compgen -W "today" -- "$cur")); return; } ;;
       esac ;;
     types | opname | terminal) options="--json" ;;
     lua) COMPREPLY=($(compgen -f -- "$cur")); [[ $cur == -* ]] && COMPREPLY=($(compgen -W "-i -e --help" -- "$cur")); return ;;
