@@ -28,21 +28,21 @@ endif()
 
 install(TARGETS ${ttservice_installed_targets}
   EXPORT ttserviceTargets
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT libs NAMELINK_COMPONENT dev
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT libs
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 # The bundled data, which the tool and the script modules answer from when the
 # host loads none of its own: share/ttservice/data.
-install(FILES
+set(TTSERVICE_DATA_FILES
   ${PROJECT_SOURCE_DIR}/data/stocktypes.csv
   ${PROJECT_SOURCE_DIR}/data/instruments.csv
   ${PROJECT_SOURCE_DIR}/data/calendar.txt
   ${PROJECT_SOURCE_DIR}/data/calendar_provisional.txt
-  ${PROJECT_SOURCE_DIR}/data/closures.csv
-  DESTINATION ${TTSERVICE_DATA_INSTALL_DIR})
+  ${PROJECT_SOURCE_DIR}/data/closures.csv)
+install(FILES ${TTSERVICE_DATA_FILES} DESTINATION ${TTSERVICE_DATA_INSTALL_DIR} COMPONENT data)
 
 install(EXPORT ttserviceTargets
   NAMESPACE ttservice::
