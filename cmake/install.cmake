@@ -77,7 +77,8 @@ string(STRIP "${TTSERVICE_PC_LIBS}" TTSERVICE_PC_LIBS)
 # The file finds its prefix from where it lies, so an install made with
 # "cmake --install --prefix DIR" works wherever DIR is.
 set(TTSERVICE_PC_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-if(IS_ABSOLUTE "${TTSERVICE_PC_DIR}")
+if(IS_ABSOLUTE "${TTSERVICE_PC_DIR}" OR TTSERVICE_DEBIAN_PACKAGES)
+  # A Debian package's files stay where it puts them.
   set(TTSERVICE_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
 else()
   file(RELATIVE_PATH pc_to_prefix /ttservice-root/${TTSERVICE_PC_DIR} /ttservice-root)

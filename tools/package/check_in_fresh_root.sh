@@ -21,12 +21,14 @@ KEYRING=/usr/share/keyrings/debian-archive-keyring.gpg
 
 fail() { echo "check_in_fresh_root: $*" >&2; exit 1; }
 
-# Runs a command inside the root with its own /proc, in a private mount
-# namespace: nothing stays mounted when it ends, however it ends.
+# Runs a command inside the root with its own /proc and the machine's
+# terminals (apt logs through one), in a private mount namespace: nothing
+# stays mounted when it ends, however it ends.
 in_root() {
   local root=$1
   shift
-  unshare --mount --propagation private -- sh -c 'mount -t proc proc "$0/proc" && exec chroot "$0" "$@"' \
+  unshare --mount --propagation private -- \
+    sh -c 'mount -t proc proc "$0/proc" && mount --bind /dev/pts "$0/dev/pts" && exec chroot "$0" "$@"' \
     "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
 }
 

@@ -26,12 +26,16 @@ fi
 
 step "apt-get install ./debs/*.deb"
 apt-get update -qq
-apt-get install -y -q ./debs/*.deb | grep -E '^(The following NEW|  |Setting up (lib)?(ttbase|ttservice|lua-ttservice|python3-ttservice))' || true
+if ! apt-get install -y -q ./debs/*.deb >"$here/install.log" 2>&1; then
+  cat "$here/install.log" >&2
+  exit 1
+fi
+echo "apt set up $(grep -c '^Setting up' "$here/install.log") packages:"
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Package} ${Version} ${db:Status-Status}\n' "$p"
 done
 # Every path the packages own, read before they go.
-dpkg -L "${packages[@]}" | sort -u >"$here/owned.txt"
+dpkg -L "${packages[@]}" | grep -vx "/." | sort -u >"$here/owned.txt"
 
 step "ttbase classify SH 600000"
 ttbase classify SH 600000
@@ -66,13 +70,16 @@ apt-get autoremove --purge -y -qq >/dev/null
 # What stays of the owned paths: folders that other packages own too (such
 # as /usr/lib/python3/dist-packages) are theirs; anything else is left over.
 left=()
+kept=0
 while IFS= read -r path; do
   [ -e "$path" ] || [ -L "$path" ] || continue
-  if [ -d "$path" ] && [ ! -L "$path" ] && dpkg-query -S "$path" >/dev/null 2>&1; then continue; fi
-  left+=("$path")
+  if [ -d "$path" ] && [ ! -L "$path" ] && dpkg-query -S "$path" >/dev/null 2>&1; then
+    kept=$((kept + 1))
+  else
+    left+=("$path")
+  fi
 done <"$here/owned.txt"
-shared=$(while IFS= read -r path; do [ -e "$path" ] && echo "$path"; done <"$here/owned.txt" | wc -l)
-echo "paths owned by the packages: $(wc -l <"$here/owned.txt"); after the purge: $shared folders of other packages, ${#left[@]} left over"
+echo "paths the packages owned: $(wc -l <"$here/owned.txt"); after the purge: $kept folders that other packages own, ${#left[@]} left over"
 if [ ${#left[@]} -gt 0 ]; then
   printf 'left over: %s\n' "${left[@]}" >&2
   exit 1
