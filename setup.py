@@ -5,6 +5,7 @@ and the libraries, its "wheel" install component lays out the package
 import os
 import pathlib
 import re
+import shutil
 import subprocess
 
 from setuptools import setup
@@ -34,6 +35,8 @@ class BuildWithCMake(build_py):
             cmake("--preset", PRESET)
         jobs = os.environ.get("JOBS", str(os.cpu_count() or 1))
         cmake("--build", "--preset", PRESET, "-j", jobs, "--target", "ttservice_python")
+        # A file the package no longer has must not linger from an earlier build.
+        shutil.rmtree(os.path.join(self.build_lib, "ttservice"), ignore_errors=True)
         cmake("--install", str(BUILD), "--component", "wheel", "--prefix", os.path.abspath(self.build_lib))
 
 

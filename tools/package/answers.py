@@ -20,5 +20,4 @@ print("count_trade_dates 2024", t.count_trade_dates(datetime.date(2024, 1, 1), d
 print("next_trade_date 20240927", t.next_trade_date("20240927"))
 print("calendar_spans", t.calendar_spans())
 frame = t.classify(pd.DataFrame({"market": ["SH", "SZ"], "code": ["600000", "131810"]}))
-print("classify columns", list(frame.columns))
-print(frame.to_string())
+print(frame[["families", "trade_min_unit", "board_lot", "unit_word"]].to_string())

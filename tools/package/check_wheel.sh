@@ -19,10 +19,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 /usr/bin/python3 -m venv --system-site-packages "$work/venv"
 "$work/venv/bin/python" -m pip install --no-index -q "${wheels[0]}"
+shown=$("$work/venv/bin/python" -m pip show ttservice)
 echo "pip show ttservice:"
-"$work/venv/bin/python" -m pip show ttservice | grep -E '^(Name|Version|License|Requires|Location):'
+grep -E '^(Name|Version|License|Requires|Location):' <<<"$shown"
 version=$(sed -nE 's/^project\(ttservice VERSION ([0-9.]+).*/\1/p' CMakeLists.txt)
-"$work/venv/bin/python" -m pip show ttservice | grep -qx "Version: $version" || fail "the wheel is not version $version"
+grep -qx "Version: $version" <<<"$shown" || fail "the wheel is not version $version"
+grep -qx "Requires: numpy, pandas" <<<"$shown" || fail "the wheel does not name numpy and pandas"
 
 # The Debian package's files, unpacked as dpkg would lay them out: its module
 # finds the libraries and the data through its relative run path and folder.
