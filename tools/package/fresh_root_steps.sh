@@ -7,12 +7,16 @@ set -euo pipefail
 cd "$(dirname "$0")"
 here=$PWD
 
-step() { printf '\n== %s\n' "$*"; }
+step() { printf '\n== %s (at %d s)\n' "$*" "$SECONDS"; }
 expect() {
   local what=$1 want=$2 got=$3
   echo "$what: $got"
   [ "$got" = "$want" ] || { echo "fresh root: $what answered '$got', not '$want'" >&2; exit 1; }
 }
+
+# The root is a throw-away copy: dpkg need not wait for each file to reach
+# the disk.
+apt_get() { apt-get -o Dpkg::Options::=--force-unsafe-io "$@"; }
 
 mapfile -t packages < <(for deb in debs/*.deb; do dpkg-deb -f "$deb" Package; done)
 
@@ -21,12 +25,12 @@ mapfile -t stale < <(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${pack
   awk '$1 != "not-installed" { print $2 }')
 if [ ${#stale[@]} -gt 0 ]; then
   step "Purging what an earlier run left: ${stale[*]}"
-  apt-get purge -y -qq "${stale[@]}" >/dev/null
+  apt_get purge -y -qq "${stale[@]}" >/dev/null
 fi
 
 step "apt-get install ./debs/*.deb"
 apt-get update -qq
-if ! apt-get install -y -q ./debs/*.deb >"$here/install.log" 2>&1; then
+if ! apt_get install -y -q ./debs/*.deb >"$here/install.log" 2>&1; then
   cat "$here/install.log" >&2
   exit 1
 fi
@@ -65,8 +69,8 @@ c++ -std=c++17 consumer/answers.cpp -o answers-pc -DANSWERS_DATA_DIR="\"$datadir
 ./answers-pc >/dev/null && echo "answers-pc: answered from $datadir"
 
 step "apt-get purge ${packages[*]}, then autoremove"
-apt-get purge -y -qq "${packages[@]}" >/dev/null
-apt-get autoremove --purge -y -qq >/dev/null
+apt_get purge -y -qq "${packages[@]}" >/dev/null
+apt_get autoremove --purge -y -qq >/dev/null
 # What stays of the owned paths: folders that other packages own too (such
 # as /usr/lib/python3/dist-packages) are theirs; anything else is left over.
 left=()
@@ -80,6 +84,7 @@ while IFS= read -r path; do
   fi
 done <"$here/owned.txt"
 echo "paths the packages owned: $(wc -l <"$here/owned.txt"); after the purge: $kept folders that other packages own, ${#left[@]} left over"
+echo "steps in the root took $SECONDS s"
 if [ ${#left[@]} -gt 0 ]; then
   printf 'left over: %s\n' "${left[@]}" >&2
   exit 1
