@@ -21,6 +21,21 @@ KEYRING=/usr/share/keyrings/debian-archive-keyring.gpg
 
 fail() { echo "check_in_fresh_root: $*" >&2; exit 1; }
 
+case "$ROOT" in
+  /*/*) ;;
+  *) fail "TTSERVICE_CI_ROOT must be a folder below /, not '$ROOT'" ;;
+esac
+
+# Removes a root, or a half-made one, unless something is mounted inside it
+# (removing through a mount would reach into the machine's own files).
+remove_root() {
+  local tree=$1
+  if awk -v tree="$tree/" 'index($5 "/", tree) == 1 { found = 1 } END { exit !found }' /proc/self/mountinfo; then
+    fail "something is mounted inside $tree: unmount it first"
+  fi
+  rm -rf "$tree"
+}
+
 # Runs a command inside the root with its own /proc and the machine's
 # terminals (apt logs through one), in a private mount namespace: nothing
 # stays mounted when it ends, however it ends.
@@ -43,9 +58,11 @@ make_root() {
   mirror=$(awk -v suite="$SUITE" '$2 == suite { print $1; exit }' <<<"$sources")
   [ -n "$mirror" ] || fail "this machine's apt reads no $SUITE archive to make the root from"
   echo "Making the Debian $SUITE root in $ROOT (debootstrap from $mirror)"
-  rm -rf "$partial"
+  remove_root "$partial"
   mkdir -p "$(dirname "$ROOT")"
-  debootstrap --variant=minbase "$SUITE" "$partial" "$mirror" >"$partial.log" 2>&1 ||
+  # In a mount namespace of its own: what debootstrap mounts in the root
+  # goes away with it, even when it is stopped halfway.
+  unshare --mount --propagation private -- debootstrap --variant=minbase "$SUITE" "$partial" "$mirror" >"$partial.log" 2>&1 ||
     fail "debootstrap failed, see $partial.log"
   awk -v key="$KEYRING" '{ print "deb [signed-by=" key "] " $1 " " $2 " main" }' <<<"$sources" \
     >"$partial/etc/apt/sources.list"
@@ -62,7 +79,7 @@ ensure_root() {
   if [ -f "$ROOT/.ttservice-root-complete" ]; then
     echo "Reusing the Debian $SUITE root in $ROOT"
   else
-    rm -rf "$ROOT"
+    remove_root "$ROOT"
     make_root
   fi
 }
