@@ -2,6 +2,8 @@
 # Set-up commands of the project.
 #   ./dev.sh demo   install what is missing, build, and show the ttbase tool at work
 #   ./dev.sh test   install what is missing, build, and run every test
+#   ./dev.sh package  install what is missing, build the package preset, make
+#                     the Debian packages and the Python wheel in build/packages
 # PRESET=asan ./dev.sh test runs the suites under another CMake preset.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -17,6 +19,7 @@ PACKAGES=(
   python3 pybind11-dev python3-dev python3-numpy python3-pandas python3-pytest
   clang libclang-rt-14-dev
   clang-format clang-tidy
+  file lintian debootstrap python3-pip python3-venv python3-setuptools python3-wheel
 )
 
 install_missing() {
@@ -135,9 +138,51 @@ run_demo() {
   show "${now[@]}" lua examples/strategy.lua          # a strategy script asking the market rules
 }
 
+# The Debian packages (CPack, from the package preset: the release build for
+# /usr) and the Python wheel, into build/packages; lintian must find no error.
+PACKAGE_DIR=build/packages
+
+# CPack gives a package of shared libraries postinst and postrm scripts that
+# only call ldconfig; the package's ldconfig trigger does that already.
+without_ldconfig_scripts() {
+  local from=$1 to=$2 tree
+  tree=$(mktemp -d)
+  dpkg-deb -R "$from" "$tree"
+  local script
+  for script in postinst postrm; do
+    if [ -f "$tree/DEBIAN/$script" ] && grep -qx 'activate-noawait ldconfig' "$tree/DEBIAN/triggers" 2>/dev/null &&
+      ! grep -vqE '^(#!/bin/sh|set -e|if \[ "\$1" = "[a-z]+" \]; then|[[:space:]]*ldconfig|fi|)$' "$tree/DEBIAN/$script"; then
+      rm "$tree/DEBIAN/$script"
+    fi
+  done
+  dpkg-deb --root-owner-group -b "$tree" "$to" >/dev/null
+  rm -rf "$tree"
+}
+
+make_packages() {
+  cmake --preset package -DTTSERVICE_WERROR="${TTSERVICE_WERROR:-OFF}" >/dev/null
+  cmake --build --preset package -j "$JOBS"
+  rm -rf "$PACKAGE_DIR" build/package/cpack
+  mkdir -p "$PACKAGE_DIR"
+  cpack --config build/package/CPackConfig.cmake -B build/package/cpack >/dev/null
+  local deb
+  for deb in build/package/cpack/*.deb; do
+    without_ldconfig_scripts "$deb" "$PACKAGE_DIR/$(basename "$deb")"
+  done
+  JOBS=$JOBS /usr/bin/python3 -m pip wheel . --no-build-isolation --no-deps --no-index -q -w "$PACKAGE_DIR"
+  echo "lintian:"
+  lintian --fail-on error --tag-display-limit 0 "$PACKAGE_DIR"/*.deb || {
+    echo "dev.sh: lintian reports errors in the Debian packages" >&2
+    exit 1
+  }
+  echo "Packages in $PACKAGE_DIR:"
+  (cd "$PACKAGE_DIR" && ls -1 ./*.deb ./*.whl)
+}
+
 case "${1:-}" in
   demo) install_missing; fetch_luabind; build_demo; run_demo ;;
   test) install_missing; fetch_luabind; build; run_tests ;;
+  package) install_missing; fetch_luabind; make_packages ;;
   luabind) fetch_luabind ;;   # what a fresh "cmake --preset" runs by itself
-  *) echo "usage: $0 demo|test" >&2; exit 2 ;;
+  *) echo "usage: $0 demo|test|package" >&2; exit 2 ;;
 esac

@@ -28,21 +28,21 @@ endif()
 
 install(TARGETS ${ttservice_installed_targets}
   EXPORT ttserviceTargets
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT libs NAMELINK_COMPONENT dev
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT libs
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 # The bundled data, which the tool and the script modules answer from when the
 # host loads none of its own: share/ttservice/data.
-install(FILES
+set(TTSERVICE_DATA_FILES
   ${PROJECT_SOURCE_DIR}/data/stocktypes.csv
   ${PROJECT_SOURCE_DIR}/data/instruments.csv
   ${PROJECT_SOURCE_DIR}/data/calendar.txt
   ${PROJECT_SOURCE_DIR}/data/calendar_provisional.txt
-  ${PROJECT_SOURCE_DIR}/data/closures.csv
-  DESTINATION ${TTSERVICE_DATA_INSTALL_DIR})
+  ${PROJECT_SOURCE_DIR}/data/closures.csv)
+install(FILES ${TTSERVICE_DATA_FILES} DESTINATION ${TTSERVICE_DATA_INSTALL_DIR} COMPONENT data)
 
 install(EXPORT ttserviceTargets
   NAMESPACE ttservice::
@@ -77,7 +77,8 @@ string(STRIP "${TTSERVICE_PC_LIBS}" TTSERVICE_PC_LIBS)
 # The file finds its prefix from where it lies, so an install made with
 # "cmake --install --prefix DIR" works wherever DIR is.
 set(TTSERVICE_PC_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-if(IS_ABSOLUTE "${TTSERVICE_PC_DIR}")
+if(IS_ABSOLUTE "${TTSERVICE_PC_DIR}" OR TTSERVICE_DEBIAN_PACKAGES)
+  # A Debian package's files stay where it puts them.
   set(TTSERVICE_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
 else()
   file(RELATIVE_PATH pc_to_prefix /ttservice-root/${TTSERVICE_PC_DIR} /ttservice-root)

@@ -8,7 +8,11 @@ from . import _ttservice as _core
 
 def bundled_data_folder():
     """The data installed with the package, or the source tree's for a build tree."""
-    prefix = pathlib.Path(__file__).resolve().parents[4]  # <prefix>/lib/python3/dist-packages/ttservice
+    package = pathlib.Path(__file__).resolve().parent
+    inside = package / "data"  # a wheel carries its data in the package
+    if inside.is_dir():
+        return str(inside)
+    prefix = package.parents[3]  # <prefix>/lib/python3/dist-packages/ttservice
     installed = prefix / "share" / "ttservice" / "data"
     if installed.is_dir():
         return str(installed)
