@@ -25,7 +25,7 @@ std::string centred(const std::string& text, std::size_t width) {
 
 // One day's cell: brackets mark a weekday the exchange is closed on.
 std::string cell(int day, bool closedWeekday, bool colour) {
-  char text[8];
+  char text[16];  // room for any int, so that the compiler sees no truncation
   std::snprintf(text, sizeof text, closedWeekday ? "[%2d]" : " %2d ", day);
   if (closedWeekday && colour) return kRed + std::string(text) + kPlain;
   return text;
