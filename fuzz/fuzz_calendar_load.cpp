@@ -56,12 +56,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string officialPath = fuzzing::writeMemoryFile(officialText, "calendar.txt");
   const std::string provisionalPath =
       withProvisional ? fuzzing::writeMemoryFile(provisionalText, "calendar_provisional.txt") : "/nonexistent/calendar";
-  std::string error;
-  boost::shared_ptr<const TradeCalendar> calendar = TradeCalendar::load(officialPath, provisionalPath, &error);
-  if (calendar) {
+  boost::shared_ptr<const TradeCalendar> calendar;
+  const TTError error = TradeCalendar::load(officialPath, provisionalPath, calendar);
+  if (error.isSuccess()) {
     checkListedDates(*calendar, officialText, provisionalText);
   } else {
-    FUZZ_CHECK(error.rfind(officialPath + ":", 0) == 0 || error.rfind(provisionalPath + ":", 0) == 0);
+    const std::string& message = error.errorMsg();
+    FUZZ_CHECK(message.rfind(officialPath + ":", 0) == 0 || message.rfind(provisionalPath + ":", 0) == 0);
+    FUZZ_CHECK(error.errorID() == TradeCalendar::kFileUnreadable || error.errorID() == TradeCalendar::kFileMalformed);
+    FUZZ_CHECK(!calendar);
     calendar = TradeCalendar::empty();
   }
   fuzzing::ByteReader in(reinterpret_cast<const std::uint8_t*>(questionBytes.data()), questionBytes.size());
