@@ -123,8 +123,7 @@ TTError readCalendarFile(const std::string& path, const std::string& spanKey, Ca
     if (!reason.empty()) return TTError(calendar_file::kFileMalformed, lines.atLine(reason));
   }
   if (!lines.error().empty()) {
-    return TTError(lines.readFailed() ? calendar_file::kFileUnreadable : calendar_file::kFileMalformed,
-                   lines.error());
+    return TTError(lines.readFailed() ? calendar_file::kFileUnreadable : calendar_file::kFileMalformed, lines.error());
   }
   const std::string fault = finishCalendarFile(path, spanKey, file);
   return fault.empty() ? TTError() : TTError(calendar_file::kFileMalformed, fault);

@@ -36,8 +36,8 @@ struct DataFolder {
 namespace load_data_folder {
 constexpr int kFileUnreadable = load_errors::kFileUnreadable;  // a file cannot be opened or read
 constexpr int kFileMalformed = load_errors::kFileMalformed;    // a file is refused
-constexpr int kDataAlreadyLoaded =
-    load_errors::kDataAlreadyLoaded;                       // an earlier load won, or the host registered its own
+// Refused: an earlier load won, or the host registered its own.
+constexpr int kDataAlreadyLoaded = load_errors::kDataAlreadyLoaded;
 constexpr int kBadTradeDate = load_errors::kBadTradeDate;  // DataFolder::tradeDate is not a date
 }  // namespace load_data_folder
 
