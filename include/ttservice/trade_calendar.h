@@ -107,7 +107,8 @@ class TTSERVICE_EXPORT TradeCalendar {
   // the first to the last date. Sets `calendar` and succeeds, or leaves
   // `calendar` as it was and returns the error: "file:line: reason" for a
   // refused line, "file: reason" for a file that cannot be read or a
-  // provisional span that does not begin the day after the official one ends.
+  // provisional span that does not begin the day after the official one ends
+  // (or follows an official file with neither dates nor span).
   static TTError load(const std::string& path, const std::string& provisionalPath,
                       boost::shared_ptr<const TradeCalendar>& calendar);
   // The same, with the closures of `closuresPath` (closures.csv: `#` comment
