@@ -3,7 +3,8 @@
 // every answer checked (calendar_checks.h). The input is the official file, a
 // NUL, the provisional file, a NUL, the questions; with one NUL there is no
 // provisional file. A refused pair names one of its files and the questions go
-// to an empty calendar.
+// to an empty calendar. The platform's loadTradeCalendar reads the official
+// file with the same answer, refusal and words as TradeCalendar::load.
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -11,6 +12,7 @@
 
 #include "calendar_checks.h"
 #include "fuzz_input.h"
+#include "tttradedate/trade_calendar_loader.h"
 
 namespace {
 
@@ -42,6 +44,19 @@ void checkListedDates(const ttservice::TradeCalendar& calendar, const std::strin
   FUZZ_CHECK(counted == static_cast<long long>(dates.size()));
 }
 
+// Both loaders of the official file alone: one reader, one answer.
+void checkLoadersAgree(const std::string& officialPath) {
+  ttservice::MarketTradeDateMap records;
+  const ttservice::TTError platform = ttservice::loadTradeCalendar(officialPath, "SH", records);
+  boost::shared_ptr<const ttservice::TradeCalendar> calendar;
+  const ttservice::TTError library = ttservice::TradeCalendar::load(officialPath, "", calendar);
+  FUZZ_CHECK(platform == library);
+  if (!library.isSuccess()) return;
+  const ttservice::TradeCalendar::Span known = calendar->knownSpan();
+  const long long counted = known.first == 0 ? 0 : calendar->count(known.first, known.last).count;
+  FUZZ_CHECK(counted == static_cast<long long>(records.size()));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -56,12 +71,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string officialPath = fuzzing::writeMemoryFile(officialText, "calendar.txt");
   const std::string provisionalPath =
       withProvisional ? fuzzing::writeMemoryFile(provisionalText, "calendar_provisional.txt") : "/nonexistent/calendar";
-  std::string error;
-  boost::shared_ptr<const TradeCalendar> calendar = TradeCalendar::load(officialPath, provisionalPath, &error);
-  if (calendar) {
+  checkLoadersAgree(officialPath);
+  boost::shared_ptr<const TradeCalendar> calendar;
+  const TTError error = TradeCalendar::load(officialPath, provisionalPath, calendar);
+  if (error.isSuccess()) {
     checkListedDates(*calendar, officialText, provisionalText);
   } else {
-    FUZZ_CHECK(error.rfind(officialPath + ":", 0) == 0 || error.rfind(provisionalPath + ":", 0) == 0);
+    const std::string& message = error.errorMsg();
+    FUZZ_CHECK(message.rfind(officialPath + ":", 0) == 0 || message.rfind(provisionalPath + ":", 0) == 0);
+    FUZZ_CHECK(error.errorID() == TradeCalendar::kFileUnreadable || error.errorID() == TradeCalendar::kFileMalformed);
+    FUZZ_CHECK(!calendar);
     calendar = TradeCalendar::empty();
   }
   fuzzing::ByteReader in(reinterpret_cast<const std::uint8_t*>(questionBytes.data()), questionBytes.size());

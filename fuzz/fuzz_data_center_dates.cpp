@@ -24,10 +24,10 @@ using namespace ttservice;
 
 boost::shared_ptr<const TradeCalendar> bundledCalendar() {
   static const auto calendar = [] {
-    std::string error;
-    auto loaded =
-        TradeCalendar::load(TTSERVICE_DATA_DIR "/calendar.txt", TTSERVICE_DATA_DIR "/calendar_provisional.txt", &error);
-    FUZZ_CHECK(loaded != nullptr);
+    boost::shared_ptr<const TradeCalendar> loaded;
+    FUZZ_CHECK(
+        TradeCalendar::load(TTSERVICE_DATA_DIR "/calendar.txt", TTSERVICE_DATA_DIR "/calendar_provisional.txt", loaded)
+            .isSuccess());
     return loaded;
   }();
   return calendar;

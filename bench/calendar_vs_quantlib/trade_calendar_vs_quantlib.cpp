@@ -77,10 +77,10 @@ const Questions& questions() {
 }
 
 boost::shared_ptr<const TradeCalendar> loadCalendarOrExit() {
-  std::string error;
-  auto calendar = TradeCalendar::load(TTSERVICE_SAMPLE_CALENDAR, "", &error);
-  if (!calendar) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+  boost::shared_ptr<const TradeCalendar> calendar;
+  const TTError error = TradeCalendar::load(TTSERVICE_SAMPLE_CALENDAR, "", calendar);
+  if (!error.isSuccess()) {
+    std::fprintf(stderr, "%s\n", error.errorMsg().c_str());
     std::exit(1);
   }
   return calendar;

@@ -11,6 +11,8 @@
 
 #include "ttservice/calendar_date.h"
 #include "ttservice/export.h"
+#include "ttutils/load_errors.h"
+#include "ttutils/tt_error.h"
 
 namespace ttservice {
 
@@ -93,21 +95,29 @@ class TTSERVICE_EXPORT TradeCalendar {
                                                       Span provisional = {0, 0}, std::string source = "",
                                                       std::vector<Closure> closures = {});
 
-  // Loads calendar.txt (official: one YYYY-MM-DD a line, `#` comments; the
-  // span from its `# official: YYYY-MM-DD to YYYY-MM-DD` line, else the first
-  // to the last date) and, when `provisionalPath` is non-empty and the file
-  // exists, calendar_provisional.txt (`# provisional: ... to ...`, else its
-  // first to last date). Null with *error set to "file:line: reason" (or
-  // "file: reason") when a file cannot be read or is refused.
-  static boost::shared_ptr<const TradeCalendar> load(const std::string& path, const std::string& provisionalPath,
-                                                     std::string* error);
+  // Error identifiers of load() (ttutils/load_errors.h lists every loader's).
+  static constexpr int kFileUnreadable = load_errors::kFileUnreadable;  // a file cannot be opened or read
+  static constexpr int kFileMalformed = load_errors::kFileMalformed;    // a line, or the provisional span, is refused
+
+  // Loads calendar.txt (official) and, when `provisionalPath` is non-empty
+  // and the file exists, calendar_provisional.txt, each read as
+  // readCalendarFile (tttradedate/calendar_file.h) reads a calendar file:
+  // one YYYY-MM-DD weekday a line, `#` comments, the span from the
+  // `# official: YYYY-MM-DD to YYYY-MM-DD` (`# provisional: ...`) line, else
+  // the first to the last date. Sets `calendar` and succeeds, or leaves
+  // `calendar` as it was and returns the error: "file:line: reason" for a
+  // refused line, "file: reason" for a file that cannot be read or a
+  // provisional span that does not begin the day after the official one ends
+  // (or follows an official file with neither dates nor span).
+  static TTError load(const std::string& path, const std::string& provisionalPath,
+                      boost::shared_ptr<const TradeCalendar>& calendar);
   // The same, with the closures of `closuresPath` (closures.csv: `#` comment
   // lines, the header first,last,standing,reason,notice, then one closure a
   // line, YYYY-MM-DD ends, fields CSV-quoted where needed) when it is
   // non-empty; the file must then exist. Its faults, and closures that
-  // build() refuses, are "closures.csv:line: reason".
-  static boost::shared_ptr<const TradeCalendar> load(const std::string& path, const std::string& provisionalPath,
-                                                     const std::string& closuresPath, std::string* error);
+  // build() refuses, are "closures.csv:line: reason" (kFileMalformed).
+  static TTError load(const std::string& path, const std::string& provisionalPath, const std::string& closuresPath,
+                      boost::shared_ptr<const TradeCalendar>& calendar);
 
   // A calendar with no spans: Monday to Friday everywhere.
   static boost::shared_ptr<const TradeCalendar> empty();

@@ -20,9 +20,9 @@ std::string spanLine(const char* kind, ttservice::TradeCalendar::Span span, cons
 std::string bundledCalendarSpans() {
   const std::string path = resolveDataFiles(DataOptions()).calendar;
   const std::string provisionalPath = (std::filesystem::path(path).parent_path() / "calendar_provisional.txt").string();
-  std::string error;
-  const auto calendar = ttservice::TradeCalendar::load(path, provisionalPath, &error);
-  if (!calendar) return "bundled calendar: " + error;
+  boost::shared_ptr<const ttservice::TradeCalendar> calendar;
+  const ttservice::TTError error = ttservice::TradeCalendar::load(path, provisionalPath, calendar);
+  if (!error.isSuccess()) return "bundled calendar: " + error.errorMsg();
   if (calendar->officialSpan().first == 0) return "bundled calendar: no trade date (" + path + ")";
   std::string text = spanLine("official", calendar->officialSpan(), path);
   if (calendar->provisionalSpan().first != 0) {

@@ -11,7 +11,6 @@
 #include "ttservice/calendar_date.h"
 #include "ttservice/trade_calendar.h"
 #include "ttservice/trader_center.h"
-#include "tttradedate/trade_calendar_loader.h"
 #include "ttutils/singleton.h"
 #include "ttutils/stock_type_center.h"
 
@@ -44,7 +43,7 @@ TTError tradeDateOf(const std::string& text, std::string* date) {
   }
   int parsed = 0;
   std::string error;
-  if (!parseDateText(text, &parsed, &error)) return TTError(kBadTradeDate, "trade date: " + error);
+  if (!parseDateText(text, &parsed, &error)) return TTError(load_data_folder::kBadTradeDate, "trade date: " + error);
   *date = formatDate(parsed);
   return TTError();
 }
@@ -90,9 +89,8 @@ TTError readFolder(const DataFolder& data, LoadedDataFolder& result, StockTypeCe
                                       ? besideCalendar(result.calendar, "calendar_provisional.txt")
                                       : data.provisionalCalendar;
   result.closures = closuresOf(data, result.calendar);
-  std::string calendarError;
-  result.tradeCalendar = TradeCalendar::load(result.calendar, provisional, result.closures, &calendarError);
-  if (!result.tradeCalendar) return TTError(trade_calendar::kFileMalformed, calendarError);
+  error = TradeCalendar::load(result.calendar, provisional, result.closures, result.tradeCalendar);
+  if (!error.isSuccess()) return error;
   if (result.tradeCalendar->provisionalSpan().first != 0) result.provisionalCalendar = provisional;
   calendarRange(*result.tradeCalendar, result);
   result.dataCenter->setTradeCalendar(result.tradeCalendar);
@@ -143,10 +141,12 @@ std::string hostRegistered() {
 // Refuses when the process has data already; the caller holds the load lock.
 TTError refuseUnlessEmpty() {
   const DataProvenance& provenance = loadState().provenance;
-  if (provenance.loaded) return TTError(kDataAlreadyLoaded, "data are loaded already from " + loadedFrom(provenance));
+  if (provenance.loaded)
+    return TTError(load_data_folder::kDataAlreadyLoaded, "data are loaded already from " + loadedFrom(provenance));
   const std::string registered = hostRegistered();
   if (!registered.empty()) {
-    return TTError(kDataAlreadyLoaded, "the host registered " + registered + " of its own; they are not replaced");
+    return TTError(load_data_folder::kDataAlreadyLoaded,
+                   "the host registered " + registered + " of its own; they are not replaced");
   }
   return TTError();
 }
@@ -157,8 +157,9 @@ TTError loadDataFolder(const DataFolder& data, LoadedDataFolder* loaded) {
   LoadState& state = loadState();
   std::lock_guard<std::mutex> lock(state.mutex);
   if (state.provenance.loaded && !data.replace) {
-    return TTError(kDataAlreadyLoaded, "data are loaded already from " + loadedFrom(state.provenance) +
-                                           "; a load that replaces them must ask to");
+    return TTError(
+        load_data_folder::kDataAlreadyLoaded,
+        "data are loaded already from " + loadedFrom(state.provenance) + "; a load that replaces them must ask to");
   }
   return loadLocked(data, loaded, false);
 }

@@ -200,7 +200,7 @@ TEST_F(DataFolderTest, AKeptCalculatorAnswersFromTheDataOfAReplacingReload) {
   write("calendar.txt", "2024-02-08\n2024-02-09\n2024-02-12\n");
   data.replace = false;
   const TTError refused = loadDataFolder(data);
-  EXPECT_EQ(refused.errorID(), kDataAlreadyLoaded);
+  EXPECT_EQ(refused.errorID(), load_data_folder::kDataAlreadyLoaded);
   EXPECT_EQ(refused.errorMsg(), "data are loaded already from " + folder_ + "/instruments.csv, " + folder_ +
                                     "/stocktypes.csv and " + folder_ +
                                     "/calendar.txt; a load that replaces them must ask to");
@@ -235,7 +235,7 @@ TEST_F(DataFolderTest, TheTradeDateIsReadInEitherFormOrRefused) {
       ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
       EXPECT_EQ(TraderCenter::instance()->getDataCenter()->getCurrentTradeDate(), c.set);
     } else {
-      EXPECT_EQ(error.errorID(), kBadTradeDate);
+      EXPECT_EQ(error.errorID(), load_data_folder::kBadTradeDate);
       EXPECT_NE(error.errorMsg().find(std::string("'") + c.given + "'"), std::string::npos) << error.errorMsg();
       EXPECT_FALSE(TraderCenter::instance()->getDataCenter());
     }

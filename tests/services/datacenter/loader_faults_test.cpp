@@ -1,6 +1,7 @@
-// Faults every data-file loader refuses alike: an over-long line, a
-// directory, /dev/zero, a missing file, a symlink loop, an unreadable file,
-// each with the system's reason; and number fields with junk.
+// Faults every data-file loader refuses alike, with the same id and words: a
+// missing file, a directory, a symlink loop, an unreadable file (each with
+// the system's reason), /dev/zero, an over-long line, a bad line; and number
+// fields with junk.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,12 +11,16 @@
 
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ttdatacenter/csv_reader.h"
+#include "ttdatacenter/data_folder.h"
 #include "ttdatacenter/memory_data_center.h"
+#include "ttservice/trade_calendar.h"
 #include "tttradedate/trade_calendar_loader.h"
 #include "ttutils/line_reader.h"
 #include "ttutils/stock_type_center.h"
@@ -25,21 +30,71 @@ namespace {
 
 using namespace std::string_literals;
 
+// Every loader of files: the ones that read a file of their own, and
+// loadDataFolder with that file in a folder of good ones.
 struct Loader {
   const char* name;
   std::string firstLine;  // a good line of its kind
+  std::string badLine;    // a line of its kind that it refuses
+  std::string reason;     // of the bad line, as line 2
   std::function<TTError(const std::string& path)> load;
 };
 
+TTError libraryCalendar(const std::string& calendar, const std::string& closures) {
+  boost::shared_ptr<const TradeCalendar> loaded;
+  return TradeCalendar::load(calendar, "", closures, loaded);
+}
+
+// The bundled data folder with one file named apart.
+TTError dataFolderWith(std::string DataFolder::*file, const std::string& path) {
+  DataFolder data;
+  data.folder = TTSERVICE_DATA_DIR;
+  data.*file = path;
+  data.replace = true;
+  return loadDataFolder(data);
+}
+
+const char kCalendar[] = TTSERVICE_DATA_DIR "/calendar.txt";
+const char kClosuresHeader[] = "first,last,standing,reason,notice\n";
+const char kRegistryReason[] = "registry type 'x' is not a 32-bit integer";
+const char kDetailsReason[] = "expected 2 fields but found 1";
+const char kCalendarReason[] = "a weekend day is never a trade date: '2024-01-06'";
+const char kClosuresReason[] = "4 fields, a row has 5 (first,last,standing,reason,notice)";
+
 const Loader kLoaders[] = {
-    {"registry", "stock,1,SH,600000\n", [](const std::string& path) { return StockTypeCenter().load(path); }},
-    {"details", "market,code\n", [](const std::string& path) { return MemoryDataCenter().load(path); }},
-    {"calendar", "2024-01-02\n",
+    {"registry", "stock,1,SH,600000\n", "stock,x,SH,600000\n", kRegistryReason,
+     [](const std::string& path) { return StockTypeCenter().load(path); }},
+    {"details", "market,code\n", "SH\n", kDetailsReason,
+     [](const std::string& path) { return MemoryDataCenter().load(path); }},
+    {"calendar records", "2024-01-02\n", "2024-01-06\n", kCalendarReason,
      [](const std::string& path) {
        MarketTradeDateMap dates;
        return loadTradeCalendar(path, "SH", dates);
      }},
+    {"trade calendar", "2024-01-02\n", "2024-01-06\n", kCalendarReason,
+     [](const std::string& path) { return libraryCalendar(path, ""); }},
+    {"closures", kClosuresHeader, "2024-02-09,2024-02-16,official,a\n", kClosuresReason,
+     [](const std::string& path) { return libraryCalendar(kCalendar, path); }},
+    {"data folder: registry", "stock,1,SH,600000\n", "stock,x,SH,600000\n", kRegistryReason,
+     [](const std::string& path) { return dataFolderWith(&DataFolder::registry, path); }},
+    {"data folder: details", "market,code\n", "SH\n", kDetailsReason,
+     [](const std::string& path) { return dataFolderWith(&DataFolder::details, path); }},
+    {"data folder: calendar", "2024-01-02\n", "2024-01-06\n", kCalendarReason,
+     [](const std::string& path) { return dataFolderWith(&DataFolder::calendar, path); }},
+    {"data folder: closures", kClosuresHeader, "2024-02-09,2024-02-16,official,a\n", kClosuresReason,
+     [](const std::string& path) { return dataFolderWith(&DataFolder::closures, path); }},
 };
+
+struct Fault {
+  const char* what;
+  std::string path;
+  int id;
+  std::string message;
+};
+
+std::ostream& operator<<(std::ostream& out, const Fault& fault) {
+  return out << fault.what << " (" << fault.path << ") id " << fault.id << ": " << fault.message;
+}
 
 class LoaderFaultsTest : public ::testing::Test {
  protected:
@@ -50,22 +105,41 @@ class LoaderFaultsTest : public ::testing::Test {
     return path_;
   }
 
+  // Checks the faults of each loader against it.
+  void expectFaults(const std::function<std::vector<Fault>(const Loader&)>& faultsOf) {
+    for (const Loader& loader : kLoaders) {
+      SCOPED_TRACE(loader.name);
+      for (const Fault& fault : faultsOf(loader)) {
+        const TTError error = loader.load(fault.path);
+        EXPECT_EQ(error.errorID(), fault.id) << fault;
+        EXPECT_EQ(error.errorMsg(), fault.message) << fault;
+      }
+    }
+  }
+
   const std::string path_ = ::testing::TempDir() + "loader_faults_test_" + std::to_string(::getpid()) + "_" +
                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
 };
 
-TEST_F(LoaderFaultsTest, EveryLoaderRefusesTheSameFaultWithTheSameWords) {
+TEST_F(LoaderFaultsTest, EveryLoaderRefusesTheSameFaultWithTheSameIdAndWords) {
   const std::string folder = ::testing::TempDir() + ".";
   const std::string longLine(LineReader::kMaxLineBytes + 1, '7');
-  for (const Loader& loader : kLoaders) {
-    SCOPED_TRACE(loader.name);
-    EXPECT_EQ(loader.load(folder).errorMsg(), folder + ": read error: Is a directory");
-    EXPECT_EQ(loader.load("/dev/zero").errorMsg(), "/dev/zero:1: line longer than 65536 bytes");
-    EXPECT_EQ(loader.load(path_ + ".missing").errorMsg(),
-              path_ + ".missing: cannot open the file: No such file or directory");
-    EXPECT_EQ(loader.load(write(loader.firstLine + longLine + "\n")).errorMsg(),
-              path_ + ":2: line longer than 65536 bytes");
-  }
+  const std::string missing = path_ + ".missing";
+  const std::string longFile = path_ + ".long";
+  const std::string badFile = path_ + ".bad";
+  expectFaults([&](const Loader& loader) {
+    std::ofstream(longFile, std::ios::binary | std::ios::trunc) << loader.firstLine + longLine + "\n";
+    std::ofstream(badFile, std::ios::binary | std::ios::trunc) << loader.firstLine + loader.badLine;
+    return std::vector<Fault>{
+        {"missing", missing, 1, missing + ": cannot open the file: No such file or directory"},
+        {"a directory", folder, 1, folder + ": read error: Is a directory"},
+        {"no end of line", "/dev/zero", 2, "/dev/zero:1: line longer than 65536 bytes"},
+        {"over-long line", longFile, 2, longFile + ":2: line longer than 65536 bytes"},
+        {"bad line", badFile, 2, badFile + ":2: " + loader.reason},
+    };
+  });
+  ::unlink(longFile.c_str());
+  ::unlink(badFile.c_str());
 }
 
 TEST_F(LoaderFaultsTest, AFileThatCannotBeOpenedIsRefusedWithTheSystemsReason) {
@@ -74,13 +148,14 @@ TEST_F(LoaderFaultsTest, AFileThatCannotBeOpenedIsRefusedWithTheSystemsReason) {
   const std::string locked = write("");
   ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
   const bool rootReadsAnything = ::geteuid() == 0;
-  for (const Loader& loader : kLoaders) {
-    SCOPED_TRACE(loader.name);
-    EXPECT_EQ(loader.load(loop).errorMsg(), loop + ": cannot open the file: Too many levels of symbolic links");
+  expectFaults([&](const Loader&) {
+    std::vector<Fault> faults{
+        {"a symbolic-link loop", loop, 1, loop + ": cannot open the file: Too many levels of symbolic links"}};
     if (!rootReadsAnything) {
-      EXPECT_EQ(loader.load(locked).errorMsg(), locked + ": cannot open the file: Permission denied");
+      faults.push_back({"unreadable", locked, 1, locked + ": cannot open the file: Permission denied"});
     }
-  }
+    return faults;
+  });
   ::unlink(loop.c_str());
 }
 

@@ -108,17 +108,17 @@ TEST_F(TradeCalendarLoadTest, SpansFromTheirCommentsOrFromTheDates) {
       writeFile("official.txt", "# Calendar\n#   official: 2026-12-01 to 2026-12-31\n2026-12-30\n2026-12-31  # eve\n");
   const std::string provisional =
       writeFile("provisional.txt", "# provisional: 2027-01-01 to 2027-01-31\r\n2027-01-04\r\n");
-  std::string error;
-  auto calendar = TradeCalendar::load(official, provisional, &error);
-  ASSERT_TRUE(calendar) << error;
+  boost::shared_ptr<const TradeCalendar> calendar;
+  TTError error = TradeCalendar::load(official, provisional, calendar);
+  ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
   EXPECT_EQ(calendar->officialSpan().first, 20261201);
   EXPECT_EQ(calendar->provisionalSpan().last, 20270131);
   EXPECT_EQ(calendar->count(20261201, 20270131).count, 3);
   EXPECT_NE(calendar->source().find(provisional), std::string::npos);
 
   const std::string bare = writeFile("bare.txt", "2024-01-03\n2024-01-02\n");
-  calendar = TradeCalendar::load(bare, writeFile("absent_dir_marker", "") + ".missing", &error);
-  ASSERT_TRUE(calendar) << error;
+  error = TradeCalendar::load(bare, writeFile("absent_dir_marker", "") + ".missing", calendar);
+  ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
   EXPECT_EQ(calendar->officialSpan().first, 20240102);
   EXPECT_EQ(calendar->officialSpan().last, 20240103);
   EXPECT_EQ(calendar->provisionalSpan().first, 0) << "a provisional file that does not exist is no error";
@@ -147,21 +147,25 @@ TEST_F(TradeCalendarLoadTest, RefusesAFileWithItsLineAndReason) {
   for (const auto& c : cases) {
     const std::string official = writeFile("official.txt", c.official);
     const std::string provisional = c.provisional ? writeFile("provisional.txt", c.provisional) : "";
-    std::string error;
-    EXPECT_FALSE(TradeCalendar::load(official, provisional, &error)) << c.official;
-    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    boost::shared_ptr<const TradeCalendar> calendar;
+    const TTError error = TradeCalendar::load(official, provisional, calendar);
+    EXPECT_EQ(error.errorID(), TradeCalendar::kFileMalformed) << c.official;
+    EXPECT_FALSE(calendar) << c.official;
+    EXPECT_NE(error.errorMsg().find(c.message), std::string::npos) << error.errorMsg();
   }
-  std::string error;
-  EXPECT_FALSE(TradeCalendar::load(::testing::TempDir() + "no_such_calendar.txt", "", &error));
-  EXPECT_NE(error.find("no_such_calendar.txt: cannot open the file"), std::string::npos) << error;
-  EXPECT_FALSE(TradeCalendar::load(::testing::TempDir(), "", &error)) << "a folder is no calendar";
+  boost::shared_ptr<const TradeCalendar> calendar;
+  TTError error = TradeCalendar::load(::testing::TempDir() + "no_such_calendar.txt", "", calendar);
+  EXPECT_EQ(error.errorID(), TradeCalendar::kFileUnreadable);
+  EXPECT_NE(error.errorMsg().find("no_such_calendar.txt: cannot open the file"), std::string::npos) << error.errorMsg();
+  error = TradeCalendar::load(::testing::TempDir(), "", calendar);
+  EXPECT_EQ(error.errorID(), TradeCalendar::kFileUnreadable) << "a folder is no calendar";
 }
 
 TEST(TradeCalendarBundledTest, LoadsTheBundledCalendar) {
-  std::string error;
-  const auto calendar =
-      TradeCalendar::load(TTSERVICE_DATA_DIR "/calendar.txt", TTSERVICE_DATA_DIR "/calendar_provisional.txt", &error);
-  ASSERT_TRUE(calendar) << error;
+  boost::shared_ptr<const TradeCalendar> calendar;
+  const TTError error =
+      TradeCalendar::load(TTSERVICE_DATA_DIR "/calendar.txt", TTSERVICE_DATA_DIR "/calendar_provisional.txt", calendar);
+  ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
   EXPECT_EQ(calendar->standing(20240102), DayStanding::kOfficial);
   EXPECT_FALSE(calendar->isTradeDate(20240209).value) << "the Spring Festival eve of 2024";
   EXPECT_EQ(calendar->nextTradeDate(20240208).date, 20240219);

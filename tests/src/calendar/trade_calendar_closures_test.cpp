@@ -114,9 +114,9 @@ TEST_F(ClosuresFileTest, ReadsQuotedFieldsAndABom) {
       "closures.csv", "\xEF\xBB\xBF" + std::string(kHeader) +
                           "2024-02-09,2024-02-16,official,\"Spring Festival, its eve\",\"the \"\"2024\"\" notice\"\r\n"
                           "2024-02-26,2024-02-26,official,,\n");
-  std::string error;
-  const auto calendar = TradeCalendar::load(calendarFile(), "", closures, &error);
-  ASSERT_TRUE(calendar) << error;
+  boost::shared_ptr<const TradeCalendar> calendar;
+  const TTError error = TradeCalendar::load(calendarFile(), "", closures, calendar);
+  ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
   const Closure* festival = calendar->closureOn(20240212);
   ASSERT_NE(festival, nullptr);
   EXPECT_EQ(festival->first, 20240209);
@@ -149,27 +149,34 @@ TEST_F(ClosuresFileTest, RefusesAFaultWithItsLineAndReason) {
   };
   for (const auto& c : cases) {
     const std::string closures = writeFile("closures.csv", kHeader + std::string(c.rows));
-    std::string error;
-    EXPECT_FALSE(TradeCalendar::load(calendarFile(), "", closures, &error)) << c.rows;
-    EXPECT_EQ(error.substr(0, closures.size()), closures);
-    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    boost::shared_ptr<const TradeCalendar> calendar;
+    const TTError error = TradeCalendar::load(calendarFile(), "", closures, calendar);
+    EXPECT_EQ(error.errorID(), TradeCalendar::kFileMalformed) << c.rows;
+    EXPECT_FALSE(calendar) << c.rows;
+    EXPECT_EQ(error.errorMsg().substr(0, closures.size()), closures);
+    EXPECT_NE(error.errorMsg().find(c.message), std::string::npos) << error.errorMsg();
   }
-  std::string error;
-  EXPECT_FALSE(TradeCalendar::load(calendarFile(), "", writeFile("header.csv", "# only a comment\n"), &error));
-  EXPECT_NE(error.find("header.csv: no header line first,last,standing,reason,notice"), std::string::npos) << error;
-  EXPECT_FALSE(TradeCalendar::load(calendarFile(), "", writeFile("wrong.csv", "first,last,reason\n"), &error));
-  EXPECT_NE(error.find("wrong.csv:1: the header must be first,last,standing,reason,notice"), std::string::npos)
-      << error;
-  EXPECT_FALSE(TradeCalendar::load(calendarFile(), "", ::testing::TempDir() + "no_closures.csv", &error));
-  EXPECT_NE(error.find("no_closures.csv: cannot open the file"), std::string::npos) << "a table named must exist";
+  boost::shared_ptr<const TradeCalendar> calendar;
+  TTError error = TradeCalendar::load(calendarFile(), "", writeFile("header.csv", "# only a comment\n"), calendar);
+  EXPECT_EQ(error.errorID(), TradeCalendar::kFileMalformed);
+  EXPECT_NE(error.errorMsg().find("header.csv: no header line first,last,standing,reason,notice"), std::string::npos)
+      << error.errorMsg();
+  error = TradeCalendar::load(calendarFile(), "", writeFile("wrong.csv", "first,last,reason\n"), calendar);
+  EXPECT_EQ(error.errorID(), TradeCalendar::kFileMalformed);
+  EXPECT_NE(error.errorMsg().find("wrong.csv:1: the header must be first,last,standing,reason,notice"),
+            std::string::npos)
+      << error.errorMsg();
+  error = TradeCalendar::load(calendarFile(), "", ::testing::TempDir() + "no_closures.csv", calendar);
+  EXPECT_EQ(error.errorID(), TradeCalendar::kFileUnreadable) << "a table named must exist";
+  EXPECT_NE(error.errorMsg().find("no_closures.csv: cannot open the file"), std::string::npos);
 }
 
 TEST(TradeCalendarClosuresBundledTest, TheBundledTableExplainsTheClosedDays) {
-  std::string error;
-  const auto calendar =
+  boost::shared_ptr<const TradeCalendar> calendar;
+  const TTError error =
       TradeCalendar::load(TTSERVICE_DATA_DIR "/calendar.txt", TTSERVICE_DATA_DIR "/calendar_provisional.txt",
-                          TTSERVICE_DATA_DIR "/closures.csv", &error);
-  ASSERT_TRUE(calendar) << error;
+                          TTSERVICE_DATA_DIR "/closures.csv", calendar);
+  ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
   EXPECT_EQ(calendar->closureOn(20240209)->reason, "Spring Festival and its eve");
   const Closure* makeUp = calendar->closureOn(20270209);
   ASSERT_NE(makeUp, nullptr);

@@ -16,10 +16,10 @@ using ttservice::TradeCalendar;
 // The calendar the tool loads by default, as the library reads it.
 const TradeCalendar& bundledCalendar() {
   static const boost::shared_ptr<const TradeCalendar> calendar = [] {
-    std::string error;
-    auto loaded =
-        TradeCalendar::load(TTBASE_DATA_DIR "/calendar.txt", TTBASE_DATA_DIR "/calendar_provisional.txt", &error);
-    EXPECT_TRUE(loaded) << error;
+    boost::shared_ptr<const TradeCalendar> loaded;
+    const ttservice::TTError error =
+        TradeCalendar::load(TTBASE_DATA_DIR "/calendar.txt", TTBASE_DATA_DIR "/calendar_provisional.txt", loaded);
+    EXPECT_TRUE(error.isSuccess()) << error.errorMsg();
     return loaded;
   }();
   return *calendar;

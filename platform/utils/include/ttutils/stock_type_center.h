@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "ttutils/load_errors.h"
 #include "ttutils/singleton.h"
 #include "ttutils/tt_error.h"
 
@@ -30,9 +31,9 @@ namespace ttservice {
 // private CSingletonT<StockTypeCenter>::s_pInstance and ask an empty registry.
 class __attribute__((visibility("default"))) StockTypeCenter {
  public:
-  // Error identifiers of load().
-  static constexpr int kFileUnreadable = 1;
-  static constexpr int kFileMalformed = 2;
+  // Error identifiers of load() (ttutils/load_errors.h lists every loader's).
+  static constexpr int kFileUnreadable = load_errors::kFileUnreadable;  // the file cannot be opened or read
+  static constexpr int kFileMalformed = load_errors::kFileMalformed;    // a line is refused
 
   StockTypeCenter();
   ~StockTypeCenter();

@@ -8,6 +8,7 @@
 
 #include "ttdatacenter/memory_data_center.h"
 #include "ttservice/trade_calendar.h"
+#include "ttutils/load_errors.h"
 #include "ttutils/tt_error.h"
 
 namespace ttservice {
@@ -29,10 +30,16 @@ struct DataFolder {
   std::string closures{};  // empty: closures.csv beside the calendar, read when it exists; else read, it must exist
 };
 
-// Error identifiers of loadDataFolder beside the file errors of the single
-// loaders (MemoryDataCenter::kFileUnreadable, kFileMalformed).
-constexpr int kDataAlreadyLoaded = 3;  // refused: an earlier load won, or the host registered its own
-constexpr int kBadTradeDate = 4;       // DataFolder::tradeDate is not a date
+// Error identifiers of loadDataFolder and loadDataFolderIntoEmptyProcess
+// (ttutils/load_errors.h lists every loader's). The file errors are those of
+// the loaders they call, handed on with their messages.
+namespace load_data_folder {
+constexpr int kFileUnreadable = load_errors::kFileUnreadable;  // a file cannot be opened or read
+constexpr int kFileMalformed = load_errors::kFileMalformed;    // a file is refused
+// Refused: an earlier load won, or the host registered its own.
+constexpr int kDataAlreadyLoaded = load_errors::kDataAlreadyLoaded;
+constexpr int kBadTradeDate = load_errors::kBadTradeDate;  // DataFolder::tradeDate is not a date
+}  // namespace load_data_folder
 
 // What loadDataFolder loaded.
 struct LoadedDataFolder {
@@ -64,7 +71,7 @@ struct LoadedDataFolder {
 // Loads are serialised process-wide and may run beside readers on other
 // threads: each replaced value is published whole, readers keep what they
 // started with, and nothing a reader holds is destroyed. The first load that
-// succeeds wins: a later one is refused (kDataAlreadyLoaded, the message
+// succeeds wins: a later one is refused (load_data_folder::kDataAlreadyLoaded, the message
 // naming what was loaded) unless it asks to replace.
 __attribute__((visibility("default"))) TTError loadDataFolder(const DataFolder& data,
                                                               LoadedDataFolder* loaded = nullptr);

@@ -14,6 +14,7 @@
 #include "ttdatacenter/instrument_detail.h"
 #include "ttservice/trade_calendar.h"
 #include "ttservices/null_data_center.h"
+#include "ttutils/load_errors.h"
 #include "ttutils/published.h"
 #include "ttutils/tt_error.h"
 
@@ -28,9 +29,9 @@ namespace ttservice {
 // details, so filling detail by detail costs more than one load().
 class __attribute__((visibility("default"))) MemoryDataCenter : public NullDataCenter {
  public:
-  // Error identifiers of load().
-  static constexpr int kFileUnreadable = 1;
-  static constexpr int kFileMalformed = 2;
+  // Error identifiers of load() (ttutils/load_errors.h lists every loader's).
+  static constexpr int kFileUnreadable = load_errors::kFileUnreadable;  // the file cannot be opened or read
+  static constexpr int kFileMalformed = load_errors::kFileMalformed;    // a line is refused
 
   MemoryDataCenter();
   ~MemoryDataCenter();

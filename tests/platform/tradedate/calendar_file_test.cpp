@@ -1,6 +1,6 @@
-// The lines of a calendar file as TradeCalendar::load reads them, given their
+// The lines of a calendar file as the calendar loaders read them, given their
 // line numbers directly: a file needs no 2^31 lines to name a line beyond them.
-#include "calendar/calendar_file.h"
+#include "tttradedate/calendar_file.h"
 
 #include <cstdint>
 #include <string>

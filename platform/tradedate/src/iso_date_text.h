@@ -1,0 +1,14 @@
+#ifndef TTTRADEDATE_SRC_ISO_DATE_TEXT_H_
+#define TTTRADEDATE_SRC_ISO_DATE_TEXT_H_
+
+#include <string>
+
+namespace ttservice {
+
+// "YYYY-MM-DD" of a real YYYYMMDD date of 1400..9999, as the calendar files
+// and the trade-date records write it.
+std::string isoDateText(int date);
+
+}  // namespace ttservice
+
+#endif  // TTTRADEDATE_SRC_ISO_DATE_TEXT_H_
