@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "calendar/day_number.h"
 #include "ttservice/calendar_date.h"
 
 namespace ttservice {
@@ -17,22 +16,16 @@ std::string trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-// The YYYYMMDD of a real YYYY-MM-DD text; 0 otherwise.
-int isoDate(const std::string& text) {
-  int date = 0;
-  if (text.size() != 10 || !parseDateText(text, &date, nullptr)) return 0;
-  return date;
-}
-
 // Reads the span of a `<key>: YYYY-MM-DD to YYYY-MM-DD` comment; false with
 // *reason set when the comment names the key but not a span.
 bool readSpanComment(const std::string& comment, const std::string& key, CalendarFile& file, std::string* reason) {
   const std::string text = trimmed(comment);
   if (text.compare(0, key.size() + 1, key + ":") != 0) return true;  // another comment
   const std::string span = trimmed(text.substr(key.size() + 1));
-  const int first = span.size() == 24 && span.compare(10, 4, " to ") == 0 ? isoDate(span.substr(0, 10)) : 0;
-  const int last = first != 0 ? isoDate(span.substr(14, 10)) : 0;
-  if (last == 0 || last < first) {
+  const bool spanForm = span.size() == 24 && span.compare(10, 4, " to ") == 0;
+  const std::optional<CalendarDay> first = spanForm ? CalendarDay::fromIso(span.substr(0, 10)) : std::nullopt;
+  const std::optional<CalendarDay> last = first ? CalendarDay::fromIso(span.substr(14, 10)) : std::nullopt;
+  if (!last || *last < *first) {
     *reason = "not a span of the form '# " + key + ": YYYY-MM-DD to YYYY-MM-DD': '#" + comment + "'";
     return false;
   }
@@ -40,7 +33,7 @@ bool readSpanComment(const std::string& comment, const std::string& key, Calenda
     *reason = "the " + key + " span is given twice";
     return false;
   }
-  file.span = {first, last};
+  file.span = TradeCalendar::Span{*first, *last};
   file.spanGiven = true;
   return true;
 }
@@ -54,25 +47,26 @@ std::string readCalendarLine(const std::string& line, std::int64_t lineNumber, c
   if (hash != std::string::npos && !readSpanComment(line.substr(hash + 1), key, file, &reason)) return reason;
   const std::string text = trimmed(line.substr(0, hash));
   if (text.empty()) return std::string();
-  const int date = isoDate(text);
-  if (date == 0) return "not a real date of the form YYYY-MM-DD: '" + text + "'";
-  if (daynum::isWeekend(daynum::fromDate(date))) return "a weekend day is never a trade date: '" + text + "'";
-  const auto seen = file.lineOf.emplace(date, lineNumber);
+  const std::optional<CalendarDay> date = CalendarDay::fromIso(text);
+  if (!date) return "not a real date of the form YYYY-MM-DD: '" + text + "'";
+  if (date->isWeekend()) return "a weekend day is never a trade date: '" + text + "'";
+  const auto seen = file.lineOf.emplace(*date, lineNumber);
   if (!seen.second) return "date already listed on line " + std::to_string(seen.first->second) + ": '" + text + "'";
-  file.dates.push_back(date);
+  file.dates.push_back(*date);
   return std::string();
 }
 
 std::string finishCalendarFile(const std::string& path, const std::string& key, CalendarFile& file) {
   if (!file.spanGiven && !file.dates.empty()) {
-    file.span = {file.lineOf.begin()->first, file.lineOf.rbegin()->first};  // first to last date
+    file.span = TradeCalendar::Span{file.lineOf.begin()->first, file.lineOf.rbegin()->first};  // first to last date
   }
+  if (!file.span) return std::string();
   const auto outside = std::find_if(file.lineOf.begin(), file.lineOf.end(), [&](const auto& entry) {
-    return entry.first < file.span.first || entry.first > file.span.last;
+    return entry.first < file.span->first || entry.first > file.span->last;
   });
   if (outside == file.lineOf.end()) return std::string();
-  return path + ":" + std::to_string(outside->second) + ": " + formatIsoDate(outside->first) + " lies outside the " +
-         key + " span " + formatIsoDate(file.span.first) + " to " + formatIsoDate(file.span.last);
+  return path + ":" + std::to_string(outside->second) + ": " + outside->first.iso() + " lies outside the " + key +
+         " span " + file.span->first.iso() + " to " + file.span->last.iso();
 }
 
 }  // namespace ttservice

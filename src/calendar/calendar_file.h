@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,11 @@ namespace ttservice {
 
 // What one calendar file holds, read line by line by TradeCalendar::load.
 struct CalendarFile {
-  std::vector<int> dates;
+  std::vector<CalendarDay> dates;
   // date -> its line, for the messages of later checks. 64 bits, as the
   // LineReader counts: a file of more than 2^31 lines must name the right one.
-  std::map<int, std::int64_t> lineOf;
-  TradeCalendar::Span span{0, 0};
+  std::map<CalendarDay, std::int64_t> lineOf;
+  std::optional<TradeCalendar::Span> span;
   bool spanGiven = false;
 };
 
