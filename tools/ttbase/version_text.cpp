@@ -23,11 +23,9 @@ std::string bundledCalendarSpans() {
   std::string error;
   const auto calendar = ttservice::TradeCalendar::load(path, provisionalPath, &error);
   if (!calendar) return "bundled calendar: " + error;
-  if (calendar->officialSpan().first == 0) return "bundled calendar: no trade date (" + path + ")";
-  std::string text = spanLine("official", calendar->officialSpan(), path);
-  if (calendar->provisionalSpan().first != 0) {
-    text += "\n" + spanLine("provisional", calendar->provisionalSpan(), provisionalPath);
-  }
+  if (!calendar->officialSpan()) return "bundled calendar: no trade date (" + path + ")";
+  std::string text = spanLine("official", *calendar->officialSpan(), path);
+  if (calendar->provisionalSpan()) text += "\n" + spanLine("provisional", *calendar->provisionalSpan(), provisionalPath);
   return text;
 }
 
