@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar_days.h"
+
 namespace ttservice {
 namespace {
+
+using namespace test_days;  // NOLINT(google-build-using-namespace): the tables' days
 
 const std::int64_t kFarLine = (std::int64_t{1} << 31) + 5;  // 2147483653
 
@@ -20,10 +24,10 @@ TEST(CalendarFileTest, ReadsDatesAndTheSpanComment) {
   EXPECT_EQ(readCalendarLine("", 3, "official", file), "");
   EXPECT_EQ(readCalendarLine("2024-01-03", 4, "official", file), "");
   EXPECT_EQ(finishCalendarFile("calendar.txt", "official", file), "");
-  EXPECT_EQ(file.dates, (std::vector<int>{20240102, 20240103}));
+  EXPECT_EQ(file.dates, days({20240102, 20240103}));
   EXPECT_TRUE(file.spanGiven);
-  EXPECT_EQ(file.span.first, 20240102);
-  EXPECT_EQ(file.span.last, 20240131);
+  EXPECT_EQ(file.span->first, day(20240102));
+  EXPECT_EQ(file.span->last, day(20240131));
 }
 
 TEST(CalendarFileTest, ADuplicateNamesTheFirstLineBeyond2To31) {
