@@ -299,7 +299,7 @@ TEST_F(LuaCalendarTest, WrongArgumentsRaiseAnErrorNamingFunctionAndArgument) {
 // closures(from, to): the holidays of the range, each with its closure's reason and notice.
 TEST_F(LuaCalendarTest, ClosuresGiveTheReasonOfEachHoliday) {
   const char* const chunk =
-      "local list, provisional = tt.closures(day(20270201), '2027-02-28') "
+      "local list, provisional = tt.closures(20270201, '2027-02-28') "
       "local rows = {} "
       "for i, c in ipairs(list) do rows[i] = c.date .. ' ' .. c.standing .. ' ' .. c.reason:sub(1, 24) .. ' ' .. "
       "tostring(#c.notice > 0) end "
