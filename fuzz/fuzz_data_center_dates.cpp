@@ -121,7 +121,9 @@ std::string pickText(fuzzing::QuestionReader& questions, fuzzing::ByteReader& in
 }
 
 // How the data centre writes an answer: no text for none.
-std::string answerText(const fuzzing::YmdAnswer& answer) { return answer.date == 0 ? "" : digitsText(answer.date, false); }
+std::string answerText(const fuzzing::YmdAnswer& answer) {
+  return answer.date == 0 ? "" : digitsText(answer.date, false);
+}
 
 // The YYYYMMDD of a text the data centre reads; 0 for any other.
 int compactDate(const std::string& text) {

@@ -149,7 +149,8 @@ void registerPairs(const TradeCalendar& calendar, const QuantLib::Calendar& sse)
     askInTurn(s, q.oneDay, [&](const Question& x) { return sse.isBusinessDay(x.qlDate) ? 1L : 0L; });
   });
   benchmark::RegisterBenchmark(kPairs[1].ours, [&](benchmark::State& s) {
-    askInTurn(s, q.advances, [&](const Question& x) { return static_cast<long>(ymdOf(calendar.advance(dayOf(x.date), x.n))); });
+    askInTurn(s, q.advances,
+              [&](const Question& x) { return static_cast<long>(ymdOf(calendar.advance(dayOf(x.date), x.n))); });
   });
   benchmark::RegisterBenchmark(kPairs[1].theirs, [&](benchmark::State& s) {
     askInTurn(s, q.advances, [&](const Question& x) {
@@ -157,8 +158,9 @@ void registerPairs(const TradeCalendar& calendar, const QuantLib::Calendar& sse)
     });
   });
   benchmark::RegisterBenchmark(kPairs[2].ours, [&](benchmark::State& s) {
-    askInTurn(s, q.counts,
-              [&](const Question& x) { return static_cast<long>(calendar.count(dayOf(x.date), dayOf(x.toDate)).count); });
+    askInTurn(s, q.counts, [&](const Question& x) {
+      return static_cast<long>(calendar.count(dayOf(x.date), dayOf(x.toDate)).count);
+    });
   });
   benchmark::RegisterBenchmark(kPairs[2].theirs, [&](benchmark::State& s) {
     askInTurn(s, q.counts, [&](const Question& x) {

@@ -71,8 +71,7 @@ std::int32_t TradeCalendar::nthBefore(std::int32_t day, std::int64_t n) const {
   if (!hasSpan || day > knownLastDay_ + 1) {
     // Weekdays of (knownLastDay_, day) first; all of them before the first day when empty.
     const std::int64_t weekdaysToDay = weekdaysBefore(day);
-    const std::int64_t weekdaysAfterSpan =
-        hasSpan ? weekdaysToDay - weekdaysBefore(knownLastDay_ + 1) : weekdaysToDay;
+    const std::int64_t weekdaysAfterSpan = hasSpan ? weekdaysToDay - weekdaysBefore(knownLastDay_ + 1) : weekdaysToDay;
     if (n <= weekdaysAfterSpan) {
       const std::int64_t found = weekdayAt(weekdaysToDay - n);
       return found < CalendarDay::first().dayNumber() ? kNoDay : static_cast<std::int32_t>(found);
@@ -149,8 +148,7 @@ std::vector<CalendarDay> TradeCalendar::holidays(CalendarDay fromDay, CalendarDa
   std::vector<CalendarDay> dates;
   const std::int32_t first = fromDay.dayNumber();
   // After the known span no weekday is a holiday.
-  const std::int32_t end =
-      knownLastDay_ >= knownFirstDay_ ? std::min(toDay.dayNumber(), knownLastDay_) : first - 1;
+  const std::int32_t end = knownLastDay_ >= knownFirstDay_ ? std::min(toDay.dayNumber(), knownLastDay_) : first - 1;
   for (std::int32_t day = first; day <= end; ++day) {
     if (!isWeekend(day) && !isKnownTradeDay(day)) dates.push_back(dayOf(day));
   }

@@ -6,13 +6,10 @@
 
 namespace ttservice {
 
-boost::shared_ptr<const TradeCalendar> TradeCalendarBuilder::make(std::vector<std::int32_t> tradeDays,
-                                                                  std::int32_t knownFirstDay, std::int32_t knownLastDay,
-                                                                  std::int32_t provisionalFirstDay,
-                                                                  std::optional<TradeCalendar::Span> official,
-                                                                  std::optional<TradeCalendar::Span> provisional,
-                                                                  std::string source,
-                                                                  std::vector<TradeCalendar::Closure> closures) {
+boost::shared_ptr<const TradeCalendar> TradeCalendarBuilder::make(
+    std::vector<std::int32_t> tradeDays, std::int32_t knownFirstDay, std::int32_t knownLastDay,
+    std::int32_t provisionalFirstDay, std::optional<TradeCalendar::Span> official,
+    std::optional<TradeCalendar::Span> provisional, std::string source, std::vector<TradeCalendar::Closure> closures) {
   // make_shared cannot reach the private constructor.
   boost::shared_ptr<TradeCalendar> calendar(new TradeCalendar());
   calendar->knownFirstDay_ = knownFirstDay;

@@ -25,8 +25,7 @@ struct TradeCalendarBuilder {
   static boost::shared_ptr<const TradeCalendar> make(std::vector<std::int32_t> tradeDays, std::int32_t knownFirstDay,
                                                      std::int32_t knownLastDay, std::int32_t provisionalFirstDay,
                                                      std::optional<TradeCalendar::Span> official,
-                                                     std::optional<TradeCalendar::Span> provisional,
-                                                     std::string source,
+                                                     std::optional<TradeCalendar::Span> provisional, std::string source,
                                                      std::vector<TradeCalendar::Closure> closures = {});
 };
 

@@ -235,7 +235,8 @@ int runMonth(const MonthArgs& args, ToolContext& context) {
   const int year = yearMonth / 100;
   const int month = yearMonth % 100;
   const ttservice::CalendarDay first = *ttservice::CalendarDay::fromCivil(year, month, 1);
-  const ttservice::CalendarDay last = *ttservice::CalendarDay::fromCivil(year, month, ttservice::daysInMonth(year, month));
+  const ttservice::CalendarDay last =
+      *ttservice::CalendarDay::fromCivil(year, month, ttservice::daysInMonth(year, month));
   const ttservice::TradeCountAnswer counted = calendar->count(first, last);
   noteDayStanding(counted.standing, "calendar month " + args.month, context);
   if (!args.json) {
@@ -244,8 +245,10 @@ int runMonth(const MonthArgs& args, ToolContext& context) {
   }
   Json tradeDates = Json::array();
   Json holidays = Json::array();
-  for (const ttservice::CalendarDay day : calendar->tradeDates(first, last)) tradeDates.push_back(ttservice::formatDate(day));
-  for (const ttservice::CalendarDay day : calendar->holidays(first, last)) holidays.push_back(ttservice::formatDate(day));
+  for (const ttservice::CalendarDay day : calendar->tradeDates(first, last))
+    tradeDates.push_back(ttservice::formatDate(day));
+  for (const ttservice::CalendarDay day : calendar->holidays(first, last))
+    holidays.push_back(ttservice::formatDate(day));
   Output::object({{"month", std::to_string(yearMonth)},
                   {"tradeDates", tradeDates},
                   {"holidays", holidays},

@@ -56,8 +56,7 @@ void warnWhenEndingSoon(const OptionalSpan& official, CalendarDay today, long da
   const std::string end = official->last.iso();
   const std::string when = daysLeft < 0 ? "ended on " + end + ", " + dayCount(-daysLeft) + " before today"
                                         : "ends on " + end + ", in " + dayCount(daysLeft);
-  context.warnings.warn(WarningKind::kCalendarEndingSoon, "the official trade calendar " + when + " (" +
-                                                              today.iso() +
+  context.warnings.warn(WarningKind::kCalendarEndingSoon, "the official trade calendar " + when + " (" + today.iso() +
                                                               "): load the exchange's calendar of the next year");
 }
 
@@ -102,9 +101,8 @@ void printCalendarInfo(const Json& info) {
                                {"provisional", spanLine(info["provisional"])},
                                {"provisional years", provisionalYears.empty() ? "none" : provisionalYears}};
   if (info.contains("officialDaysLeft")) {
-    fields.push_back({"official days left", std::to_string(info["officialDaysLeft"].get<long>()) + " (today " +
-                                                isoOf(info["today"]) +
-                                                ")"});
+    fields.push_back({"official days left",
+                      std::to_string(info["officialDaysLeft"].get<long>()) + " (today " + isoOf(info["today"]) + ")"});
   }
   Output::fields(fields);
   Output::line("");

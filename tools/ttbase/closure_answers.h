@@ -15,7 +15,8 @@ namespace ttbase_tool {
 // table) has the empty reason: none is made up.
 
 // The reason of each date, in order, as a JSON array of texts.
-nlohmann::ordered_json closureReasons(const ttservice::TradeCalendar& calendar, const std::vector<ttservice::CalendarDay>& dates);
+nlohmann::ordered_json closureReasons(const ttservice::TradeCalendar& calendar,
+                                      const std::vector<ttservice::CalendarDay>& dates);
 
 // "YYYYMMDD reason", or "YYYYMMDD" alone when no closure explains the date.
 std::string dateWithReason(const ttservice::TradeCalendar& calendar, ttservice::CalendarDay date);

@@ -10,13 +10,13 @@
 #include <boost/shared_ptr.hpp>
 
 #include "code_forms.h"
-#include "ttservice/calendar_date.h"
 #include "instrument_families.h"
 #include "instrument_name.h"
 #include "tool_error.h"
 #include "ttdatacenter/data_folder.h"
 #include "ttdatacenter/fixed_clock_primitive.h"
 #include "ttservice/calc_overdue.h"
+#include "ttservice/calendar_date.h"
 #include "ttservice/stock_type_names.h"
 #include "ttservice/trader_center.h"
 #include "ttutils/clock.h"
@@ -115,10 +115,10 @@ ttservice::DayStanding ToolContext::checkCountedDays(const std::string& market, 
              calendar->standing(*date) != ttservice::DayStanding::kOutside) {
     // (A trade date outside the calendar has had its own warning.)
     const ttservice::TradeCalendar::Span known = *calendar->knownSpan();
-    warnings.warn(WarningKind::kCountPastCalendar,
-                  "the count for trade date " + yyyymmdd + " runs past the loaded trade calendar (" +
-                      known.first.iso() + " to " + known.last.iso() +
-                      "): after it Monday to Friday count as trade dates");
+    warnings.warn(WarningKind::kCountPastCalendar, "the count for trade date " + yyyymmdd +
+                                                       " runs past the loaded trade calendar (" + known.first.iso() +
+                                                       " to " + known.last.iso() +
+                                                       "): after it Monday to Friday count as trade dates");
   }
   return standing;
 }
@@ -129,7 +129,8 @@ std::vector<std::string> ToolContext::workingDaysBetween(const std::string& from
   const std::optional<ttservice::CalendarDay> last = ttservice::parseDateText(to, nullptr);
   if (!first || !last) return days;
   const auto calendar = ttservice::CSingletonT<ttservice::SCalcOverdue>::instance()->readTradeCalendar();
-  for (const ttservice::CalendarDay day : calendar->tradeDates(*first, *last)) days.push_back(ttservice::formatDate(day));
+  for (const ttservice::CalendarDay day : calendar->tradeDates(*first, *last))
+    days.push_back(ttservice::formatDate(day));
   return days;
 }
 

@@ -25,7 +25,8 @@ std::string bundledCalendarSpans() {
   if (!calendar) return "bundled calendar: " + error;
   if (!calendar->officialSpan()) return "bundled calendar: no trade date (" + path + ")";
   std::string text = spanLine("official", *calendar->officialSpan(), path);
-  if (calendar->provisionalSpan()) text += "\n" + spanLine("provisional", *calendar->provisionalSpan(), provisionalPath);
+  if (calendar->provisionalSpan())
+    text += "\n" + spanLine("provisional", *calendar->provisionalSpan(), provisionalPath);
   return text;
 }
 

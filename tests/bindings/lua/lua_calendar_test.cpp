@@ -166,8 +166,7 @@ TEST_F(LuaCalendarTest, SingleDatesAnswerAsTheCxxCalendar) {
     const TradeDateAnswer next = calendar->nextTradeDate(day(date));
     const TradeDateAnswer previous = calendar->previousTradeDate(day(date));
     EXPECT_EQ(answer("nextTradeDate(" + written(date, 0) + ")"), expected(dateText(next), next.standing));
-    EXPECT_EQ(answer("previousTradeDate(" + written(date, 1) + ")"),
-              expected(dateText(previous), previous.standing));
+    EXPECT_EQ(answer("previousTradeDate(" + written(date, 1) + ")"), expected(dateText(previous), previous.standing));
   }
 }
 
@@ -181,8 +180,10 @@ TEST_F(LuaCalendarTest, RangesAnswerAsTheCxxCalendar) {
       ++form;
       const TradeCountAnswer count = calendar->count(day(from), day(to));
       EXPECT_EQ(answer("countTradeDates" + args), expected(std::to_string(count.count), count.standing)) << args;
-      EXPECT_EQ(answer("tradeDates" + args), expected(joined(calendar->tradeDates(day(from), day(to))), count.standing)) << args;
-      EXPECT_EQ(answer("holidays" + args), expected(joined(calendar->holidays(day(from), day(to))), count.standing)) << args;
+      EXPECT_EQ(answer("tradeDates" + args), expected(joined(calendar->tradeDates(day(from), day(to))), count.standing))
+          << args;
+      EXPECT_EQ(answer("holidays" + args), expected(joined(calendar->holidays(day(from), day(to))), count.standing))
+          << args;
     }
   }
 }
@@ -254,7 +255,8 @@ TEST_F(LuaCalendarTest, OccupationDaysSayWhenTheyRestOnProvisionalDays) {
   for (const std::string code : {"204001", "204007", "600000"}) {
     for (const int date : dates) {
       const TradeCountAnswer cxx = calculator->capOccupationDays("SH", code, day(date));
-      const std::string count = std::to_string(calculator->getCapOccupationDaysBycode("SH", code, formatDate(day(date))));
+      const std::string count =
+          std::to_string(calculator->getCapOccupationDaysBycode("SH", code, formatDate(day(date))));
       const std::string want = cxx.standing == DayStanding::kProvisional ? count + "\tprovisional" : count;
       for (int form = 0; form < 3; ++form) {
         EXPECT_EQ(run("getCapOccupationDaysBycode('SH', '" + code + "', " + written(date, form) + ")"), want)

@@ -139,7 +139,8 @@ TEST_F(DataFolderTest, TheClosuresBesideTheCalendarGoWithIt) {
   ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
   EXPECT_EQ(loaded.closures, closures);
   ASSERT_NE(loaded.tradeCalendar->closureOn(day(20240212)), nullptr);
-  EXPECT_EQ(CSingletonT<SCalcOverdue>::instance()->tradeCalendar()->closureOn(day(20240212))->reason, "Spring Festival");
+  EXPECT_EQ(CSingletonT<SCalcOverdue>::instance()->tradeCalendar()->closureOn(day(20240212))->reason,
+            "Spring Festival");
 
   // A table that closes a trade date is refused, and the calendar in use stays.
   write("closures.csv", "first,last,standing,reason,notice\n2024-02-08,2024-02-08,official,Wrong,the notice\n");

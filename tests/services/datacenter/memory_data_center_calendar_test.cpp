@@ -16,7 +16,8 @@ using namespace test_days;  // NOLINT(google-build-using-namespace): the tables'
 
 // December 2026 official with Christmas closed, January 2027 provisional with New Year closed.
 boost::shared_ptr<const TradeCalendar> yearEnd() {
-  return TradeCalendar::build(days({20261223, 20261224, 20261228, 20261231}), span(20261223, 20261231), days({20270104, 20270105}), span(20270101, 20270105));
+  return TradeCalendar::build(days({20261223, 20261224, 20261228, 20261231}), span(20261223, 20261231),
+                              days({20270104, 20270105}), span(20270101, 20270105));
 }
 
 TEST(MemoryDataCenterCalendarTest, AnswersTheExchangesFromTheCalendar) {

@@ -12,8 +12,8 @@
 
 #include "calendar_days.h"
 #include "calendar_fixture.h"
-#include "ttservice/calendar_date.h"
 #include "local_noon.h"
+#include "ttservice/calendar_date.h"
 #include "ttservice/trade_calendar.h"
 #include "ttutils/clock.h"
 
@@ -24,7 +24,8 @@ using namespace test_days;  // NOLINT(google-build-using-namespace): the tables'
 
 // December 2026 official (Christmas a holiday), January 2027 provisional (New Year a holiday).
 boost::shared_ptr<const TradeCalendar> yearEndCalendar() {
-  return TradeCalendar::build(days({20261228, 20261229, 20261230, 20261231}), span(20261228, 20261231), days({20270104, 20270105, 20270106}), span(20270101, 20270106));
+  return TradeCalendar::build(days({20261228, 20261229, 20261230, 20261231}), span(20261228, 20261231),
+                              days({20270104, 20270105, 20270106}), span(20270101, 20270106));
 }
 
 TEST_F(CalcOverdueTest, AHandedInCalendarReplacesTheOneInUse) {
@@ -64,7 +65,7 @@ TEST_F(CalcOverdueTest, CapOccupationDaysTellsWhatTheCountRestsOn) {
       {kRepo1Day, 20261225, 1, DayStanding::kOutside},      // traded before the spans
       {kRepo7Day, 20261228, 7, DayStanding::kProvisional},  // settles 29th, expires 4 January, returns 5th
       {"600000", 20261228, 0, DayStanding::kOfficial},      // no repo
-      {kRepo1Day, 99991231, 0, DayStanding::kOutside},  // would settle after 9999-12-31
+      {kRepo1Day, 99991231, 0, DayStanding::kOutside},      // would settle after 9999-12-31
   };
   for (const auto& c : cases) {
     const TradeCountAnswer answer = calc().capOccupationDays("SH", c.code, day(c.tradeDate));
@@ -92,7 +93,9 @@ TEST_F(CalcOverdueTest, TodayIsThePlatformClocksDay) {
 // once every reader has asked again, however many replacements there were.
 TEST_F(CalcOverdueTest, ReplacementsArePickedUpWholeAndFreed) {
   // Thursday 4 January 2024: 3 days by the weekday rule; 1 when Friday 5th is a holiday.
-  const auto withHoliday = [] { return TradeCalendar::build(days({20240104, 20240108, 20240109}), span(20240104, 20240109)); };
+  const auto withHoliday = [] {
+    return TradeCalendar::build(days({20240104, 20240108, 20240109}), span(20240104, 20240109));
+  };
   const int expected[] = {3, 1};
   std::atomic<bool> replacing{true};
   std::atomic<int> unexpected{0};

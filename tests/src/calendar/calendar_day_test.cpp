@@ -45,14 +45,14 @@ TEST(CalendarDayTest, EveryDayOfTheRangeAgreesWithTheDateLibrary) {
 }
 
 TEST(CalendarDayTest, RefusesWhatNamesNoDayOfTheRange) {
-  for (const int ymd : {0, -1, 20240230, 20230229, 19000229, 20241301, 20240100, 13991231, 100000101, INT_MIN,
-                        INT_MAX}) {
+  for (const int ymd :
+       {0, -1, 20240230, 20230229, 19000229, 20241301, 20240100, 13991231, 100000101, INT_MIN, INT_MAX}) {
     EXPECT_FALSE(CalendarDay::fromYmd(ymd)) << ymd;
   }
   EXPECT_TRUE(CalendarDay::fromYmd(20000229)) << "2000 is a leap year, 1900 is not";
-  for (const std::int64_t number : {std::int64_t{CalendarDay::first().dayNumber()} - 1,
-                                    std::int64_t{CalendarDay::last().dayNumber()} + 1, std::int64_t{INT32_MIN},
-                                    std::int64_t{INT64_MIN}, std::int64_t{INT64_MAX}}) {
+  for (const std::int64_t number :
+       {std::int64_t{CalendarDay::first().dayNumber()} - 1, std::int64_t{CalendarDay::last().dayNumber()} + 1,
+        std::int64_t{INT32_MIN}, std::int64_t{INT64_MIN}, std::int64_t{INT64_MAX}}) {
     EXPECT_FALSE(CalendarDay::fromDayNumber(number)) << number;
   }
   for (const char* text : {"", "2024-02-30", "20240102", "2024-1-02", " 2024-01-02", "2024-01-02 ", "+024-01-02",

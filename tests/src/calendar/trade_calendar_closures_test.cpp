@@ -24,7 +24,7 @@ Closure closure(int first, int last, DayStanding standing, const std::string& re
 
 // February 2024, closed 9 and 12 to 16 February (the Spring Festival) and 26 February (a made-up closure).
 const std::vector<int> kFebruaryDates = {20240201, 20240202, 20240205, 20240206, 20240207, 20240208, 20240219,
-                                              20240220, 20240221, 20240222, 20240223, 20240227, 20240228, 20240229};
+                                         20240220, 20240221, 20240222, 20240223, 20240227, 20240228, 20240229};
 const std::vector<CalendarDay> kFebruaryTradeDates = days(kFebruaryDates);
 const TradeCalendar::Span kFebruary = span(20240201, 20240229);
 
@@ -39,12 +39,8 @@ TEST(TradeCalendarClosuresTest, LooksUpTheClosureOfADateAndOfARange) {
     int date;
     const char* reason;  // null: no closure
   } cases[] = {
-      {20240209, "Spring Festival"},
-      {20240211, "Spring Festival"},  // a weekend inside the closure
-      {20240216, "Spring Festival"},
-      {20240208, nullptr},
-      {20240217, nullptr},
-      {20240226, "Snow"},
+      {20240209, "Spring Festival"}, {20240211, "Spring Festival"},  // a weekend inside the closure
+      {20240216, "Spring Festival"}, {20240208, nullptr},           {20240217, nullptr}, {20240226, "Snow"},
       {20240227, nullptr},
   };
   for (const auto& c : cases) {
@@ -69,13 +65,17 @@ TEST(TradeCalendarClosuresTest, RefusesClosuresThatDoNotFitNamingThem) {
     const char* message;
   } cases[] = {
       {{closure(20240216, 20240209, DayStanding::kOfficial, "", "")}, "first 2024-02-16 comes after last 2024-02-09"},
-      {{closure(20240209, 20240209, DayStanding::kOutside, "", "")}, "standing 'outside' is neither official nor provisional"},
-      {{closure(20240212, 20240216, DayStanding::kOfficial, "", ""), closure(20240209, 20240209, DayStanding::kOfficial, "", "")},
+      {{closure(20240209, 20240209, DayStanding::kOutside, "", "")},
+       "standing 'outside' is neither official nor provisional"},
+      {{closure(20240212, 20240216, DayStanding::kOfficial, "", ""),
+        closure(20240209, 20240209, DayStanding::kOfficial, "", "")},
        "closure 2024-02-09 to 2024-02-09: overlaps or comes before the closure 2024-02-12 to 2024-02-16"},
-      {{closure(20240209, 20240214, DayStanding::kOfficial, "", ""), closure(20240214, 20240216, DayStanding::kOfficial, "", "")},
+      {{closure(20240209, 20240214, DayStanding::kOfficial, "", ""),
+        closure(20240214, 20240216, DayStanding::kOfficial, "", "")},
        "overlaps"},
       {{closure(20240208, 20240209, DayStanding::kOfficial, "", "")}, "2024-02-08 is a trade date of the calendar"},
-      {{closure(20240301, 20240301, DayStanding::kOfficial, "", "")}, "reaches past 2024-02-29, the calendar's last day"},
+      {{closure(20240301, 20240301, DayStanding::kOfficial, "", "")},
+       "reaches past 2024-02-29, the calendar's last day"},
   };
   for (const auto& c : cases) {
     try {
@@ -87,7 +87,9 @@ TEST(TradeCalendarClosuresTest, RefusesClosuresThatDoNotFitNamingThem) {
   }
   // Before the calendar no day trades: a closure there contradicts nothing.
   const std::vector<Closure> before = {closure(20240102, 20240102, DayStanding::kOfficial, "Before", "")};
-  EXPECT_EQ(TradeCalendar::build(kFebruaryTradeDates, kFebruary, {}, std::nullopt, "", before)->closureOn(day(20240102))->reason,
+  EXPECT_EQ(TradeCalendar::build(kFebruaryTradeDates, kFebruary, {}, std::nullopt, "", before)
+                ->closureOn(day(20240102))
+                ->reason,
             "Before");
   EXPECT_THROW(TradeCalendar::build({}, std::nullopt, {}, std::nullopt, "", before), std::invalid_argument)
       << "an empty calendar trades every weekday";
@@ -182,7 +184,8 @@ TEST(TradeCalendarClosuresBundledTest, TheBundledTableExplainsTheClosedDays) {
   EXPECT_EQ(makeUp->reason.rfind("Spring Festival: made up for 6 and 7 February", 0), 0u) << makeUp->reason;
   EXPECT_NE(makeUp->notice.find("Article 6"), std::string::npos) << makeUp->notice;
   // Every closed weekday since the first year with a row is explained.
-  for (const CalendarDay date : calendar->holidays(day(19910101), day(20271231))) EXPECT_NE(calendar->closureOn(date), nullptr) << date;
+  for (const CalendarDay date : calendar->holidays(day(19910101), day(20271231)))
+    EXPECT_NE(calendar->closureOn(date), nullptr) << date;
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ TEST(CalendarCommand, SingleAnswersAgreeWithTheLibrary) {
   const TradeCalendar& calendar = bundledCalendar();
   for (const int date : kSweep) {
     const std::string text = dateText(date);
-    EXPECT_EQ(bundled({"calendar", "is", text}).out, calendar.isTradeDate(day(date)).value ? "true\n" : "false\n") << text;
+    EXPECT_EQ(bundled({"calendar", "is", text}).out, calendar.isTradeDate(day(date)).value ? "true\n" : "false\n")
+        << text;
     const struct {
       const char* question;
       ttservice::TradeDateAnswer expected;
@@ -130,8 +131,7 @@ TEST(CalendarCommand, AnswersOverTheSweepAgreeWithEachOther) {
     for (std::size_t k = 0; k < 5; ++k) {
       const json& step = add[i * 5 + k];
       const ttservice::TradeDateAnswer expected = calendar.advance(day(date), kSteps[k]);
-      EXPECT_EQ(step.value("tradeDate", ""), !expected.day ? "" : dateText(*expected.day))
-          << text << " " << kSteps[k];
+      EXPECT_EQ(step.value("tradeDate", ""), !expected.day ? "" : dateText(*expected.day)) << text << " " << kSteps[k];
       EXPECT_EQ(step.contains("error"), !expected.day) << text << " " << kSteps[k];
     }
     // add 1 is next, add -1 is prev, add 0 is the date itself or the next one.
