@@ -15,6 +15,7 @@
 #include "fuzz_input.h"
 #include "ttdatacenter/memory_data_center.h"
 #include "ttservice/calc_overdue.h"
+#include "ttservice/calendar_date.h"
 #include "ttutils/clock.h"
 #include "ttutils/stock_type_center.h"
 

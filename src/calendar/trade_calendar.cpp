@@ -49,7 +49,6 @@ bool TradeCalendar::isKnownTradeDay(std::int32_t day) const {
 }
 
 DayStanding TradeCalendar::standingOfDay(std::int32_t day) const {
-  if (day == kNoDay) return DayStanding::kInvalidDate;
   if (day < knownFirstDay_ || day > knownLastDay_) return DayStanding::kOutside;
   return day >= provisionalFirstDay_ ? DayStanding::kProvisional : DayStanding::kOfficial;
 }
