@@ -9,21 +9,28 @@
 
 #include "calendar_input.h"
 #include "ttservice/trade_calendar.h"
+#include "ymd_calendar.h"
 
 namespace fuzzing {
 
 using ttservice::DayStanding;
 using ttservice::TradeCalendar;
 
-inline bool isTrade(const TradeCalendar& calendar, int date) { return calendar.isTradeDate(date).value; }
+// The checks ask in YYYYMMDD, real or not (ymd_calendar.h).
+
+inline bool isTrade(const YmdCalendar& calendar, int date) { return calendar.isTradeDate(date).value; }
 
 // Trade dates strictly between `from` and the later `to`, found by count.
-inline long long tradeDatesBetween(const TradeCalendar& calendar, int from, int to) {
+inline long long tradeDatesBetween(const YmdCalendar& calendar, int from, int to) {
   return calendar.count(from, to).count - (isTrade(calendar, from) ? 1 : 0) - (isTrade(calendar, to) ? 1 : 0);
 }
 
-inline void checkOneDate(const TradeCalendar& calendar, int date) {
+inline void checkOneDate(const YmdCalendar& calendar, int date) {
   const bool real = isRealDate(date);
+  // The day type reads the same dates as the oracle, and the same weekends.
+  const std::optional<CalendarDay> day = CalendarDay::fromYmd(date);
+  FUZZ_CHECK(day.has_value() == real);
+  if (day) FUZZ_CHECK(day->ymd() == date && day->isWeekend() == isWeekend(date));
   const DayStanding standing = calendar.standing(date);
   FUZZ_CHECK((standing == DayStanding::kInvalidDate) == !real);
   const auto flag = calendar.isTradeDate(date);
@@ -60,7 +67,7 @@ inline void checkOneDate(const TradeCalendar& calendar, int date) {
 }
 
 // advance(date, n) lands exactly |n| trade dates away, or says none when fewer are left.
-inline void checkSteps(const TradeCalendar& calendar, int date, int n) {
+inline void checkSteps(const YmdCalendar& calendar, int date, int n) {
   const auto found = calendar.advance(date, n);
   if (!isRealDate(date)) {
     FUZZ_CHECK(found.date == 0 && found.standing == DayStanding::kInvalidDate);
@@ -95,7 +102,7 @@ inline void checkSteps(const TradeCalendar& calendar, int date, int n) {
 
 // Counts add up over a split, and for ranges short enough to list they match
 // tradeDates and holidays, which together are the weekdays of the range.
-inline void checkRange(const TradeCalendar& calendar, int from, int to) {
+inline void checkRange(const YmdCalendar& calendar, int from, int to) {
   const auto counted = calendar.count(from, to);
   if (!isRealDate(from) || !isRealDate(to)) {
     FUZZ_CHECK(counted.count == 0 && counted.standing == DayStanding::kInvalidDate);
@@ -126,10 +133,10 @@ inline void checkRange(const TradeCalendar& calendar, int from, int to) {
 }
 
 // The spans and the year counts agree with the counts.
-inline void checkSpans(const TradeCalendar& calendar) {
-  const TradeCalendar::Span known = calendar.knownSpan();
-  const TradeCalendar::Span official = calendar.officialSpan();
-  const TradeCalendar::Span provisional = calendar.provisionalSpan();
+inline void checkSpans(const YmdCalendar& calendar) {
+  const YmdSpan known = calendar.knownSpan();
+  const YmdSpan official = calendar.officialSpan();
+  const YmdSpan provisional = calendar.provisionalSpan();
   if (known.first == 0) {
     FUZZ_CHECK(official.first == 0 && provisional.first == 0 && calendar.yearCounts().empty());
     return;
@@ -151,7 +158,7 @@ inline void checkSpans(const TradeCalendar& calendar) {
 }
 
 // Asks the questions the rest of the input picks, checking each.
-inline void askQuestions(const TradeCalendar& calendar, QuestionReader& questions) {
+inline void askQuestions(const YmdCalendar& calendar, QuestionReader& questions) {
   checkSpans(calendar);
   for (int asked = 0; asked < 64 && !questions.done(); ++asked) {
     switch (questions.choice(3)) {

@@ -14,7 +14,7 @@
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 
 #include "byte_reader.h"
-#include "ttservice/trade_calendar.h"
+#include "ymd_calendar.h"
 
 // Aborts with the failed condition, so that libFuzzer keeps the input.
 #define FUZZ_CHECK(condition)                                                             \
@@ -79,11 +79,11 @@ inline long long weekdaysIn(int from, int to) {
 // Dates and step counts for questions to `calendar`, from the input's bytes.
 class QuestionReader {
  public:
-  QuestionReader(ByteReader& in, const ttservice::TradeCalendar& calendar) : in_(in), calendar_(calendar) {
-    const ttservice::TradeCalendar::Span known = calendar.knownSpan();
+  QuestionReader(ByteReader& in, const YmdCalendar& calendar) : in_(in), calendar_(calendar) {
+    const YmdSpan known = calendar.knownSpan();
     anchors_[0] = known.first != 0 ? known.first : 20240101;
     anchors_[1] = known.first != 0 ? known.last : 20241231;
-    const ttservice::TradeCalendar::Span provisional = calendar.provisionalSpan();
+    const YmdSpan provisional = calendar.provisionalSpan();
     anchors_[2] = provisional.first != 0 ? provisional.first : anchors_[1];
   }
 
@@ -128,7 +128,7 @@ class QuestionReader {
 
  private:
   ByteReader& in_;
-  const ttservice::TradeCalendar& calendar_;
+  const YmdCalendar& calendar_;
   int anchors_[3];  // the known span's first and last date, the provisional span's first
   int last_ = 20240101;
 };

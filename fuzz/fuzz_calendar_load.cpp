@@ -12,6 +12,7 @@
 
 #include "calendar_checks.h"
 #include "fuzz_input.h"
+#include "ttservice/calendar_date.h"
 #include "tttradedate/trade_calendar_loader.h"
 
 namespace {
@@ -27,19 +28,20 @@ std::vector<int> listedDates(const std::string& file) {
     const std::size_t first = line.find_first_not_of(" \t\r\f\v");
     if (first == std::string::npos) continue;
     const std::string text = line.substr(first, line.find_last_not_of(" \t\r\f\v") - first + 1);
-    int date = 0;
-    if (text.size() == 10 && ttservice::parseDateText(text, &date, nullptr)) dates.push_back(date);
+    const std::optional<ttservice::CalendarDay> date =
+        text.size() == 10 ? ttservice::parseDateText(text, nullptr) : std::nullopt;
+    if (date) dates.push_back(date->ymd());
   }
   return dates;
 }
 
-void checkListedDates(const ttservice::TradeCalendar& calendar, const std::string& official,
+void checkListedDates(const fuzzing::YmdCalendar& calendar, const std::string& official,
                       const std::string& provisional) {
   std::vector<int> dates = listedDates(official);
   const std::vector<int> more = listedDates(provisional);
   dates.insert(dates.end(), more.begin(), more.end());
   for (const int date : dates) FUZZ_CHECK(calendar.isTradeDate(date).value);
-  const ttservice::TradeCalendar::Span known = calendar.knownSpan();
+  const fuzzing::YmdSpan known = calendar.knownSpan();
   const long long counted = known.first == 0 ? 0 : calendar.count(known.first, known.last).count;
   FUZZ_CHECK(counted == static_cast<long long>(dates.size()));
 }
@@ -75,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   boost::shared_ptr<const TradeCalendar> calendar;
   const TTError error = TradeCalendar::load(officialPath, provisionalPath, calendar);
   if (error.isSuccess()) {
-    checkListedDates(*calendar, officialText, provisionalText);
+    checkListedDates(fuzzing::YmdCalendar(*calendar), officialText, provisionalText);
   } else {
     const std::string& message = error.errorMsg();
     FUZZ_CHECK(message.rfind(officialPath + ":", 0) == 0 || message.rfind(provisionalPath + ":", 0) == 0);
@@ -84,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calendar = TradeCalendar::empty();
   }
   fuzzing::ByteReader in(reinterpret_cast<const std::uint8_t*>(questionBytes.data()), questionBytes.size());
-  fuzzing::QuestionReader questions(in, *calendar);
-  fuzzing::askQuestions(*calendar, questions);
+  const fuzzing::YmdCalendar asked(*calendar);
+  fuzzing::QuestionReader questions(in, asked);
+  fuzzing::askQuestions(asked, questions);
   return 0;
 }

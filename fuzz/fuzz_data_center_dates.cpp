@@ -15,12 +15,35 @@
 #include "fuzz_input.h"
 #include "ttdatacenter/memory_data_center.h"
 #include "ttservice/calc_overdue.h"
+#include "ttservice/calendar_date.h"
 #include "ttutils/clock.h"
 #include "ttutils/stock_type_center.h"
 
 namespace {
 
 using namespace ttservice;
+using fuzzing::YmdCalendar;
+
+std::vector<CalendarDay> daysOf(const std::vector<int>& dates) {
+  std::vector<CalendarDay> days;
+  for (const int date : dates) days.push_back(*CalendarDay::fromYmd(date));
+  return days;
+}
+
+TradeCalendar::Span spanOf(int first, int last) { return {*CalendarDay::fromYmd(first), *CalendarDay::fromYmd(last)}; }
+
+// The digits of a picked date, real or not, as a person may write them:
+// YYYYMMDD zero-filled, or YYYY-MM-DD; empty outside 0..99999999.
+std::string digitsText(int date, bool iso) {
+  if (date < 0 || date > 99999999) return std::string();
+  char text[16];
+  if (iso) {
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date / 10000, date / 100 % 100, date % 100);
+  } else {
+    std::snprintf(text, sizeof text, "%08d", date);
+  }
+  return text;
+}
 
 boost::shared_ptr<const TradeCalendar> bundledCalendar() {
   static const auto calendar = [] {
@@ -47,8 +70,9 @@ boost::shared_ptr<const TradeCalendar> builtCalendar(fuzzing::QuestionReader& qu
     if (fuzzing::isWeekend(date) || !(in.byte() & 1)) continue;
     (officialLast == 0 || date <= officialLast ? official : provisional).push_back(date);
   }
-  if (officialLast == 0 || officialLast >= last) return TradeCalendar::build(official, {first, last});
-  return TradeCalendar::build(official, {first, officialLast}, provisional, {fuzzing::addDays(officialLast, 1), last});
+  if (officialLast == 0 || officialLast >= last) return TradeCalendar::build(daysOf(official), spanOf(first, last));
+  return TradeCalendar::build(daysOf(official), spanOf(first, officialLast), daysOf(provisional),
+                              spanOf(fuzzing::addDays(officialLast, 1), last));
 }
 
 boost::shared_ptr<const TradeCalendar> pickCalendar(fuzzing::QuestionReader& questions, fuzzing::ByteReader& in) {
@@ -86,10 +110,10 @@ std::string pickCode(fuzzing::ByteReader& in) {
 std::string pickText(fuzzing::QuestionReader& questions, fuzzing::ByteReader& in) {
   const int date = questions.date();
   switch (in.choice(4)) {
-    case 0: return formatDate(date);
-    case 1: return formatIsoDate(date);
+    case 0: return digitsText(date, false);
+    case 1: return digitsText(date, true);
     case 2: {
-      std::string text = formatDate(date);
+      std::string text = digitsText(date, false);
       if (!text.empty()) text[in.choice(text.size())] = static_cast<char>(in.byte());
       return text;
     }
@@ -98,15 +122,17 @@ std::string pickText(fuzzing::QuestionReader& questions, fuzzing::ByteReader& in
 }
 
 // How the data centre writes an answer: no text for none.
-std::string answerText(const TradeDateAnswer& answer) { return answer.date == 0 ? "" : formatDate(answer.date); }
+std::string answerText(const fuzzing::YmdAnswer& answer) {
+  return answer.date == 0 ? "" : digitsText(answer.date, false);
+}
 
 // The YYYYMMDD of a text the data centre reads; 0 for any other.
 int compactDate(const std::string& text) {
-  int date = 0;
-  return text.size() == 8 && parseDateText(text, &date, nullptr) ? date : 0;
+  const std::optional<CalendarDay> day = text.size() == 8 ? parseDateText(text, nullptr) : std::nullopt;
+  return day ? day->ymd() : 0;
 }
 
-void checkDataCenter(MemoryDataCenter& center, const TradeCalendar* calendar, const std::string& market,
+void checkDataCenter(MemoryDataCenter& center, const YmdCalendar* calendar, const std::string& market,
                      const std::string& text) {
   const int date = compactDate(text);
   const bool answers = calendar != nullptr && date != 0;
@@ -121,14 +147,14 @@ void checkDataCenter(MemoryDataCenter& center, const TradeCalendar* calendar, co
   }
 }
 
-void checkTradeDates(MemoryDataCenter& center, const TradeCalendar* calendar, const std::string& market) {
+void checkTradeDates(MemoryDataCenter& center, const YmdCalendar* calendar, const std::string& market) {
   const IDataCenter::TextList dates = center.getTradeDates(market);
   const bool exchange = market == "SH" || market == "SZ";
   if (calendar == nullptr || !exchange || calendar->knownSpan().first == 0) {
     FUZZ_CHECK(dates.empty());
     return;
   }
-  const TradeCalendar::Span known = calendar->knownSpan();
+  const fuzzing::YmdSpan known = calendar->knownSpan();
   FUZZ_CHECK(static_cast<long long>(dates.size()) == calendar->count(known.first, known.last).count);
   for (std::size_t i = 0; i < dates.size(); ++i) {
     FUZZ_CHECK(center.isTradeDate(market, dates[i]));
@@ -139,17 +165,20 @@ void checkTradeDates(MemoryDataCenter& center, const TradeCalendar* calendar, co
 // Both counts of the calculator agree; only the documented exceptions leave the text form.
 void checkOccupation(SCalcOverdue& calc, const std::string& market, const std::string& code, const std::string& text,
                      int date) {
-  const TradeCountAnswer answer = calc.capOccupationDays(market, code, date);
+  const std::optional<CalendarDay> day = CalendarDay::fromYmd(date);
+  const TradeCountAnswer answer =
+      day ? calc.capOccupationDays(market, code, *day) : TradeCountAnswer{0, DayStanding::kInvalidDate};
   const bool real = fuzzing::isRealDate(date);
+  FUZZ_CHECK(day.has_value() == real);
   if (!real) FUZZ_CHECK(answer.count == 0 && answer.standing == DayStanding::kInvalidDate);
   if (!isKnownRepo(market, code)) {
     FUZZ_CHECK(answer.count == 0);
-    if (real) FUZZ_CHECK(answer.standing == calc.tradeCalendar()->standing(date));
+    if (real) FUZZ_CHECK(answer.standing == calc.tradeCalendar()->standing(*day));
   } else if (real) {
     // At least one day, unless a working day it needs lies beyond 9999-12-31.
     FUZZ_CHECK(answer.count >= 1 || (answer.count == 0 && answer.standing == DayStanding::kOutside));
   }
-  for (const std::string& asText : {text, formatDate(date)}) {
+  for (const std::string& asText : {text, digitsText(date, false)}) {
     try {
       const int count = calc.getCapOccupationDaysBycode(market, code, asText);
       if (real && compactDate(asText) == date) FUZZ_CHECK(count == answer.count);
@@ -178,20 +207,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   fuzzing::ByteReader in(data, size);
   const auto empty = TradeCalendar::empty();
-  fuzzing::QuestionReader picker(in, *empty);
+  const YmdCalendar emptyAsked(*empty);
+  fuzzing::QuestionReader picker(in, emptyAsked);
   const boost::shared_ptr<const TradeCalendar> calendar = pickCalendar(picker, in);
   center.setTradeCalendar(calendar);
   calc.setTradeCalendar(calendar);
   // "Today" for texts of another length than eight: any moment, NaN and infinities too.
   utils::setFixedTime(in.raw<double>());
 
-  const TradeCalendar& asked = calendar ? *calendar : *empty;
+  const YmdCalendar asked(calendar ? *calendar : *empty);
+  const YmdCalendar* const loaded = calendar ? &asked : nullptr;
   fuzzing::QuestionReader questions(in, asked);
   bool listed = false;
   for (int question = 0; question < 32 && !in.done(); ++question) {
     const std::string market = pickMarket(in);
     switch (in.choice(3)) {
-      case 0: checkDataCenter(center, calendar.get(), market, pickText(questions, in)); break;
+      case 0: checkDataCenter(center, loaded, market, pickText(questions, in)); break;
       case 1: {
         const std::string code = pickCode(in);
         const std::string text = pickText(questions, in);
@@ -199,7 +230,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       default:
-        if (!listed) checkTradeDates(center, calendar.get(), market);
+        if (!listed) checkTradeDates(center, loaded, market);
         listed = true;
         break;
     }

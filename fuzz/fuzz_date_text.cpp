@@ -1,7 +1,8 @@
-// Arbitrary text for parseDateText and parseDateSpanText, and arbitrary ints for formatDate and
-// formatIsoDate: a text is read exactly when it is YYYYMMDD or YYYY-MM-DD of
-// a real date (calendar_input.h's oracle), what is read writes back to the
-// same text, and every int in 0..99999999 writes as its zero-filled digits.
+// Arbitrary text for parseDateText, parseDateSpanText and CalendarDay::fromIso,
+// and arbitrary ints for CalendarDay::fromYmd: a text or an int is read
+// exactly when it is YYYYMMDD or YYYY-MM-DD of a real date (calendar_input.h's
+// oracle), and what is read writes back (formatDate, formatIsoDate, ymd) to
+// the same text or int.
 #include <cstdio>
 #include <string>
 
@@ -33,55 +34,54 @@ long long spelledDate(const std::string& text) {
 void checkSpan(const std::string& text, bool readAsDate, int date) {
   using namespace ttservice;
   if (text == "today") return;  // the clock's day
-  DateSpan span{-7, -7, DateSpanKind::kDay};
   std::string error;
-  const bool read = parseDateSpanText(text, &span, &error);
+  const std::optional<DateSpan> span = parseDateSpanText(text, &error);
   if (readAsDate) {
-    FUZZ_CHECK(read && span.kind == DateSpanKind::kDay && span.first == date && span.last == date);
+    FUZZ_CHECK(span && span->kind == DateSpanKind::kDay && span->first.ymd() == date && span->last.ymd() == date);
     return;
   }
-  if (!read) {
-    FUZZ_CHECK(span.first == -7 && !error.empty());
+  if (!span) {
+    FUZZ_CHECK(!error.empty());
     return;
   }
-  FUZZ_CHECK(span.kind != DateSpanKind::kDay && span.first % 100 == 1 && span.first < span.last);
-  FUZZ_CHECK(fuzzing::isRealDate(span.first) && fuzzing::isRealDate(span.last));
-  FUZZ_CHECK(span.kind == DateSpanKind::kYear ? text.size() == 4 : text.size() == 6 || text.size() == 7);
+  FUZZ_CHECK(span->kind != DateSpanKind::kDay && span->first.civil().day == 1 && span->first < span->last);
+  FUZZ_CHECK(fuzzing::isRealDate(span->first.ymd()) && fuzzing::isRealDate(span->last.ymd()));
+  FUZZ_CHECK(span->kind == DateSpanKind::kYear ? text.size() == 4 : text.size() == 6 || text.size() == 7);
 }
 
 void checkText(const std::string& text) {
   using namespace ttservice;
   const long long spelled = spelledDate(text);
-  int date = -7;
   std::string error = "unset";
-  const bool read = parseDateText(text, &date, &error);
+  const std::optional<CalendarDay> day = parseDateText(text, &error);
+  const bool read = day.has_value();
   FUZZ_CHECK(read == (spelled >= 0 && fuzzing::isRealDate(spelled)));
-  FUZZ_CHECK(parseDateText(text, nullptr, nullptr) == read);
-  checkSpan(text, read, date);
+  FUZZ_CHECK(parseDateText(text, nullptr).has_value() == read);
+  FUZZ_CHECK(CalendarDay::fromIso(text) == (text.size() == 10 ? day : std::nullopt));
+  checkSpan(text, read, read ? day->ymd() : 0);
   if (!read) {
-    FUZZ_CHECK(date == -7 && !error.empty() && error != "unset");
+    FUZZ_CHECK(!error.empty() && error != "unset");
     return;
   }
-  FUZZ_CHECK(date == spelled);
-  FUZZ_CHECK(text == (text.size() == 8 ? formatDate(date) : formatIsoDate(date)));
+  FUZZ_CHECK(day->ymd() == spelled);
+  FUZZ_CHECK(text == (text.size() == 8 ? formatDate(*day) : formatIsoDate(*day)));
 }
 
 void checkNumber(int value) {
   using namespace ttservice;
-  const std::string compact = formatDate(value);
-  const std::string iso = formatIsoDate(value);
-  if (value < 0 || value > 99999999) {
-    FUZZ_CHECK(compact.empty() && iso.empty());
-    return;
-  }
+  const std::optional<CalendarDay> day = CalendarDay::fromYmd(value);
+  FUZZ_CHECK(day.has_value() == fuzzing::isRealDate(value));
+  if (!day) return;
+  FUZZ_CHECK(day->ymd() == value);
+  const std::string compact = formatDate(*day);
+  const std::string iso = formatIsoDate(*day);
   char expected[16];
   std::snprintf(expected, sizeof expected, "%08d", value);
   FUZZ_CHECK(compact == expected);
   FUZZ_CHECK(iso == compact.substr(0, 4) + "-" + compact.substr(4, 2) + "-" + compact.substr(6, 2));
-  int read = 0;
-  FUZZ_CHECK(parseDateText(compact, &read, nullptr) == fuzzing::isRealDate(value));
-  FUZZ_CHECK(parseDateText(iso, nullptr, nullptr) == fuzzing::isRealDate(value));
-  if (fuzzing::isRealDate(value)) FUZZ_CHECK(read == value);
+  FUZZ_CHECK(parseDateText(compact, nullptr) == day && parseDateText(iso, nullptr) == day);
+  FUZZ_CHECK(CalendarDay::fromDayNumber(day->dayNumber()) == day);
+  FUZZ_CHECK(day->isWeekend() == fuzzing::isWeekend(value));
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ void isTradeDate(benchmark::State& state, Read read) {
   const SCalcOverdue& calc = loadedCalculator();
   int day = 20240101 + state.thread_index() % 28;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(read(calc)->isTradeDate(day).value);
+    benchmark::DoNotOptimize(read(calc)->isTradeDate(*ttservice::CalendarDay::fromYmd(day)).value);
     if (++day > 20240128) day = 20240101;
   }
   state.SetItemsProcessed(state.iterations());

@@ -33,6 +33,12 @@ struct Question {
 
 int yyyymmdd(const QuantLib::Date& d) { return d.year() * 10000 + static_cast<int>(d.month()) * 100 + d.dayOfMonth(); }
 
+// The calendar's day of a question's YYYYMMDD, converted in each question as
+// a caller holding YYYYMMDD does.
+ttservice::CalendarDay dayOf(int ymd) { return *ttservice::CalendarDay::fromYmd(ymd); }
+
+int ymdOf(const ttservice::TradeDateAnswer& answer) { return answer.day ? answer.day->ymd() : 0; }
+
 // Random days in [first, last], with the same sequence every run.
 std::vector<QuantLib::Date> randomDays(const QuantLib::Date& first, const QuantLib::Date& last, std::mt19937& random) {
   std::uniform_int_distribution<QuantLib::Date::serial_type> serial(first.serialNumber(), last.serialNumber());
@@ -94,16 +100,16 @@ boost::shared_ptr<const TradeCalendar> loadCalendarOrExit() {
 
 void requireEqualAnswers(const TradeCalendar& calendar, const QuantLib::Calendar& sse) {
   for (const Question& q : questions().oneDay) {
-    const bool ours = calendar.isTradeDate(q.date).value;
+    const bool ours = calendar.isTradeDate(dayOf(q.date)).value;
     if (ours != sse.isBusinessDay(q.qlDate)) differ("isTradeDate", q, ours, !ours);
   }
   for (const Question& q : questions().advances) {
-    const int ours = calendar.advance(q.date, q.n).date;
+    const int ours = ymdOf(calendar.advance(dayOf(q.date), q.n));
     const int theirs = yyyymmdd(sse.advance(q.qlDate, q.n, QuantLib::Days));
     if (ours != theirs) differ("advance", q, ours, theirs);
   }
   for (const Question& q : questions().counts) {
-    const int ours = calendar.count(q.date, q.toDate).count;
+    const int ours = calendar.count(dayOf(q.date), dayOf(q.toDate)).count;
     const auto theirs = sse.businessDaysBetween(q.qlDate, q.qlTo, true, true);
     if (ours != theirs) differ("count", q, ours, static_cast<long>(theirs));
   }
@@ -137,13 +143,14 @@ const Pair kPairs[] = {
 void registerPairs(const TradeCalendar& calendar, const QuantLib::Calendar& sse) {
   const Questions& q = questions();
   benchmark::RegisterBenchmark(kPairs[0].ours, [&](benchmark::State& s) {
-    askInTurn(s, q.oneDay, [&](const Question& x) { return calendar.isTradeDate(x.date).value ? 1L : 0L; });
+    askInTurn(s, q.oneDay, [&](const Question& x) { return calendar.isTradeDate(dayOf(x.date)).value ? 1L : 0L; });
   });
   benchmark::RegisterBenchmark(kPairs[0].theirs, [&](benchmark::State& s) {
     askInTurn(s, q.oneDay, [&](const Question& x) { return sse.isBusinessDay(x.qlDate) ? 1L : 0L; });
   });
   benchmark::RegisterBenchmark(kPairs[1].ours, [&](benchmark::State& s) {
-    askInTurn(s, q.advances, [&](const Question& x) { return static_cast<long>(calendar.advance(x.date, x.n).date); });
+    askInTurn(s, q.advances,
+              [&](const Question& x) { return static_cast<long>(ymdOf(calendar.advance(dayOf(x.date), x.n))); });
   });
   benchmark::RegisterBenchmark(kPairs[1].theirs, [&](benchmark::State& s) {
     askInTurn(s, q.advances, [&](const Question& x) {
@@ -151,8 +158,9 @@ void registerPairs(const TradeCalendar& calendar, const QuantLib::Calendar& sse)
     });
   });
   benchmark::RegisterBenchmark(kPairs[2].ours, [&](benchmark::State& s) {
-    askInTurn(s, q.counts,
-              [&](const Question& x) { return static_cast<long>(calendar.count(x.date, x.toDate).count); });
+    askInTurn(s, q.counts, [&](const Question& x) {
+      return static_cast<long>(calendar.count(dayOf(x.date), dayOf(x.toDate)).count);
+    });
   });
   benchmark::RegisterBenchmark(kPairs[2].theirs, [&](benchmark::State& s) {
     askInTurn(s, q.counts, [&](const Question& x) {

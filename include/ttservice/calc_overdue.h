@@ -71,12 +71,12 @@ class TTSERVICE_EXPORT SCalcOverdue : public CSingletonT<SCalcOverdue> {
   // or ended.
   TradeCalendarPin readTradeCalendar() const;
 
-  // The count of getCapOccupationDaysBycode for a YYYYMMDD trade date, and the
+  // The count of getCapOccupationDaysBycode for a trade date, and the
   // weakest standing of the days it rested on (the trade date and each day
-  // the count stepped over). Throws nothing: a date that is not real gives
-  // {0, kInvalidDate}, a count that would need a day beyond 9999-12-31
-  // {0, kOutside}, an instrument that is not a known repo {0, the trade date's standing}.
-  TradeCountAnswer capOccupationDays(const std::string& market, const std::string& code, int tradeDate) const;
+  // the count stepped over). Throws nothing: a count that would need a day
+  // beyond 9999-12-31 gives {0, kOutside}, an instrument that is not a known
+  // repo {0, the trade date's standing}.
+  TradeCountAnswer capOccupationDays(const std::string& market, const std::string& code, CalendarDay tradeDate) const;
 
  private:
   friend class CSingletonT<SCalcOverdue>;

@@ -1,52 +1,51 @@
 #ifndef TTSERVICE_CALENDAR_DATE_H_
 #define TTSERVICE_CALENDAR_DATE_H_
 
+#include <optional>
 #include <string>
 
+#include "ttservice/calendar_day.h"
 #include "ttservice/export.h"
 
 namespace ttservice {
 
-// Dates as the calendar's callers hold them: an int YYYYMMDD (20240102).
+// Days as people and scripts write them, read into CalendarDay and written
+// back.
 
-// Today's YYYYMMDD by the platform clock (utils::getTime(), so a fixed time
-// set with utils::setFixedTime is today too); 0 when the clock's moment has no
-// local date.
-TTSERVICE_EXPORT int todayDate();
+// Today by the platform clock (utils::getTime(), so a fixed time set with
+// utils::setFixedTime is today too); none when the clock's moment has no
+// local date of 1400-01-01..9999-12-31.
+TTSERVICE_EXPORT std::optional<CalendarDay> todayDate();
 
 // Reads a date as a person or a script writes it: "YYYYMMDD" or "YYYY-MM-DD",
-// a real Gregorian date of 1400-01-01..9999-12-31, nothing around it. Returns
-// false and sets *error (when not null) to a message naming the text for
+// a real Gregorian date of 1400-01-01..9999-12-31, nothing around it. For
 // anything else, the empty text included (callers that let empty mean today
-// check for it first). *date is written only on success.
-TTSERVICE_EXPORT bool parseDateText(const std::string& text, int* date, std::string* error);
+// check for it first), none, and *error (when not null) set to a message
+// naming the text.
+TTSERVICE_EXPORT std::optional<CalendarDay> parseDateText(const std::string& text, std::string* error);
 
-// The days a person names, as YYYYMMDD, both ends included, and what the
-// text named.
+// The days a person names, both ends included, and what the text named.
 enum class DateSpanKind { kDay, kMonth, kYear };
 struct DateSpan {
-  int first;
-  int last;
+  CalendarDay first;
+  CalendarDay last;
   DateSpanKind kind;
 };
 
 // parseDateText, and "today" for todayDate(): what every calendar question
 // that takes one date reads.
-TTSERVICE_EXPORT bool parseDayText(const std::string& text, int* date, std::string* error);
+TTSERVICE_EXPORT std::optional<CalendarDay> parseDayText(const std::string& text, std::string* error);
 
 // What a range question reads at either end: a day as parseDayText reads it
 // (first == last), a month "YYYYMM" or "YYYY-MM" (its first to last day) or a
 // year "YYYY" (1 January to 31 December), of the years 1400..9999. A text
 // in one of these forms that names no real month or year is refused as such;
-// any other text with parseDateText's message. *span is written only on
-// success.
-TTSERVICE_EXPORT bool parseDateSpanText(const std::string& text, DateSpan* span, std::string* error);
+// any other text with parseDateText's message.
+TTSERVICE_EXPORT std::optional<DateSpan> parseDateSpanText(const std::string& text, std::string* error);
 
-// `date` written as "YYYYMMDD" and as "YYYY-MM-DD". The digits are written as
-// they are, zero-filled, whether or not they name a real day; a date outside
-// 0..99999999 gives the empty text.
-TTSERVICE_EXPORT std::string formatDate(int date);
-TTSERVICE_EXPORT std::string formatIsoDate(int date);
+// `day` written as "YYYYMMDD" and as "YYYY-MM-DD" (day.iso()).
+TTSERVICE_EXPORT std::string formatDate(CalendarDay day);
+TTSERVICE_EXPORT std::string formatIsoDate(CalendarDay day);
 
 }  // namespace ttservice
 

@@ -3,13 +3,14 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
 
-#include "ttservice/calendar_date.h"
+#include "ttservice/calendar_day.h"
 #include "ttservice/export.h"
 #include "ttutils/load_errors.h"
 #include "ttutils/tt_error.h"
@@ -21,7 +22,7 @@ enum class DayStanding {
   kOfficial,     // inside the span of the exchange's published calendar
   kProvisional,  // inside the provisional span: weekdays minus the statutory holidays and make-up days, notice not out
   kOutside,      // outside both spans: the calculator's rule answers (before: holiday; after: Monday-Friday)
-  kInvalidDate   // not a real YYYYMMDD date of 1400-01-01..9999-12-31
+  kInvalidDate   // what a caller answers for a YYYYMMDD or day number that names no day of 1400-01-01..9999-12-31
 };
 
 // "official", "provisional", "outside", "invalid date".
@@ -30,8 +31,8 @@ TTSERVICE_EXPORT const char* dayStandingName(DayStanding standing);
 // An answer and the weakest standing of the days it rests on
 // (official < provisional < outside < invalid date).
 struct TradeDateAnswer {
-  int date;  // YYYYMMDD, 0 when there is none
-  DayStanding standing;
+  std::optional<CalendarDay> day;  // none when no such trade date exists before 1400 or after 9999
+  DayStanding standing;            // kOutside when there is none
 };
 struct TradeCountAnswer {
   int count;
@@ -41,20 +42,19 @@ struct TradeFlagAnswer {
   bool value;
   DayStanding standing;
 };
-// An answer in day numbers (days since 1970-01-01, numpy's datetime64[D]);
-// day is TradeCalendar::kNoDay when there is none.
-struct TradeDayAnswer {
-  std::int32_t day;
-  DayStanding standing;
-};
 
 // The trade dates of an exchange: an official span (the published calendar),
 // optionally followed by a provisional one, and the rule outside them: before
 // the first known date no day is a trade date, after the last known date
 // Monday to Friday are. Inside the spans weekends are never trade dates. An
 // empty calendar (no spans) answers Monday to Friday everywhere, as the
-// calculator does before anything is loaded. Days run from 1400-01-01 to
-// 9999-12-31; an answer beyond them is "none" ({0, kOutside}).
+// calculator does before anything is loaded.
+//
+// It answers in CalendarDay: a caller holding a YYYYMMDD or a day number
+// converts it first (CalendarDay::fromYmd, fromDayNumber) and answers
+// kInvalidDate itself for what names no day. A question whose answer may be
+// no day at all (none left before 1400-01-01 or after 9999-12-31) says so
+// with an empty TradeDateAnswer::day, standing kOutside.
 //
 // A calendar may carry the closures that explain its closed weekdays (the
 // rows of closures.csv): their reasons and the notices they rest on.
@@ -65,35 +65,36 @@ struct TradeDayAnswer {
 // allocate the vectors they return.
 class TTSERVICE_EXPORT TradeCalendar {
  public:
-  // Spans are inclusive YYYYMMDD; an empty span is {0, 0}.
+  // Both ends included.
   struct Span {
-    int first;
-    int last;
+    CalendarDay first;
+    CalendarDay last;
   };
 
   // One closure of the exchange on weekdays: why its days are no trade dates.
   struct Closure {
-    int first;             // its first closed weekday, YYYYMMDD
-    int last;              // its last one; the weekends between are closed anyway
+    CalendarDay first;     // its first closed weekday
+    CalendarDay last;      // its last one; the weekends between are closed anyway
     DayStanding standing;  // kOfficial: the notice is out; kProvisional: not yet
     std::string reason;    // "Spring Festival"
     std::string notice;    // the notice or the rule it rests on
   };
 
-  // Builds a calendar from sorted or unsorted YYYYMMDD trade dates. Throws
-  // std::invalid_argument naming the date for a duplicate, an unreal date, a
-  // weekend, or a date outside its span, and naming the span for a span that
-  // is unreal, reversed, or a provisional span that does not start the day
-  // after the official one ends (loaders report file faults before this).
-  // `closures`, in date order without overlaps, each official or
-  // provisional, must not close a trade date, nor any day after the known
+  // Builds a calendar from sorted or unsorted trade dates. Throws
+  // std::invalid_argument naming the date for a duplicate, a weekend, or a
+  // date outside its span, and naming the span for a span that is reversed,
+  // or a provisional span that does not start the day after the official one
+  // ends, or dates given without their span (loaders report file faults
+  // before this). `closures`, in date order without overlaps, each official
+  // or provisional, must not close a trade date, nor any day after the known
   // span (where Monday to Friday trade: the calendar would contradict its
   // table); days before the span are closed anyway and may be explained.
   // A closure that breaks this is refused, naming it and the fault.
-  static boost::shared_ptr<const TradeCalendar> build(const std::vector<int>& officialDates, Span official,
-                                                      const std::vector<int>& provisionalDates = {},
-                                                      Span provisional = {0, 0}, std::string source = "",
-                                                      std::vector<Closure> closures = {});
+  static boost::shared_ptr<const TradeCalendar> build(const std::vector<CalendarDay>& officialDates,
+                                                      std::optional<Span> official,
+                                                      const std::vector<CalendarDay>& provisionalDates = {},
+                                                      std::optional<Span> provisional = std::nullopt,
+                                                      std::string source = "", std::vector<Closure> closures = {});
 
   // Error identifiers of load() (ttutils/load_errors.h lists every loader's).
   static constexpr int kFileUnreadable = load_errors::kFileUnreadable;  // a file cannot be opened or read
@@ -122,52 +123,38 @@ class TTSERVICE_EXPORT TradeCalendar {
   // A calendar with no spans: Monday to Friday everywhere.
   static boost::shared_ptr<const TradeCalendar> empty();
 
-  DayStanding standing(int date) const;         // O(1)
-  TradeFlagAnswer isTradeDate(int date) const;  // O(1)
-  // The nth trade date after `date` (n >= 1); {0, kOutside} when there is none
-  // (or n < 1).
-  TradeDateAnswer nextTradeDate(int date, int n = 1) const;
-  // The nth trade date before `date` (n >= 1); {0, kOutside} when there is none.
-  TradeDateAnswer previousTradeDate(int date, int n = 1) const;
-  // n = 0: `date` itself if it is a trade date, else the next one; n > 0 the
+  // Never kInvalidDate: every CalendarDay is a real day.
+  DayStanding standing(CalendarDay day) const;         // O(1)
+  TradeFlagAnswer isTradeDate(CalendarDay day) const;  // O(1)
+  // The nth trade date after `day` (n >= 1); none (or n < 1) as
+  // {std::nullopt, kOutside}. O(1), as are the steps below.
+  TradeDateAnswer nextTradeDate(CalendarDay day, int n = 1) const;
+  // The nth trade date before `day` (n >= 1); none as {std::nullopt, kOutside}.
+  TradeDateAnswer previousTradeDate(CalendarDay day, int n = 1) const;
+  // n = 0: `day` itself if it is a trade date, else the next one; n > 0 the
   // nth after; n < 0 the |n|th before.
-  TradeDateAnswer advance(int date, int n) const;
+  TradeDateAnswer advance(CalendarDay day, int n) const;
   // Which way a day that is no trade date goes to one: kForward to the next
-  // (as advance(date, 0)), kBackward to the one before. A trade date stays.
+  // (as advance(day, 0)), kBackward to the one before. A trade date stays.
   enum class Roll { kForward, kBackward };
-  TradeDateAnswer roll(int date, Roll direction) const;
+  TradeDateAnswer roll(CalendarDay day, Roll direction) const;
   // The trade dates in [from, to]; 0 when from > to.
-  TradeCountAnswer count(int from, int to) const;
-  // The trade dates of [from, to], ascending (empty when either end is unreal).
-  std::vector<int> tradeDates(int from, int to) const;
+  TradeCountAnswer count(CalendarDay from, CalendarDay to) const;
+  // The trade dates of [from, to], ascending.
+  std::vector<CalendarDay> tradeDates(CalendarDay from, CalendarDay to) const;
   // The weekdays of [from, to] that are no trade dates, ascending.
-  std::vector<int> holidays(int from, int to) const;
+  std::vector<CalendarDay> holidays(CalendarDay from, CalendarDay to) const;
   // The closures that overlap [from, to], ascending (empty without any).
-  std::vector<Closure> closures(int from, int to) const;
-  // The closure `date` lies in (its weekends included), null when none does.
+  std::vector<Closure> closures(CalendarDay from, CalendarDay to) const;
+  // The closure `day` lies in (its weekends included), null when none does.
   // O(log closures).
-  const Closure* closureOn(int date) const;
+  const Closure* closureOn(CalendarDay day) const;
 
-  // The same questions in day numbers: days since 1970-01-01 (day 0), as
-  // numpy's datetime64[D] counts them, so that a caller holding day numbers
-  // converts no YYYYMMDD. The days run from kFirstDay (1400-01-01) to
-  // kLastDay (9999-12-31); a day beyond them answers kInvalidDate as an
-  // unreal YYYYMMDD does, and "none" is {kNoDay, kOutside}. Each answers as
-  // its YYYYMMDD form does for the same day, with the same standing.
-  static constexpr std::int32_t kNoDay = std::numeric_limits<std::int32_t>::min();
-  static constexpr std::int32_t kFirstDay = -208188;                     // 1400-01-01
-  static constexpr std::int32_t kLastDay = 2932896;                      // 9999-12-31
-  TradeFlagAnswer isTradeDay(std::int32_t day) const;                    // isTradeDate
-  TradeDayAnswer nextTradeDay(std::int32_t day, int n = 1) const;        // nextTradeDate
-  TradeDayAnswer previousTradeDay(std::int32_t day, int n = 1) const;    // previousTradeDate
-  TradeDayAnswer advanceDays(std::int32_t day, int n) const;             // advance
-  TradeCountAnswer countDays(std::int32_t from, std::int32_t to) const;  // count
-  TradeDayAnswer rollDay(std::int32_t day, Roll direction) const;        // roll
-
-  Span officialSpan() const;
-  Span provisionalSpan() const;
+  // None for a calendar without that span (an empty calendar has neither).
+  std::optional<Span> officialSpan() const;
+  std::optional<Span> provisionalSpan() const;
   // officialSpan().first .. max(officialSpan().last, provisionalSpan().last).
-  Span knownSpan() const;
+  std::optional<Span> knownSpan() const;
   // Where the dates came from, e.g. the file(s) it was loaded from.
   const std::string& source() const;
   // {year, trade dates that year} for each year of the known span.
@@ -178,7 +165,7 @@ class TTSERVICE_EXPORT TradeCalendar {
 
  private:
   friend struct TradeCalendarBuilder;  // the library's own builder
-  friend struct TradeCalendarDays;     // the calculator's questions in day numbers
+  friend struct TradeCalendarDays;     // the calculator's steps, without standings
 
   TradeCalendar() = default;
 
@@ -189,10 +176,9 @@ class TTSERVICE_EXPORT TradeCalendar {
   std::int32_t knownFirstDay_ = 0;
   std::int32_t knownLastDay_ = -1;        // before knownFirstDay_: no span (an empty calendar)
   std::int32_t provisionalFirstDay_ = 0;  // after knownLastDay_ when there is no provisional span
-  Span official_{0, 0};
-  Span provisional_{0, 0};
-  std::vector<std::int32_t> tradeDays_;   // ascending
-  std::vector<std::int32_t> tradeDates_;  // the same days as YYYYMMDD
+  std::optional<Span> official_;
+  std::optional<Span> provisional_;
+  std::vector<std::int32_t> tradeDays_;  // ascending
   std::vector<std::uint64_t> tradeBits_;
   std::vector<std::int32_t> rankBefore_;
   std::vector<Closure> closures_;  // ascending, without overlaps
@@ -202,12 +188,12 @@ class TTSERVICE_EXPORT TradeCalendar {
   std::int32_t rankOf(std::int32_t day) const;
   bool isKnownTradeDay(std::int32_t day) const;
   DayStanding standingOfDay(std::int32_t day) const;
-  // Answer kNoDay (the least int32) when no such day exists.
+  // Answer kNoDay when no such day exists.
+  static constexpr std::int32_t kNoDay = std::numeric_limits<std::int32_t>::min();
   std::int32_t nthAfter(std::int32_t day, std::int64_t n) const;
   std::int32_t nthBefore(std::int32_t day, std::int64_t n) const;
   std::int32_t firstOnOrAfter(std::int32_t day) const;
   TradeDateAnswer answer(std::int32_t fromDay, std::int32_t foundDay) const;
-  TradeDayAnswer dayAnswer(std::int32_t fromDay, std::int32_t foundDay) const;
 };
 
 }  // namespace ttservice

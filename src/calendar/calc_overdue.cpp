@@ -7,11 +7,10 @@
 #include "calendar/calendar_from_records.h"
 #include "calendar/calendar_sharing.h"
 #include "calendar/date_text.h"
-#include "calendar/day_number.h"
 #include "calendar/occupation_days.h"
 #include "calendar/published_calendar.h"
 #include "calendar/repo_term.h"
-#include "calendar/trade_calendar_days.h"
+#include "ttservice/calendar_date.h"
 
 namespace ttservice {
 
@@ -23,17 +22,18 @@ struct SCalcOverdue::Impl {
 
 namespace {
 
-// The day number of an eight-character YYYYMMDD text, with the date library's
+// The day of an eight-character YYYYMMDD text, with the date library's
 // exceptions for a text that is not one; today by the platform clock for a
 // text of any other length.
-std::int32_t tradeDayOf(const std::string& tradeDate) {
+CalendarDay tradeDayOf(const std::string& tradeDate) {
   if (tradeDate.size() == 8) {
     const boost::gregorian::date day = parseCompactDate(tradeDate);
-    return daynum::fromCivil(day.year(), day.month(), day.day());
+    // The date library holds the same days as CalendarDay.
+    return *CalendarDay::fromCivil(day.year(), day.month(), day.day());
   }
-  const std::int32_t today = daynum::fromDate(todayDate());
-  if (today == daynum::kNoDay) throw std::out_of_range("the clock's moment has no local date");
-  return today;
+  const std::optional<CalendarDay> today = todayDate();
+  if (!today) throw std::out_of_range("the clock's moment has no local date");
+  return *today;
 }
 
 }  // namespace
@@ -68,18 +68,16 @@ TradeCalendarPin SCalcOverdue::readTradeCalendar() const { return TradeCalendarP
 int SCalcOverdue::getCapOccupationDaysBycode(std::string market, std::string code, std::string tradeDate) {
   const int term = repoTermOf(market, code);
   if (term <= 0) return 0;
-  const std::int32_t tradeDay = tradeDayOf(tradeDate);
+  const CalendarDay tradeDay = tradeDayOf(tradeDate);
   return occupationDays(*m_impl->calendar.read(), tradeDay, term).count;
 }
 
 TradeCountAnswer SCalcOverdue::capOccupationDays(const std::string& market, const std::string& code,
-                                                 int tradeDate) const {
+                                                 CalendarDay tradeDay) const {
   const PublishedCalendar::Pin pin = m_impl->calendar.read();
   const TradeCalendar& calendar = *pin;
-  const std::int32_t tradeDay = daynum::fromDate(tradeDate);
-  if (tradeDay == daynum::kNoDay) return {0, DayStanding::kInvalidDate};
   const int term = repoTermOf(market, code);
-  if (term <= 0) return {0, TradeCalendarDays::standing(calendar, tradeDay)};
+  if (term <= 0) return {0, calendar.standing(tradeDay)};
   try {
     return occupationDays(calendar, tradeDay, term);
   } catch (const std::out_of_range&) {

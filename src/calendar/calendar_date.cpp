@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "calendar/day_number.h"
 #include "ttutils/clock.h"
 
 namespace ttservice {
@@ -32,54 +31,36 @@ int compactDigits(const std::string& text) {
   return year * 10000 + month * 100 + day;
 }
 
-bool refuse(std::string* error, const std::string& message) {
+std::optional<CalendarDay> refuse(std::string* error, const std::string& message) {
   if (error) *error = message;
-  return false;
-}
-
-void writeDigits(int value, char* out, int width) {
-  for (int i = width - 1; i >= 0; --i) {
-    out[i] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  }
+  return std::nullopt;
 }
 
 }  // namespace
 
-int todayDate() {
+std::optional<CalendarDay> todayDate() {
   const double now = std::floor(utils::getTime());
-  if (!(now >= -9.2e18 && now <= 9.2e18)) return 0;  // NaN or beyond what seconds can hold
+  if (!(now >= -9.2e18 && now <= 9.2e18)) return std::nullopt;  // NaN or beyond what seconds can hold
   int date = 0;
   int timeOfDay = 0;
   utils::d8_secondToDateTime(static_cast<std::int64_t>(now), date, timeOfDay);
-  return date;
+  return CalendarDay::fromYmd(date);
 }
 
-bool parseDateText(const std::string& text, int* date, std::string* error) {
+std::optional<CalendarDay> parseDateText(const std::string& text, std::string* error) {
   if (text.empty()) return refuse(error, "no date given (expected YYYYMMDD or YYYY-MM-DD)");
   const int digits = compactDigits(text);
   if (digits < 0) return refuse(error, "not a date: '" + text + "' (expected YYYYMMDD or YYYY-MM-DD)");
-  if (daynum::fromDate(digits) == daynum::kNoDay) {
-    return refuse(error, "not a real date of 1400-01-01 to 9999-12-31: '" + text + "'");
-  }
-  if (date) *date = digits;
-  return true;
+  const std::optional<CalendarDay> day = CalendarDay::fromYmd(digits);
+  if (!day) return refuse(error, "not a real date of 1400-01-01 to 9999-12-31: '" + text + "'");
+  return day;
 }
 
-std::string formatDate(int date) {
-  if (date < 0 || date > 99999999) return std::string();
-  std::string text(8, '0');
-  writeDigits(date, &text[0], 8);
-  return text;
+std::string formatDate(CalendarDay day) {
+  std::string text = day.iso();
+  return text.erase(7, 1).erase(4, 1);
 }
 
-std::string formatIsoDate(int date) {
-  if (date < 0 || date > 99999999) return std::string();
-  std::string text = "0000-00-00";
-  writeDigits(date / 10000, &text[0], 4);
-  writeDigits(date / 100 % 100, &text[5], 2);
-  writeDigits(date % 100, &text[8], 2);
-  return text;
-}
+std::string formatIsoDate(CalendarDay day) { return day.iso(); }
 
 }  // namespace ttservice

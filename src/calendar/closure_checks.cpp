@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "calendar/day_number.h"
 #include "ttservice/calendar_date.h"
 
 namespace ttservice {
@@ -16,13 +15,9 @@ std::string rangeText(const Closure& closure) {
   return formatIsoDate(closure.first) + " to " + formatIsoDate(closure.last);
 }
 
-bool isReal(int date) { return daynum::fromDate(date) != daynum::kNoDay; }
-
 // Why the closure is refused on its own, or in the light of the one before
 // it (null for the first); empty when it is not.
 std::string rowFault(const Closure& closure, const Closure* before) {
-  if (!isReal(closure.first)) return "first " + formatDate(closure.first) + " is not a real date";
-  if (!isReal(closure.last)) return "last " + formatDate(closure.last) + " is not a real date";
   if (closure.first > closure.last) {
     return "first " + formatIsoDate(closure.first) + " comes after last " + formatIsoDate(closure.last);
   }
@@ -39,16 +34,16 @@ std::string rowFault(const Closure& closure, const Closure* before) {
 std::string calendarFault(const Closure& closure, const std::vector<std::int32_t>& tradeDays,
                           std::int32_t knownFirstDay, std::int32_t knownLastDay) {
   if (knownLastDay < knownFirstDay) return "a calendar without spans trades Monday to Friday: nothing is closed";
-  const std::int32_t first = daynum::fromDate(closure.first);
-  const std::int32_t last = daynum::fromDate(closure.last);
+  const std::int32_t first = closure.first.dayNumber();
+  const std::int32_t last = closure.last.dayNumber();
   if (last > knownLastDay) {
-    return "reaches past " + formatIsoDate(daynum::toDate(knownLastDay)) +
+    return "reaches past " + CalendarDay::fromDayNumber(knownLastDay)->iso() +
            ", the calendar's last day, after which Monday to Friday are trade dates (is the calendar older than "
            "its closures?)";
   }
   const auto traded = std::lower_bound(tradeDays.begin(), tradeDays.end(), first);
   if (traded != tradeDays.end() && *traded <= last) {
-    return formatIsoDate(daynum::toDate(*traded)) + " is a trade date of the calendar";
+    return CalendarDay::fromDayNumber(*traded)->iso() + " is a trade date of the calendar";
   }
   return std::string();
 }

@@ -25,11 +25,11 @@ class ClosureRefused : public std::invalid_argument {
   std::string reason_;
 };
 
-// Throws ClosureRefused for the first closure that has unreal or reversed
-// ends, a standing other than official or provisional, overlaps or precedes
-// the one before it, reaches past the known span [knownFirstDay,
-// knownLastDay] (an empty calendar has knownLastDay < knownFirstDay: every
-// day lies past it), or closes one of `tradeDays` (ascending day numbers).
+// Throws ClosureRefused for the first closure that has reversed ends, a
+// standing other than official or provisional, overlaps or precedes the one
+// before it, reaches past the known span [knownFirstDay, knownLastDay] (an
+// empty calendar has knownLastDay < knownFirstDay: every day lies past it),
+// or closes one of `tradeDays` (ascending day numbers).
 void checkClosures(const std::vector<TradeCalendar::Closure>& closures, const std::vector<std::int32_t>& tradeDays,
                    std::int32_t knownFirstDay, std::int32_t knownLastDay);
 

@@ -51,13 +51,6 @@ std::string splitFields(const std::string& line, std::vector<std::string>& field
   }
 }
 
-// The YYYYMMDD of a real YYYY-MM-DD text; 0 otherwise.
-int isoDate(const std::string& text) {
-  int date = 0;
-  if (text.size() != 10 || !parseDateText(text, &date, nullptr)) return 0;
-  return date;
-}
-
 const std::pair<const char*, DayStanding> kStandings[] = {
     {"official", DayStanding::kOfficial},
     {"provisional", DayStanding::kProvisional},
@@ -69,10 +62,11 @@ std::string readRow(const std::vector<std::string>& fields, TradeCalendar::Closu
            ")";
   }
   const char* names[] = {"first", "last"};
-  int* ends[] = {&closure.first, &closure.last};
+  CalendarDay* ends[] = {&closure.first, &closure.last};
   for (int i = 0; i < 2; ++i) {
-    *ends[i] = isoDate(fields[i]);
-    if (*ends[i] == 0) return std::string(names[i]) + " '" + fields[i] + "' is not a real date YYYY-MM-DD";
+    const std::optional<CalendarDay> end = CalendarDay::fromIso(fields[i]);
+    if (!end) return std::string(names[i]) + " '" + fields[i] + "' is not a real date YYYY-MM-DD";
+    *ends[i] = *end;
   }
   const auto* standing = std::find_if(std::begin(kStandings), std::end(kStandings),
                                       [&](const auto& entry) { return fields[2] == entry.first; });
@@ -98,7 +92,7 @@ std::string readClosuresLine(const std::string& line, std::int64_t lineNumber, C
   }
   std::vector<std::string> fields;
   std::string reason = splitFields(text, fields);
-  TradeCalendar::Closure closure{0, 0, DayStanding::kOfficial, {}, {}};
+  TradeCalendar::Closure closure{{}, {}, DayStanding::kOfficial, {}, {}};
   if (reason.empty()) reason = readRow(fields, closure);
   if (!reason.empty()) return reason;
   file.closures.push_back(std::move(closure));

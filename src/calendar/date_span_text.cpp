@@ -1,8 +1,8 @@
 // Dates as people say them where the calendar takes a range: a day, "today",
 // a month or a year.
+#include <optional>
 #include <string>
 
-#include "calendar/day_number.h"
 #include "ttservice/calendar_date.h"
 
 namespace ttservice {
@@ -10,9 +10,10 @@ namespace {
 
 constexpr const char* kToday = "today";
 
-bool refuse(std::string* error, const std::string& message) {
+template <typename T = DateSpan>
+std::optional<T> refuse(std::string* error, const std::string& message) {
   if (error) *error = message;
-  return false;
+  return std::nullopt;
 }
 
 // The value of text[from, from + count) when it is decimal digits only; -1 otherwise.
@@ -34,44 +35,45 @@ int monthDigits(const std::string& text) {
   return year < 0 || month < 0 ? -1 : year * 100 + month;
 }
 
-bool isRealYear(int year) { return year >= daynum::kFirstYear && year <= daynum::kLastYear; }
-
-bool yearSpan(const std::string& text, DateSpan* span, std::string* error) {
+std::optional<DateSpan> yearSpan(const std::string& text) {
   const int year = digitsAt(text, 0, 4);
-  if (!isRealYear(year)) return refuse(error, "not a year of 1400 to 9999: '" + text + "'");
-  if (span) *span = {year * 10000 + 101, year * 10000 + 1231, DateSpanKind::kYear};
-  return true;
+  const auto first = CalendarDay::fromCivil(year, 1, 1);
+  const auto last = CalendarDay::fromCivil(year, 12, 31);
+  if (!first || !last) return std::nullopt;
+  return DateSpan{*first, *last, DateSpanKind::kYear};
 }
 
-bool monthSpan(int yearMonth, const std::string& text, DateSpan* span, std::string* error) {
+std::optional<DateSpan> monthSpan(int yearMonth) {
   const int year = yearMonth / 100;
   const int month = yearMonth % 100;
-  if (!isRealYear(year) || month < 1 || month > 12) {
-    return refuse(error, "not a real month of 1400-01 to 9999-12: '" + text + "'");
-  }
-  if (span) *span = {yearMonth * 100 + 1, yearMonth * 100 + daynum::daysInMonth(year, month), DateSpanKind::kMonth};
-  return true;
+  const auto first = CalendarDay::fromCivil(year, month, 1);
+  const auto last = CalendarDay::fromCivil(year, month, daysInMonth(year, month));
+  if (!first || !last) return std::nullopt;
+  return DateSpan{*first, *last, DateSpanKind::kMonth};
 }
 
 }  // namespace
 
-bool parseDayText(const std::string& text, int* date, std::string* error) {
-  if (text != kToday) return parseDateText(text, date, error);
-  const int today = todayDate();
-  if (daynum::fromDate(today) == daynum::kNoDay)
-    return refuse(error, "today: the clock's moment has no date of 1400-01-01 to 9999-12-31");
-  if (date) *date = today;
-  return true;
+std::optional<CalendarDay> parseDayText(const std::string& text, std::string* error) {
+  if (text != kToday) return parseDateText(text, error);
+  const std::optional<CalendarDay> today = todayDate();
+  if (!today) return refuse<CalendarDay>(error, "today: the clock's moment has no date of 1400-01-01 to 9999-12-31");
+  return today;
 }
 
-bool parseDateSpanText(const std::string& text, DateSpan* span, std::string* error) {
-  if (text.size() == 4 && digitsAt(text, 0, 4) >= 0) return yearSpan(text, span, error);
+std::optional<DateSpan> parseDateSpanText(const std::string& text, std::string* error) {
+  if (text.size() == 4 && digitsAt(text, 0, 4) >= 0) {
+    const std::optional<DateSpan> span = yearSpan(text);
+    return span ? span : refuse(error, "not a year of 1400 to 9999: '" + text + "'");
+  }
   const int yearMonth = monthDigits(text);
-  if (yearMonth >= 0) return monthSpan(yearMonth, text, span, error);
-  int date = 0;
-  if (!parseDayText(text, &date, error)) return false;
-  if (span) *span = {date, date, DateSpanKind::kDay};
-  return true;
+  if (yearMonth >= 0) {
+    const std::optional<DateSpan> span = monthSpan(yearMonth);
+    return span ? span : refuse(error, "not a real month of 1400-01 to 9999-12: '" + text + "'");
+  }
+  const std::optional<CalendarDay> day = parseDayText(text, error);
+  if (!day) return std::nullopt;
+  return DateSpan{*day, *day, DateSpanKind::kDay};
 }
 
 }  // namespace ttservice

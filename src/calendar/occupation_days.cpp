@@ -5,7 +5,6 @@
 
 #include <stdexcept>
 
-#include "calendar/day_number.h"
 #include "calendar/trade_calendar_days.h"
 
 namespace ttservice {
@@ -16,27 +15,28 @@ namespace {
 }
 
 // `day` plus `count` days, refusing to step past the last representable date.
-std::int32_t checkedAdd(std::int32_t day, int count) {
-  if (static_cast<std::int64_t>(day) + count > daynum::kLastDay) throwBeyondLastDate();
-  return day + count;
+CalendarDay checkedAdd(CalendarDay day, int count) {
+  const std::optional<CalendarDay> later = day.plusDays(count);
+  if (!later) throwBeyondLastDate();
+  return *later;
 }
 
-std::int32_t firstWorkingDayFrom(const TradeCalendar& calendar, std::int32_t day) {
-  const std::int32_t found = TradeCalendarDays::firstOnOrAfter(calendar, day);
-  if (found == daynum::kNoDay) throwBeyondLastDate();
-  return found;
+CalendarDay firstWorkingDayFrom(const TradeCalendar& calendar, CalendarDay day) {
+  const std::optional<CalendarDay> found = TradeCalendarDays::firstOnOrAfter(calendar, day);
+  if (!found) throwBeyondLastDate();
+  return *found;
 }
 
 }  // namespace
 
-TradeCountAnswer occupationDays(const TradeCalendar& calendar, std::int32_t tradeDay, int term) {
-  const std::int32_t expiry = firstWorkingDayFrom(calendar, checkedAdd(tradeDay, term));
-  const std::int32_t firstSettlement = firstWorkingDayFrom(calendar, checkedAdd(tradeDay, 1));
-  const std::int32_t returnSettlement = firstWorkingDayFrom(calendar, checkedAdd(expiry, 1));
+TradeCountAnswer occupationDays(const TradeCalendar& calendar, CalendarDay tradeDay, int term) {
+  const CalendarDay expiry = firstWorkingDayFrom(calendar, checkedAdd(tradeDay, term));
+  const CalendarDay firstSettlement = firstWorkingDayFrom(calendar, checkedAdd(tradeDay, 1));
+  const CalendarDay returnSettlement = firstWorkingDayFrom(calendar, checkedAdd(expiry, 1));
   // The days stepped over lie between the trade and the return, and the
   // standings of a span only weaken towards its ends.
-  const DayStanding first = TradeCalendarDays::standing(calendar, tradeDay);
-  const DayStanding last = TradeCalendarDays::standing(calendar, returnSettlement);
+  const DayStanding first = calendar.standing(tradeDay);
+  const DayStanding last = calendar.standing(returnSettlement);
   return {returnSettlement - firstSettlement, first > last ? first : last};
 }
 

@@ -5,15 +5,20 @@
 
 #include <algorithm>
 
-#include "calendar/day_number.h"
+#include "calendar/weekday_ordinals.h"
 
 namespace ttservice {
-
-using daynum::kNoDay;
-
 namespace {
 
+using weekday_ordinals::weekdayAt;
+using weekday_ordinals::weekdaysBefore;
+
 DayStanding weaker(DayStanding a, DayStanding b) { return a > b ? a : b; }
+
+// The day of a day number the calendar holds or found, all inside the range.
+CalendarDay dayOf(std::int32_t dayNumber) { return *CalendarDay::fromDayNumber(dayNumber); }
+
+bool isWeekend(std::int32_t dayNumber) { return dayOf(dayNumber).isWeekend(); }
 
 }  // namespace
 
@@ -36,15 +41,14 @@ std::int32_t TradeCalendar::rankOf(std::int32_t day) const {
 }
 
 bool TradeCalendar::isKnownTradeDay(std::int32_t day) const {
-  if (knownLastDay_ < knownFirstDay_) return !daynum::isWeekend(day);  // an empty calendar
+  if (knownLastDay_ < knownFirstDay_) return !isWeekend(day);  // an empty calendar
   if (day < knownFirstDay_) return false;
-  if (day > knownLastDay_) return !daynum::isWeekend(day);
+  if (day > knownLastDay_) return !isWeekend(day);
   const std::int32_t offset = day - knownFirstDay_;
   return (tradeBits_[offset / 64] >> (offset % 64)) & 1;
 }
 
 DayStanding TradeCalendar::standingOfDay(std::int32_t day) const {
-  if (day == kNoDay) return DayStanding::kInvalidDate;
   if (day < knownFirstDay_ || day > knownLastDay_) return DayStanding::kOutside;
   return day >= provisionalFirstDay_ ? DayStanding::kProvisional : DayStanding::kOfficial;
 }
@@ -57,20 +61,19 @@ std::int32_t TradeCalendar::nthAfter(std::int32_t day, std::int64_t n) const {
   // Past the known span: weekdays, counted on from whichever is later.
   const std::int32_t base = knownLastDay_ >= knownFirstDay_ ? std::max(day, knownLastDay_) : day;
   const std::int64_t remaining = index - size;  // 0: the first weekday after `base`
-  const std::int64_t found = daynum::weekdayAt(daynum::weekdaysBefore(base + 1) + remaining);
-  return found > daynum::kLastDay ? kNoDay : static_cast<std::int32_t>(found);
+  const std::int64_t found = weekdayAt(weekdaysBefore(base + 1) + remaining);
+  return found > CalendarDay::last().dayNumber() ? kNoDay : static_cast<std::int32_t>(found);
 }
 
 std::int32_t TradeCalendar::nthBefore(std::int32_t day, std::int64_t n) const {
   const bool hasSpan = knownLastDay_ >= knownFirstDay_;
   if (!hasSpan || day > knownLastDay_ + 1) {
     // Weekdays of (knownLastDay_, day) first; all of them before the first day when empty.
-    const std::int64_t weekdaysToDay = daynum::weekdaysBefore(day);
-    const std::int64_t weekdaysAfterSpan =
-        hasSpan ? weekdaysToDay - daynum::weekdaysBefore(knownLastDay_ + 1) : weekdaysToDay;
+    const std::int64_t weekdaysToDay = weekdaysBefore(day);
+    const std::int64_t weekdaysAfterSpan = hasSpan ? weekdaysToDay - weekdaysBefore(knownLastDay_ + 1) : weekdaysToDay;
     if (n <= weekdaysAfterSpan) {
-      const std::int64_t found = daynum::weekdayAt(weekdaysToDay - n);
-      return found < daynum::kFirstDay ? kNoDay : static_cast<std::int32_t>(found);
+      const std::int64_t found = weekdayAt(weekdaysToDay - n);
+      return found < CalendarDay::first().dayNumber() ? kNoDay : static_cast<std::int32_t>(found);
     }
     if (!hasSpan) return kNoDay;
     n -= weekdaysAfterSpan;
@@ -84,132 +87,80 @@ std::int32_t TradeCalendar::firstOnOrAfter(std::int32_t day) const {
 }
 
 TradeDateAnswer TradeCalendar::answer(std::int32_t fromDay, std::int32_t foundDay) const {
-  if (foundDay == kNoDay) return {0, DayStanding::kOutside};
-  return {daynum::toDate(foundDay), weaker(standingOfDay(fromDay), standingOfDay(foundDay))};
+  if (foundDay == kNoDay) return {std::nullopt, DayStanding::kOutside};
+  return {CalendarDay::fromDayNumber(foundDay), weaker(standingOfDay(fromDay), standingOfDay(foundDay))};
 }
 
-DayStanding TradeCalendar::standing(int date) const { return standingOfDay(daynum::fromDate(date)); }
+DayStanding TradeCalendar::standing(CalendarDay day) const { return standingOfDay(day.dayNumber()); }
 
-TradeFlagAnswer TradeCalendar::isTradeDate(int date) const {
-  const std::int32_t day = daynum::fromDate(date);
-  if (day == kNoDay) return {false, DayStanding::kInvalidDate};
-  return {isKnownTradeDay(day), standingOfDay(day)};
+TradeFlagAnswer TradeCalendar::isTradeDate(CalendarDay day) const {
+  return {isKnownTradeDay(day.dayNumber()), standingOfDay(day.dayNumber())};
 }
 
-TradeDateAnswer TradeCalendar::nextTradeDate(int date, int n) const {
-  const std::int32_t day = daynum::fromDate(date);
-  if (day == kNoDay) return {0, DayStanding::kInvalidDate};
-  if (n < 1) return {0, DayStanding::kOutside};
-  return answer(day, nthAfter(day, n));
+TradeDateAnswer TradeCalendar::nextTradeDate(CalendarDay day, int n) const {
+  if (n < 1) return {std::nullopt, DayStanding::kOutside};
+  return answer(day.dayNumber(), nthAfter(day.dayNumber(), n));
 }
 
-TradeDateAnswer TradeCalendar::previousTradeDate(int date, int n) const {
-  const std::int32_t day = daynum::fromDate(date);
-  if (day == kNoDay) return {0, DayStanding::kInvalidDate};
-  if (n < 1) return {0, DayStanding::kOutside};
-  return answer(day, nthBefore(day, n));
+TradeDateAnswer TradeCalendar::previousTradeDate(CalendarDay day, int n) const {
+  if (n < 1) return {std::nullopt, DayStanding::kOutside};
+  return answer(day.dayNumber(), nthBefore(day.dayNumber(), n));
 }
 
-TradeDateAnswer TradeCalendar::advance(int date, int n) const {
-  const std::int32_t day = daynum::fromDate(date);
-  if (day == kNoDay) return {0, DayStanding::kInvalidDate};
-  if (n == 0) return answer(day, firstOnOrAfter(day));
+TradeDateAnswer TradeCalendar::advance(CalendarDay day, int n) const {
+  const std::int32_t from = day.dayNumber();
+  if (n == 0) return answer(from, firstOnOrAfter(from));
   // -n of INT_MIN does not fit an int: widen first.
-  return n > 0 ? answer(day, nthAfter(day, n)) : answer(day, nthBefore(day, -static_cast<std::int64_t>(n)));
+  return n > 0 ? answer(from, nthAfter(from, n)) : answer(from, nthBefore(from, -static_cast<std::int64_t>(n)));
 }
 
-TradeCountAnswer TradeCalendar::count(int from, int to) const {
-  const std::int32_t first = daynum::fromDate(from);
-  const std::int32_t last = daynum::fromDate(to);
-  if (first == kNoDay || last == kNoDay) return {0, DayStanding::kInvalidDate};
-  return countDays(first, last);
-}
-
-static_assert(TradeCalendar::kNoDay == daynum::kNoDay);
-static_assert(TradeCalendar::kFirstDay == daynum::kFirstDay);
-static_assert(TradeCalendar::kLastDay == daynum::kLastDay);
-
-namespace {
-
-bool isRealDay(std::int32_t day) { return day >= daynum::kFirstDay && day <= daynum::kLastDay; }
-
-}  // namespace
-
-TradeDayAnswer TradeCalendar::dayAnswer(std::int32_t fromDay, std::int32_t foundDay) const {
-  if (foundDay == kNoDay) return {kNoDay, DayStanding::kOutside};
-  return {foundDay, weaker(standingOfDay(fromDay), standingOfDay(foundDay))};
-}
-
-TradeFlagAnswer TradeCalendar::isTradeDay(std::int32_t day) const {
-  if (!isRealDay(day)) return {false, DayStanding::kInvalidDate};
-  return {isKnownTradeDay(day), standingOfDay(day)};
-}
-
-TradeDayAnswer TradeCalendar::nextTradeDay(std::int32_t day, int n) const {
-  if (!isRealDay(day)) return {kNoDay, DayStanding::kInvalidDate};
-  if (n < 1) return {kNoDay, DayStanding::kOutside};
-  return dayAnswer(day, nthAfter(day, n));
-}
-
-TradeDayAnswer TradeCalendar::previousTradeDay(std::int32_t day, int n) const {
-  if (!isRealDay(day)) return {kNoDay, DayStanding::kInvalidDate};
-  if (n < 1) return {kNoDay, DayStanding::kOutside};
-  return dayAnswer(day, nthBefore(day, n));
-}
-
-TradeDayAnswer TradeCalendar::advanceDays(std::int32_t day, int n) const {
-  if (!isRealDay(day)) return {kNoDay, DayStanding::kInvalidDate};
-  if (n == 0) return dayAnswer(day, firstOnOrAfter(day));
-  return n > 0 ? dayAnswer(day, nthAfter(day, n)) : dayAnswer(day, nthBefore(day, -static_cast<std::int64_t>(n)));
-}
-
-TradeCountAnswer TradeCalendar::countDays(std::int32_t from, std::int32_t to) const {
-  if (!isRealDay(from) || !isRealDay(to)) return {0, DayStanding::kInvalidDate};
+TradeCountAnswer TradeCalendar::count(CalendarDay fromDay, CalendarDay toDay) const {
+  const std::int32_t from = fromDay.dayNumber();
+  const std::int32_t to = toDay.dayNumber();
   const DayStanding standing = weaker(standingOfDay(from), standingOfDay(to));
   if (from > to) return {0, standing};
   const bool hasSpan = knownLastDay_ >= knownFirstDay_;
   std::int64_t found = hasSpan ? rankOf(to + 1) - rankOf(from) : 0;
   const std::int32_t weekdaysFrom = hasSpan ? std::max(from, knownLastDay_ + 1) : from;
-  if (weekdaysFrom <= to) found += daynum::weekdaysBefore(to + 1) - daynum::weekdaysBefore(weekdaysFrom);
+  if (weekdaysFrom <= to) found += weekdaysBefore(to + 1) - weekdaysBefore(weekdaysFrom);
   return {static_cast<int>(found), standing};
 }
 
-std::vector<int> TradeCalendar::tradeDates(int from, int to) const {
-  std::vector<int> dates;
-  const std::int32_t first = daynum::fromDate(from);
-  const std::int32_t last = daynum::fromDate(to);
-  if (first == kNoDay || last == kNoDay || first > last) return dates;
-  dates.reserve(static_cast<std::size_t>(count(from, to).count));
+std::vector<CalendarDay> TradeCalendar::tradeDates(CalendarDay fromDay, CalendarDay toDay) const {
+  std::vector<CalendarDay> dates;
+  const std::int32_t first = fromDay.dayNumber();
+  const std::int32_t last = toDay.dayNumber();
+  if (first > last) return dates;
+  dates.reserve(static_cast<std::size_t>(count(fromDay, toDay).count));
   const bool hasSpan = knownLastDay_ >= knownFirstDay_;
   if (hasSpan) {
-    dates.insert(dates.end(), tradeDates_.begin() + rankOf(first), tradeDates_.begin() + rankOf(last + 1));
+    const auto end = tradeDays_.begin() + rankOf(last + 1);
+    for (auto day = tradeDays_.begin() + rankOf(first); day != end; ++day) dates.push_back(dayOf(*day));
   }
   for (std::int32_t day = hasSpan ? std::max(first, knownLastDay_ + 1) : first; day <= last; ++day) {
-    if (!daynum::isWeekend(day)) dates.push_back(daynum::toDate(day));
+    if (!isWeekend(day)) dates.push_back(dayOf(day));
   }
   return dates;
 }
 
-std::vector<int> TradeCalendar::holidays(int from, int to) const {
-  std::vector<int> dates;
-  const std::int32_t first = daynum::fromDate(from);
-  const std::int32_t last = daynum::fromDate(to);
-  if (first == kNoDay || last == kNoDay) return dates;
+std::vector<CalendarDay> TradeCalendar::holidays(CalendarDay fromDay, CalendarDay toDay) const {
+  std::vector<CalendarDay> dates;
+  const std::int32_t first = fromDay.dayNumber();
   // After the known span no weekday is a holiday.
-  const std::int32_t end = knownLastDay_ >= knownFirstDay_ ? std::min(last, knownLastDay_) : first - 1;
+  const std::int32_t end = knownLastDay_ >= knownFirstDay_ ? std::min(toDay.dayNumber(), knownLastDay_) : first - 1;
   for (std::int32_t day = first; day <= end; ++day) {
-    if (!daynum::isWeekend(day) && !isKnownTradeDay(day)) dates.push_back(daynum::toDate(day));
+    if (!isWeekend(day) && !isKnownTradeDay(day)) dates.push_back(dayOf(day));
   }
   return dates;
 }
 
-TradeCalendar::Span TradeCalendar::officialSpan() const { return official_; }
+std::optional<TradeCalendar::Span> TradeCalendar::officialSpan() const { return official_; }
 
-TradeCalendar::Span TradeCalendar::provisionalSpan() const { return provisional_; }
+std::optional<TradeCalendar::Span> TradeCalendar::provisionalSpan() const { return provisional_; }
 
-TradeCalendar::Span TradeCalendar::knownSpan() const {
-  if (knownLastDay_ < knownFirstDay_) return {0, 0};
-  return {daynum::toDate(knownFirstDay_), daynum::toDate(knownLastDay_)};
+std::optional<TradeCalendar::Span> TradeCalendar::knownSpan() const {
+  if (knownLastDay_ < knownFirstDay_) return std::nullopt;
+  return Span{dayOf(knownFirstDay_), dayOf(knownLastDay_)};
 }
 
 const std::string& TradeCalendar::source() const { return source_; }
@@ -217,11 +168,11 @@ const std::string& TradeCalendar::source() const { return source_; }
 std::vector<std::pair<int, int>> TradeCalendar::yearCounts() const {
   std::vector<std::pair<int, int>> counts;
   if (knownLastDay_ < knownFirstDay_) return counts;
-  const int firstYear = daynum::toDate(knownFirstDay_) / 10000;
-  const int lastYear = daynum::toDate(knownLastDay_) / 10000;
+  const int firstYear = dayOf(knownFirstDay_).year();
+  const int lastYear = dayOf(knownLastDay_).year();
   for (int year = firstYear; year <= lastYear; ++year) {
-    const std::int32_t from = std::max(knownFirstDay_, daynum::fromCivil(year, 1, 1));
-    const std::int32_t to = std::min(knownLastDay_, daynum::fromCivil(year, 12, 31));
+    const std::int32_t from = std::max(knownFirstDay_, CalendarDay::fromCivil(year, 1, 1)->dayNumber());
+    const std::int32_t to = std::min(knownLastDay_, CalendarDay::fromCivil(year, 12, 31)->dayNumber());
     counts.emplace_back(year, rankOf(to + 1) - rankOf(from));
   }
   return counts;

@@ -4,16 +4,12 @@
 
 #include <boost/make_shared.hpp>
 
-#include "calendar/day_number.h"
-
 namespace ttservice {
 
-boost::shared_ptr<const TradeCalendar> TradeCalendarBuilder::make(std::vector<std::int32_t> tradeDays,
-                                                                  std::int32_t knownFirstDay, std::int32_t knownLastDay,
-                                                                  std::int32_t provisionalFirstDay,
-                                                                  TradeCalendar::Span official,
-                                                                  TradeCalendar::Span provisional, std::string source,
-                                                                  std::vector<TradeCalendar::Closure> closures) {
+boost::shared_ptr<const TradeCalendar> TradeCalendarBuilder::make(
+    std::vector<std::int32_t> tradeDays, std::int32_t knownFirstDay, std::int32_t knownLastDay,
+    std::int32_t provisionalFirstDay, std::optional<TradeCalendar::Span> official,
+    std::optional<TradeCalendar::Span> provisional, std::string source, std::vector<TradeCalendar::Closure> closures) {
   // make_shared cannot reach the private constructor.
   boost::shared_ptr<TradeCalendar> calendar(new TradeCalendar());
   calendar->knownFirstDay_ = knownFirstDay;
@@ -39,8 +35,6 @@ boost::shared_ptr<const TradeCalendar> TradeCalendarBuilder::make(std::vector<st
       rank += __builtin_popcountll(calendar->tradeBits_[i]);
     }
   }
-  calendar->tradeDates_.reserve(tradeDays.size());
-  for (const std::int32_t day : tradeDays) calendar->tradeDates_.push_back(daynum::toDate(day));
   calendar->tradeDays_ = std::move(tradeDays);
   return calendar;
 }

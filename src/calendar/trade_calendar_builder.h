@@ -2,6 +2,7 @@
 #define TTSERVICE_CALENDAR_TRADE_CALENDAR_BUILDER_H_
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,8 @@ struct TradeCalendarBuilder {
   // the days (checkClosures).
   static boost::shared_ptr<const TradeCalendar> make(std::vector<std::int32_t> tradeDays, std::int32_t knownFirstDay,
                                                      std::int32_t knownLastDay, std::int32_t provisionalFirstDay,
-                                                     TradeCalendar::Span official, TradeCalendar::Span provisional,
-                                                     std::string source,
+                                                     std::optional<TradeCalendar::Span> official,
+                                                     std::optional<TradeCalendar::Span> provisional, std::string source,
                                                      std::vector<TradeCalendar::Closure> closures = {});
 };
 

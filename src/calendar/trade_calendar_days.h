@@ -1,21 +1,21 @@
 #ifndef TTSERVICE_CALENDAR_TRADE_CALENDAR_DAYS_H_
 #define TTSERVICE_CALENDAR_TRADE_CALENDAR_DAYS_H_
 
-#include <cstdint>
+#include <optional>
 
-#include "calendar/day_number.h"
 #include "ttservice/trade_calendar.h"
 
 namespace ttservice {
 
-// The calculator's questions, asked in day numbers (calendar/day_number.h)
-// so that a count converts no date texts between its steps.
+// The calculator's step, without the standing of an answer: a count asks it
+// three times and takes the standings of its two ends only.
 struct TradeCalendarDays {
-  // The first trade day on or after `day`; daynum::kNoDay when none is left before 9999-12-31.
-  static std::int32_t firstOnOrAfter(const TradeCalendar& calendar, std::int32_t day) {
-    return calendar.firstOnOrAfter(day);
+  // The first trade day on or after `day`; none when none is left before 9999-12-31.
+  static std::optional<CalendarDay> firstOnOrAfter(const TradeCalendar& calendar, CalendarDay day) {
+    const std::int32_t found = calendar.firstOnOrAfter(day.dayNumber());
+    if (found == TradeCalendar::kNoDay) return std::nullopt;
+    return CalendarDay::fromDayNumber(found);
   }
-  static DayStanding standing(const TradeCalendar& calendar, std::int32_t day) { return calendar.standingOfDay(day); }
 };
 
 }  // namespace ttservice

@@ -4,9 +4,11 @@
 // the data-file loaders, so that their faults read alike ("file:line: reason").
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "calendar/closure_checks.h"
 #include "calendar/closures_file.h"
@@ -38,7 +40,21 @@ bool fileExists(const std::string& path) {
   return std::filesystem::exists(path, ignored);
 }
 
-TradeCalendar::Span spanOf(const CalendarFile& file) { return {file.span.first, file.span.last}; }
+// The platform reader speaks YYYYMMDD; every date it hands over is a real day
+// of 1400-01-01 to 9999-12-31, so the conversions cannot fail.
+CalendarDay dayOf(int yyyymmdd) { return *CalendarDay::fromYmd(yyyymmdd); }
+
+std::vector<CalendarDay> daysOf(const CalendarFile& file) {
+  std::vector<CalendarDay> days;
+  days.reserve(file.dates.size());
+  for (const int date : file.dates) days.push_back(dayOf(date));
+  return days;
+}
+
+std::optional<TradeCalendar::Span> spanOf(const CalendarFile& file) {
+  if (file.span.first == 0) return std::nullopt;
+  return TradeCalendar::Span{dayOf(file.span.first), dayOf(file.span.last)};
+}
 
 }  // namespace
 
@@ -62,7 +78,7 @@ TTError TradeCalendar::load(const std::string& path, const std::string& provisio
   std::string source = withProvisional ? path + " + " + provisionalPath : path;
   if (!closuresPath.empty()) source += " + " + closuresPath;
   try {
-    calendar = build(official.dates, spanOf(official), provisional.dates, spanOf(provisional), source,
+    calendar = build(daysOf(official), spanOf(official), daysOf(provisional), spanOf(provisional), source,
                      std::move(closures.closures));
     return TTError();
   } catch (const ClosureRefused& e) {

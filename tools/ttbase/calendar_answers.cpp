@@ -12,6 +12,7 @@ namespace ttbase_tool {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using ttservice::CalendarDay;
 using ttservice::DayStanding;
 using ttservice::TradeCalendar;
 using ttservice::TradeDateAnswer;
@@ -37,15 +38,11 @@ bool readsRange(CalendarQuestion question) {
 
 // "official 1990-12-19 to 2026-12-31, provisional 2027-01-01 to 2027-12-31"
 std::string spansText(const TradeCalendar& calendar) {
-  const TradeCalendar::Span official = calendar.officialSpan();
-  const TradeCalendar::Span provisional = calendar.provisionalSpan();
-  if (official.first == 0) return "no trade date loaded";
-  std::string text =
-      "official " + ttservice::formatIsoDate(official.first) + " to " + ttservice::formatIsoDate(official.last);
-  if (provisional.first != 0) {
-    text += ", provisional " + ttservice::formatIsoDate(provisional.first) + " to " +
-            ttservice::formatIsoDate(provisional.last);
-  }
+  const std::optional<TradeCalendar::Span> official = calendar.officialSpan();
+  const std::optional<TradeCalendar::Span> provisional = calendar.provisionalSpan();
+  if (!official) return "no trade date loaded";
+  std::string text = "official " + official->first.iso() + " to " + official->last.iso();
+  if (provisional) text += ", provisional " + provisional->first.iso() + " to " + provisional->last.iso();
   return text;
 }
 
@@ -65,7 +62,7 @@ int stepCount(CalendarQuestion question, const std::string& text) {
   return n;
 }
 
-TradeDateAnswer step(CalendarQuestion question, const TradeCalendar& calendar, int date, int n) {
+TradeDateAnswer step(CalendarQuestion question, const TradeCalendar& calendar, CalendarDay date, int n) {
   if (question == CalendarQuestion::kNext) return calendar.nextTradeDate(date, n);
   if (question == CalendarQuestion::kPrev) return calendar.previousTradeDate(date, n);
   return calendar.advance(date, n);
@@ -74,10 +71,10 @@ TradeDateAnswer step(CalendarQuestion question, const TradeCalendar& calendar, i
 // The calendar has no answer: before its first date no day is a trade date,
 // and no day lies beyond the dates it can represent.
 ToolError noTradeDate(const std::string& asked, bool backwards, const TradeCalendar& calendar) {
-  const int first = calendar.knownSpan().first;
+  const std::optional<TradeCalendar::Span> known = calendar.knownSpan();
   if (backwards) {
     return runtimeError(asked + ": there is no such trade date: before " +
-                        (first == 0 ? std::string("1400-01-01") : ttservice::formatIsoDate(first)) +
+                        (known ? known->first : CalendarDay::first()).iso() +
                         ", the first date of the loaded calendar, no day is a trade date");
   }
   return runtimeError(asked +
@@ -85,31 +82,31 @@ ToolError noTradeDate(const std::string& asked, bool backwards, const TradeCalen
                       "calendar can represent");
 }
 
-Json stepAnswer(CalendarQuestion question, const CalendarAsk& ask, const std::string& asked, int date,
+Json stepAnswer(CalendarQuestion question, const CalendarAsk& ask, const std::string& asked, CalendarDay date,
                 ToolContext& context) {
   const auto calendar = loadedCalendar();
   const int n = stepCount(question, ask.n);
   const TradeDateAnswer found = step(question, *calendar, date, n);
-  if (found.date == 0) {
+  if (!found.day) {
     throw noTradeDate(asked, question == CalendarQuestion::kPrev || (question == CalendarQuestion::kAdd && n < 0),
                       *calendar);
   }
   noteDayStanding(found.standing, asked, context);
   return {{"date", ttservice::formatDate(date)},
           {"n", n},
-          {"tradeDate", ttservice::formatDate(found.date)},
+          {"tradeDate", ttservice::formatDate(*found.day)},
           {"dayStanding", ttservice::dayStandingName(found.standing)}};
 }
 
-Json rollAnswer(const CalendarAsk& ask, const std::string& asked, int date, ToolContext& context) {
+Json rollAnswer(const CalendarAsk& ask, const std::string& asked, CalendarDay date, ToolContext& context) {
   const TradeCalendar::Roll direction = rollDirection(ask.direction);
   const auto calendar = loadedCalendar();
   const TradeDateAnswer found = calendar->roll(date, direction);
-  if (found.date == 0) throw noTradeDate(asked, direction == TradeCalendar::Roll::kBackward, *calendar);
+  if (!found.day) throw noTradeDate(asked, direction == TradeCalendar::Roll::kBackward, *calendar);
   noteDayStanding(found.standing, asked, context);
   return {{"date", ttservice::formatDate(date)},
           {"direction", rollDirectionName(direction)},
-          {"tradeDate", ttservice::formatDate(found.date)},
+          {"tradeDate", ttservice::formatDate(*found.day)},
           {"dayStanding", ttservice::dayStandingName(found.standing)}};
 }
 
@@ -118,13 +115,13 @@ Json rollAnswer(const CalendarAsk& ask, const std::string& asked, int date, Tool
 // range is the weaker of its ends': count's.
 struct RangeDays {
   ttservice::TradeCountAnswer counted;
-  std::vector<int> days;  // range and holidays only
+  std::vector<CalendarDay> days;  // range and holidays only
 };
 
 RangeDays rangeDays(CalendarQuestion question, const CalendarAsk& ask, ToolContext& context) {
   const TradeCalendar::Span days = rangeArgument(questionName(question), ask.from, ask.to);
-  const int from = days.first;
-  const int to = days.last;
+  const CalendarDay from = days.first;
+  const CalendarDay to = days.last;
   const auto calendar = loadedCalendar();
   RangeDays result{calendar->count(from, to), {}};
   noteDayStanding(
@@ -144,7 +141,7 @@ Json rangeAnswer(CalendarQuestion question, const CalendarAsk& ask, ToolContext&
     answer["count"] = range.counted.count;
   } else {
     Json dates = Json::array();
-    for (const int day : range.days) dates.push_back(ttservice::formatDate(day));
+    for (const CalendarDay day : range.days) dates.push_back(ttservice::formatDate(day));
     answer[answerMember(question)] = std::move(dates);
     if (question == CalendarQuestion::kHolidays) answer["reasons"] = closureReasons(*loadedCalendar(), range.days);
   }
@@ -158,21 +155,21 @@ boost::shared_ptr<const TradeCalendar> loadedCalendar() {
   return ttservice::CSingletonT<ttservice::SCalcOverdue>::instance()->tradeCalendar();
 }
 
-int calendarDateArgument(const std::string& text) {
-  int date = 0;
+CalendarDay calendarDateArgument(const std::string& text) {
   std::string error;
-  if (!ttservice::parseDayText(text, &date, &error)) throw runtimeError("date: " + error);
-  return date;
+  const std::optional<CalendarDay> date = ttservice::parseDayText(text, &error);
+  if (!date) throw runtimeError("date: " + error);
+  return *date;
 }
 
 void noteDayStanding(DayStanding standing, const std::string& asked, ToolContext& context) {
   const auto calendar = loadedCalendar();
   if (standing == DayStanding::kProvisional) {
-    const TradeCalendar::Span provisional = calendar->provisionalSpan();
+    const TradeCalendar::Span provisional = *calendar->provisionalSpan();
     context.warnings.warn(
         WarningKind::kProvisionalDays,
-        "the answer to '" + asked + "' rests on provisional trade dates (" +
-            ttservice::formatIsoDate(provisional.first) + " to " + ttservice::formatIsoDate(provisional.last) +
+        "the answer to '" + asked + "' rests on provisional trade dates (" + provisional.first.iso() + " to " +
+            provisional.last.iso() +
             ": weekdays minus the statutory holidays and their make-up days; the exchange's notice is not out yet)");
   } else if (standing == DayStanding::kOutside) {
     context.warnings.warn(WarningKind::kDateOutsideCalendar,
@@ -188,7 +185,7 @@ Json answerCalendar(CalendarQuestion question, const CalendarAsk& ask, ToolConte
   if (readsRange(question)) {
     answer = rangeAnswer(question, ask, context);
   } else {
-    const int date = calendarDateArgument(ask.date);
+    const CalendarDay date = calendarDateArgument(ask.date);
     const std::string& second = question == CalendarQuestion::kRoll ? ask.direction : ask.n;
     const std::string asked = "calendar " + name + " " + ask.date + (second.empty() ? "" : " " + second);
     if (question == CalendarQuestion::kRoll) {
@@ -214,7 +211,7 @@ void printRangeText(CalendarQuestion question, const CalendarAsk& ask, ToolConte
     return;
   }
   const auto calendar = loadedCalendar();
-  for (const int day : range.days) {
+  for (const CalendarDay day : range.days) {
     Output::line(question == CalendarQuestion::kHolidays ? dateWithReason(*calendar, day) : ttservice::formatDate(day));
   }
 }

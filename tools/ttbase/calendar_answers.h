@@ -33,7 +33,7 @@ boost::shared_ptr<const ttservice::TradeCalendar> loadedCalendar();
 // A date the user wrote, YYYYMMDD, YYYY-MM-DD or today (--now or the clock).
 // Throws a runtime error (status 1) naming the text for anything else, an
 // unreal day included.
-int calendarDateArgument(const std::string& text);
+ttservice::CalendarDay calendarDateArgument(const std::string& text);
 
 // The answer to `question` as the JSON object --json prints: the question's
 // fields, the answer (holidays: with `reasons` beside, one a holiday; is of a

@@ -8,10 +8,10 @@ namespace {
 using Roll = ttservice::TradeCalendar::Roll;
 
 ttservice::DateSpan spanArgument(const std::string& text) {
-  ttservice::DateSpan span{0, 0, ttservice::DateSpanKind::kDay};
   std::string error;
-  if (!ttservice::parseDateSpanText(text, &span, &error)) throw runtimeError("date: " + error);
-  return span;
+  const std::optional<ttservice::DateSpan> span = ttservice::parseDateSpanText(text, &error);
+  if (!span) throw runtimeError("date: " + error);
+  return *span;
 }
 
 }  // namespace
@@ -29,11 +29,11 @@ ttservice::TradeCalendar::Span rangeArgument(const std::string& question, const 
 }
 
 int monthArgument(const std::string& text) {
-  ttservice::DateSpan span{0, 0, ttservice::DateSpanKind::kDay};
-  if (!ttservice::parseDateSpanText(text, &span, nullptr) || span.kind != ttservice::DateSpanKind::kMonth) {
+  const std::optional<ttservice::DateSpan> span = ttservice::parseDateSpanText(text, nullptr);
+  if (!span || span->kind != ttservice::DateSpanKind::kMonth) {
     throw runtimeError("month: not a month YYYYMM or YYYY-MM of the years 1400 to 9999: '" + text + "'");
   }
-  return span.first / 100;
+  return span->first.ymd() / 100;
 }
 
 Roll rollDirection(const std::string& word) {

@@ -13,7 +13,6 @@
 #include "calendar_arguments.h"
 #include "calendar_info.h"
 #include "commands.h"
-#include "day_numbers.h"
 #include "month_grid.h"
 #include "output.h"
 #include "record_options.h"
@@ -233,8 +232,11 @@ struct MonthArgs {
 int runMonth(const MonthArgs& args, ToolContext& context) {
   const int yearMonth = monthArgument(args.month);
   const auto calendar = loadedCalendar();
-  const int first = yearMonth * 100 + 1;
-  const int last = yearMonth * 100 + daysInMonth(yearMonth / 100, yearMonth % 100);
+  const int year = yearMonth / 100;
+  const int month = yearMonth % 100;
+  const ttservice::CalendarDay first = *ttservice::CalendarDay::fromCivil(year, month, 1);
+  const ttservice::CalendarDay last =
+      *ttservice::CalendarDay::fromCivil(year, month, ttservice::daysInMonth(year, month));
   const ttservice::TradeCountAnswer counted = calendar->count(first, last);
   noteDayStanding(counted.standing, "calendar month " + args.month, context);
   if (!args.json) {
@@ -243,8 +245,10 @@ int runMonth(const MonthArgs& args, ToolContext& context) {
   }
   Json tradeDates = Json::array();
   Json holidays = Json::array();
-  for (const int day : calendar->tradeDates(first, last)) tradeDates.push_back(ttservice::formatDate(day));
-  for (const int day : calendar->holidays(first, last)) holidays.push_back(ttservice::formatDate(day));
+  for (const ttservice::CalendarDay day : calendar->tradeDates(first, last))
+    tradeDates.push_back(ttservice::formatDate(day));
+  for (const ttservice::CalendarDay day : calendar->holidays(first, last))
+    holidays.push_back(ttservice::formatDate(day));
   Output::object({{"month", std::to_string(yearMonth)},
                   {"tradeDates", tradeDates},
                   {"holidays", holidays},

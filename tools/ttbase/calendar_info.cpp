@@ -5,7 +5,6 @@
 #include <string>
 
 #include "calendar_answers.h"
-#include "day_numbers.h"
 #include "output.h"
 #include "ttservice/calendar_date.h"
 
@@ -13,17 +12,22 @@ namespace ttbase_tool {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using ttservice::CalendarDay;
 using ttservice::TradeCalendar;
+using OptionalSpan = std::optional<TradeCalendar::Span>;
 
-Json spanJson(TradeCalendar::Span span, const Json& file) {
-  if (span.first == 0) return nullptr;
-  return {{"first", ttservice::formatDate(span.first)}, {"last", ttservice::formatDate(span.last)}, {"file", file}};
+Json spanJson(const OptionalSpan& span, const Json& file) {
+  if (!span) return nullptr;
+  return {{"first", ttservice::formatDate(span->first)}, {"last", ttservice::formatDate(span->last)}, {"file", file}};
 }
 
 // The weakest standing of the known days of `year`.
 ttservice::DayStanding yearStanding(const TradeCalendar& calendar, int year) {
-  const TradeCalendar::Span known = calendar.knownSpan();
-  return calendar.count(std::max(year * 10000 + 101, known.first), std::min(year * 10000 + 1231, known.last)).standing;
+  const TradeCalendar::Span known = *calendar.knownSpan();
+  return calendar
+      .count(std::max(*CalendarDay::fromCivil(year, 1, 1), known.first),
+             std::min(*CalendarDay::fromCivil(year, 12, 31), known.last))
+      .standing;
 }
 
 Json yearsJson(const TradeCalendar& calendar) {
@@ -38,30 +42,31 @@ Json yearsJson(const TradeCalendar& calendar) {
   return years;
 }
 
-Json provisionalYears(TradeCalendar::Span provisional) {
+Json provisionalYears(const OptionalSpan& provisional) {
   Json years = Json::array();
-  if (provisional.first == 0) return years;
-  for (int year = provisional.first / 10000; year <= provisional.last / 10000; ++year) years.push_back(year);
+  if (!provisional) return years;
+  for (int year = provisional->first.year(); year <= provisional->last.year(); ++year) years.push_back(year);
   return years;
 }
 
 std::string dayCount(long days) { return std::to_string(days) + (days == 1 ? " day" : " days"); }
 
-void warnWhenEndingSoon(TradeCalendar::Span official, int today, long daysLeft, ToolContext& context) {
-  if (official.first == 0 || daysLeft > kCalendarEndingDays) return;
-  const std::string end = ttservice::formatIsoDate(official.last);
+void warnWhenEndingSoon(const OptionalSpan& official, CalendarDay today, long daysLeft, ToolContext& context) {
+  if (!official || daysLeft > kCalendarEndingDays) return;
+  const std::string end = official->last.iso();
   const std::string when = daysLeft < 0 ? "ended on " + end + ", " + dayCount(-daysLeft) + " before today"
                                         : "ends on " + end + ", in " + dayCount(daysLeft);
-  context.warnings.warn(WarningKind::kCalendarEndingSoon, "the official trade calendar " + when + " (" +
-                                                              ttservice::formatIsoDate(today) +
+  context.warnings.warn(WarningKind::kCalendarEndingSoon, "the official trade calendar " + when + " (" + today.iso() +
                                                               "): load the exchange's calendar of the next year");
 }
+
+// The YYYY-MM-DD of a YYYYMMDD text of the answer.
+std::string isoOf(const Json& ymd) { return ttservice::parseDateText(ymd.get<std::string>(), nullptr)->iso(); }
 
 std::string spanLine(const Json& span) {
   if (span.is_null()) return "none";
   const std::string file = span["file"].is_string() ? "  " + span["file"].get<std::string>() : "";
-  return ttservice::formatIsoDate(std::stoi(span["first"].get<std::string>())) + " to " +
-         ttservice::formatIsoDate(std::stoi(span["last"].get<std::string>())) + file;
+  return isoOf(span["first"]) + " to " + isoOf(span["last"]) + file;
 }
 
 }  // namespace
@@ -69,9 +74,10 @@ std::string spanLine(const Json& span) {
 Json calendarInfo(ToolContext& context) {
   const auto calendar = loadedCalendar();
   const Json files = context.dataFilesJson();
-  const TradeCalendar::Span official = calendar->officialSpan();
-  const int today = context.today();
-  const long daysLeft = official.first == 0 ? 0 : dayNumber(official.last) - dayNumber(today);
+  const OptionalSpan official = calendar->officialSpan();
+  // --now and the clock give real dates of the range.
+  const CalendarDay today = *CalendarDay::fromYmd(context.today());
+  const long daysLeft = official ? official->last - today : 0;
   warnWhenEndingSoon(official, today, daysLeft, context);
   Json info = {
       {"official", spanJson(official, files.value("calendar", Json()))},
@@ -81,7 +87,7 @@ Json calendarInfo(ToolContext& context) {
       {"years", yearsJson(*calendar)},
       {"today", ttservice::formatDate(today)},
   };
-  if (official.first != 0) info["officialDaysLeft"] = daysLeft;
+  if (official) info["officialDaysLeft"] = daysLeft;
   info["dataFiles"] = files;
   return info;
 }
@@ -95,9 +101,8 @@ void printCalendarInfo(const Json& info) {
                                {"provisional", spanLine(info["provisional"])},
                                {"provisional years", provisionalYears.empty() ? "none" : provisionalYears}};
   if (info.contains("officialDaysLeft")) {
-    fields.push_back({"official days left", std::to_string(info["officialDaysLeft"].get<long>()) + " (today " +
-                                                ttservice::formatIsoDate(std::stoi(info["today"].get<std::string>())) +
-                                                ")"});
+    fields.push_back({"official days left",
+                      std::to_string(info["officialDaysLeft"].get<long>()) + " (today " + isoOf(info["today"]) + ")"});
   }
   Output::fields(fields);
   Output::line("");

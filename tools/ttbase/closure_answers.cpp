@@ -1,15 +1,15 @@
 #include "closure_answers.h"
 
-#include "day_numbers.h"
 #include "ttservice/calendar_date.h"
 
 namespace ttbase_tool {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using ttservice::CalendarDay;
 using ttservice::TradeCalendar;
 
-const std::string& reasonOf(const TradeCalendar& calendar, int date) {
+const std::string& reasonOf(const TradeCalendar& calendar, CalendarDay date) {
   static const std::string none;
   const TradeCalendar::Closure* closure = calendar.closureOn(date);
   return closure != nullptr ? closure->reason : none;
@@ -17,20 +17,20 @@ const std::string& reasonOf(const TradeCalendar& calendar, int date) {
 
 }  // namespace
 
-Json closureReasons(const TradeCalendar& calendar, const std::vector<int>& dates) {
+Json closureReasons(const TradeCalendar& calendar, const std::vector<CalendarDay>& dates) {
   Json reasons = Json::array();
-  for (const int date : dates) reasons.push_back(reasonOf(calendar, date));
+  for (const CalendarDay date : dates) reasons.push_back(reasonOf(calendar, date));
   return reasons;
 }
 
-std::string dateWithReason(const TradeCalendar& calendar, int date) {
+std::string dateWithReason(const TradeCalendar& calendar, CalendarDay date) {
   const std::string& reason = reasonOf(calendar, date);
   return reason.empty() ? ttservice::formatDate(date) : ttservice::formatDate(date) + " " + reason;
 }
 
-void addWhyClosed(const TradeCalendar& calendar, int date, bool isTradeDate, Json& answer) {
+void addWhyClosed(const TradeCalendar& calendar, CalendarDay date, bool isTradeDate, Json& answer) {
   if (isTradeDate) return;
-  if (weekdayOf(date) >= 5) {
+  if (date.isWeekend()) {
     answer["closed"] = "weekend";
     return;
   }

@@ -15,16 +15,18 @@ namespace ttbase_tool {
 // table) has the empty reason: none is made up.
 
 // The reason of each date, in order, as a JSON array of texts.
-nlohmann::ordered_json closureReasons(const ttservice::TradeCalendar& calendar, const std::vector<int>& dates);
+nlohmann::ordered_json closureReasons(const ttservice::TradeCalendar& calendar,
+                                      const std::vector<ttservice::CalendarDay>& dates);
 
 // "YYYYMMDD reason", or "YYYYMMDD" alone when no closure explains the date.
-std::string dateWithReason(const ttservice::TradeCalendar& calendar, int date);
+std::string dateWithReason(const ttservice::TradeCalendar& calendar, ttservice::CalendarDay date);
 
 // For a date that is no trade date, the members saying why, added to
 // `answer`: "closed" ("weekend", or "holiday" for a weekday) and, for a
 // weekday, "closure": its closure {first, last, reason, notice}, or null
 // when none explains it. Nothing for a trade date.
-void addWhyClosed(const ttservice::TradeCalendar& calendar, int date, bool isTradeDate, nlohmann::ordered_json& answer);
+void addWhyClosed(const ttservice::TradeCalendar& calendar, ttservice::CalendarDay date, bool isTradeDate,
+                  nlohmann::ordered_json& answer);
 
 }  // namespace ttbase_tool
 

@@ -54,8 +54,9 @@ std::time_t firstSecondOfDay(std::time_t inDay, const std::tm& day) {
 std::optional<FixedNow> parseFixedNow(const std::string& text) {
   const std::size_t length = dateLength(text);
   if (text.size() != length && text.size() != length + kTimeDigits) return std::nullopt;
-  int date = 0;
-  if (!ttservice::parseDateText(text.substr(0, length), &date, nullptr)) return std::nullopt;
+  const std::optional<ttservice::CalendarDay> day = ttservice::parseDateText(text.substr(0, length), nullptr);
+  if (!day) return std::nullopt;
+  const int date = day->ymd();
   const std::string time = text.substr(length);
   if (!allDigits(time)) return std::nullopt;
   std::tm fields{};

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "day_numbers.h"
+#include "ttservice/calendar_day.h"
 
 namespace ttbase_tool {
 namespace {
@@ -36,19 +36,19 @@ std::string cell(int day, bool closedWeekday, bool colour) {
 std::vector<std::string> monthGrid(const ttservice::TradeCalendar& calendar, int yearMonth, bool colour) {
   const int year = yearMonth / 100;
   const int month = yearMonth % 100;
-  const int first = yearMonth * 100 + 1;
-  const int days = daysInMonth(year, month);
+  const ttservice::CalendarDay first = *ttservice::CalendarDay::fromCivil(year, month, 1);
+  const int days = ttservice::daysInMonth(year, month);
   std::vector<std::string> lines = {
       centred(std::string(kMonthNames[month - 1]) + " " + std::to_string(year), sizeof kDayNames - 1), kDayNames};
-  std::string week(static_cast<std::size_t>(weekdayOf(first) * kCellWidth), ' ');
+  std::string week(static_cast<std::size_t>(static_cast<int>(first.weekday()) * kCellWidth), ' ');
   int tradeDates = 0;
   for (int day = 1; day <= days; ++day) {
-    const int date = first - 1 + day;
-    const bool weekday = weekdayOf(date) < 5;
+    const ttservice::CalendarDay date = first + (day - 1);
+    const bool weekday = !date.isWeekend();
     const bool trading = calendar.isTradeDate(date).value;
     tradeDates += trading ? 1 : 0;
     week += cell(day, weekday && !trading, colour);
-    if (weekdayOf(date) == 6 || day == days) {
+    if (date.weekday() == ttservice::Weekday::kSunday || day == days) {
       lines.push_back(trimmed(week));
       week.clear();
     }

@@ -9,10 +9,10 @@
 namespace ttbase_tool {
 
 std::string tradeDateArgument(const std::string& text) {
-  int date = 0;
   std::string error;
-  if (!ttservice::parseDateText(text, &date, &error)) throw runtimeError("trade date: " + error);
-  return ttservice::formatDate(date);
+  const std::optional<ttservice::CalendarDay> date = ttservice::parseDateText(text, &error);
+  if (!date) throw runtimeError("trade date: " + error);
+  return ttservice::formatDate(*date);
 }
 
 int occupationDays(const std::string& market, const std::string& code, const std::string& text) {

@@ -16,6 +16,7 @@
 #include "ttdatacenter/data_folder.h"
 #include "ttdatacenter/fixed_clock_primitive.h"
 #include "ttservice/calc_overdue.h"
+#include "ttservice/calendar_date.h"
 #include "ttservice/stock_type_names.h"
 #include "ttservice/trader_center.h"
 #include "ttutils/clock.h"
@@ -75,18 +76,17 @@ nlohmann::ordered_json ToolContext::dataFilesJson() const {
 
 DateStanding ToolContext::checkDate(const std::string& yyyymmdd) {
   const auto calendar = ttservice::CSingletonT<ttservice::SCalcOverdue>::instance()->readTradeCalendar();
-  int date = 0;
-  ttservice::parseDateText(yyyymmdd, &date, nullptr);
-  const ttservice::TradeFlagAnswer answer = calendar->isTradeDate(date);
+  const std::optional<ttservice::CalendarDay> date = ttservice::parseDateText(yyyymmdd, nullptr);
+  const ttservice::TradeFlagAnswer answer =
+      date ? calendar->isTradeDate(*date) : ttservice::TradeFlagAnswer{false, ttservice::DayStanding::kInvalidDate};
   DateStanding standing;
   standing.inCalendar =
       answer.standing == ttservice::DayStanding::kOfficial || answer.standing == ttservice::DayStanding::kProvisional;
   standing.tradeDate = standing.inCalendar && answer.value;
   if (!standing.inCalendar) {
-    const ttservice::TradeCalendar::Span known = calendar->knownSpan();
-    const std::string range = known.first == 0 ? std::string("(no trade date loaded)")
-                                               : "(" + ttservice::formatIsoDate(known.first) + " to " +
-                                                     ttservice::formatIsoDate(known.last) + ")";
+    const std::optional<ttservice::TradeCalendar::Span> known = calendar->knownSpan();
+    const std::string range =
+        known ? "(" + known->first.iso() + " to " + known->last.iso() + ")" : std::string("(no trade date loaded)");
     warnings.warn(WarningKind::kDateOutsideCalendar,
                   "date " + yyyymmdd + " lies outside the loaded trade calendar " + range +
                       ": before it every day counts as a holiday, after it Monday to Friday count as trade dates");
@@ -98,38 +98,39 @@ DateStanding ToolContext::checkDate(const std::string& yyyymmdd) {
 
 ttservice::DayStanding ToolContext::checkCountedDays(const std::string& market, const std::string& code,
                                                      const std::string& yyyymmdd) {
-  int date = 0;
-  if (!ttservice::parseDateText(yyyymmdd, &date, nullptr)) return ttservice::DayStanding::kInvalidDate;
+  const std::optional<ttservice::CalendarDay> date = ttservice::parseDateText(yyyymmdd, nullptr);
+  if (!date) return ttservice::DayStanding::kInvalidDate;
   const auto calculator = ttservice::CSingletonT<ttservice::SCalcOverdue>::instance();
   // One calendar for the count and the spans its warnings name.
   const ttservice::TradeCalendarPin calendar = calculator->readTradeCalendar();
-  const ttservice::DayStanding standing = calculator->capOccupationDays(market, code, date).standing;
-  const ttservice::TradeCalendar::Span known = calendar->knownSpan();
-  const ttservice::TradeCalendar::Span provisional = calendar->provisionalSpan();
+  const ttservice::DayStanding standing = calculator->capOccupationDays(market, code, *date).standing;
   if (standing == ttservice::DayStanding::kProvisional) {
+    const ttservice::TradeCalendar::Span provisional = *calendar->provisionalSpan();
     warnings.warn(
         WarningKind::kProvisionalDays,
-        "the count for trade date " + yyyymmdd + " rests on provisional trade dates (" +
-            ttservice::formatIsoDate(provisional.first) + " to " + ttservice::formatIsoDate(provisional.last) +
+        "the count for trade date " + yyyymmdd + " rests on provisional trade dates (" + provisional.first.iso() +
+            " to " + provisional.last.iso() +
             ": weekdays minus the statutory holidays and their make-up days; the exchange's notice is not out yet)");
   } else if (standing == ttservice::DayStanding::kOutside &&
-             calendar->standing(date) != ttservice::DayStanding::kOutside) {
+             calendar->standing(*date) != ttservice::DayStanding::kOutside) {
     // (A trade date outside the calendar has had its own warning.)
-    warnings.warn(WarningKind::kCountPastCalendar,
-                  "the count for trade date " + yyyymmdd + " runs past the loaded trade calendar (" +
-                      ttservice::formatIsoDate(known.first) + " to " + ttservice::formatIsoDate(known.last) +
-                      "): after it Monday to Friday count as trade dates");
+    const ttservice::TradeCalendar::Span known = *calendar->knownSpan();
+    warnings.warn(WarningKind::kCountPastCalendar, "the count for trade date " + yyyymmdd +
+                                                       " runs past the loaded trade calendar (" + known.first.iso() +
+                                                       " to " + known.last.iso() +
+                                                       "): after it Monday to Friday count as trade dates");
   }
   return standing;
 }
 
 std::vector<std::string> ToolContext::workingDaysBetween(const std::string& from, const std::string& to) const {
-  int first = 0;
-  int last = 0;
   std::vector<std::string> days;
-  if (!ttservice::parseDateText(from, &first, nullptr) || !ttservice::parseDateText(to, &last, nullptr)) return days;
+  const std::optional<ttservice::CalendarDay> first = ttservice::parseDateText(from, nullptr);
+  const std::optional<ttservice::CalendarDay> last = ttservice::parseDateText(to, nullptr);
+  if (!first || !last) return days;
   const auto calendar = ttservice::CSingletonT<ttservice::SCalcOverdue>::instance()->readTradeCalendar();
-  for (const int day : calendar->tradeDates(first, last)) days.push_back(ttservice::formatDate(day));
+  for (const ttservice::CalendarDay day : calendar->tradeDates(*first, *last))
+    days.push_back(ttservice::formatDate(day));
   return days;
 }
 

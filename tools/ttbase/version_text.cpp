@@ -23,11 +23,10 @@ std::string bundledCalendarSpans() {
   boost::shared_ptr<const ttservice::TradeCalendar> calendar;
   const ttservice::TTError error = ttservice::TradeCalendar::load(path, provisionalPath, calendar);
   if (!error.isSuccess()) return "bundled calendar: " + error.errorMsg();
-  if (calendar->officialSpan().first == 0) return "bundled calendar: no trade date (" + path + ")";
-  std::string text = spanLine("official", calendar->officialSpan(), path);
-  if (calendar->provisionalSpan().first != 0) {
-    text += "\n" + spanLine("provisional", calendar->provisionalSpan(), provisionalPath);
-  }
+  if (!calendar->officialSpan()) return "bundled calendar: no trade date (" + path + ")";
+  std::string text = spanLine("official", *calendar->officialSpan(), path);
+  if (calendar->provisionalSpan())
+    text += "\n" + spanLine("provisional", *calendar->provisionalSpan(), provisionalPath);
   return text;
 }
 

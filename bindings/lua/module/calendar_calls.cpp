@@ -25,10 +25,10 @@ std::string writtenText(const DateArgument& date) {
 }
 
 DateSpan parseSpan(const DateArgument& date) {
-  DateSpan span{0, 0, DateSpanKind::kDay};
   std::string error;
-  if (!parseDateSpanText(writtenText(date), &span, &error)) throw std::invalid_argument(error);
-  return span;
+  const std::optional<DateSpan> span = parseDateSpanText(writtenText(date), &error);
+  if (!span) throw std::invalid_argument(error);
+  return *span;
 }
 
 }  // namespace
@@ -53,11 +53,11 @@ DateArgument rangeEndArgument(lua_State* L, Arguments& args, int index, const ch
   return end;
 }
 
-int parseDate(const DateArgument& date) {
-  int yyyymmdd = 0;
+CalendarDay parseDate(const DateArgument& date) {
   std::string error;
-  if (!parseDayText(writtenText(date), &yyyymmdd, &error)) throw std::invalid_argument(error);
-  return yyyymmdd;
+  const std::optional<CalendarDay> day = parseDayText(writtenText(date), &error);
+  if (!day) throw std::invalid_argument(error);
+  return *day;
 }
 
 DateSpan parseRange(const DateArgument& from, const DateArgument& to) {
@@ -74,18 +74,17 @@ DateSpan parseRange(const DateArgument& from, const DateArgument& to) {
 TradeCalendarPin calendarInUse() { return CSingletonT<SCalcOverdue>::instance()->readTradeCalendar(); }
 
 std::string outsideText(const TradeCalendar& calendar, const std::string& subject) {
-  const TradeCalendar::Span official = calendar.officialSpan();
-  const TradeCalendar::Span provisional = calendar.provisionalSpan();
+  const std::optional<TradeCalendar::Span> official = calendar.officialSpan();
+  const std::optional<TradeCalendar::Span> provisional = calendar.provisionalSpan();
   std::string spans = "none is loaded";
-  if (official.first != 0) spans = spanText("official", official);
-  if (provisional.first != 0) spans += ", " + spanText("provisional", provisional);
+  if (official) spans = spanText("official", *official);
+  if (provisional) spans += ", " + spanText("provisional", *provisional);
   return subject + " lies outside the trade calendar (" + spans + ")";
 }
 
-void pushDate(lua_State* L, int date) {
-  char text[16];
-  const int size = std::snprintf(text, sizeof text, "%08d", date);
-  lua_pushlstring(L, text, static_cast<std::size_t>(size));
+void pushDate(lua_State* L, CalendarDay date) {
+  const std::string text = formatDate(date);
+  lua_pushlstring(L, text.data(), text.size());
 }
 
 }  // namespace lua_module

@@ -37,10 +37,10 @@ DateArgument dateArgument(lua_State* L, Arguments& args, int index, const char* 
 // then.
 DateArgument rangeEndArgument(lua_State* L, Arguments& args, int index, const char* name);
 
-// Inside guard(): the date as YYYYMMDD, today's for "today". Throws
-// std::invalid_argument naming what the script wrote when it is no real date
-// (a number with a fraction included).
-int parseDate(const DateArgument& date);
+// Inside guard(): the day, today for "today". Throws std::invalid_argument
+// naming what the script wrote when it is no real date (a number with a
+// fraction included).
+CalendarDay parseDate(const DateArgument& date);
 
 // Inside guard(): the days of a range from its two ends, as parseDateSpanText
 // reads each: from's first day to to's last; to absent: the whole year or
@@ -61,8 +61,8 @@ inline bool isKnown(DayStanding standing) {
   return standing == DayStanding::kOfficial || standing == DayStanding::kProvisional;
 }
 
-// Pushes YYYYMMDD as an eight-character string.
-void pushDate(lua_State* L, int date);
+// Pushes the day's YYYYMMDD as an eight-character string.
+void pushDate(lua_State* L, CalendarDay date);
 
 // After guard(), with the message slot at the top: raises a failure; answers
 // nil and the message for an answer outside the calendar; else drops the slot,

@@ -26,7 +26,7 @@ int isTradeDate(lua_State* L) {
   TradeFlagAnswer answer{false, DayStanding::kOutside};
   Failure failure;
   guard(failure, [&] {
-    const int day = parseDate(date);
+    const CalendarDay day = parseDate(date);
     const auto calendar = calendarInUse();
     answer = calendar->isTradeDate(day);
     if (!isKnown(answer.standing)) *message = outsideText(*calendar, "date " + formatDate(day));
@@ -46,13 +46,13 @@ int stepArgument(lua_State* L, Arguments& args, Step kind) {
   return n;
 }
 
-TradeDateAnswer step(const TradeCalendar& calendar, Step kind, int date, int n) {
+TradeDateAnswer step(const TradeCalendar& calendar, Step kind, CalendarDay date, int n) {
   switch (kind) {
     case Step::kNext: return calendar.nextTradeDate(date, n);
     case Step::kPrevious: return calendar.previousTradeDate(date, n);
     case Step::kAdvance: return calendar.advance(date, n);
   }
-  return {0, DayStanding::kOutside};
+  return {std::nullopt, DayStanding::kOutside};
 }
 
 // The trade date n away: "FUNCTION(d, n) lies outside ..." when the step
@@ -64,10 +64,10 @@ int stepDate(lua_State* L, Step kind) {
   args.raiseIfBad();
   const char* name = functionName(L);
   std::string* message = pushTextSlot(L);
-  TradeDateAnswer answer{0, DayStanding::kOutside};
+  TradeDateAnswer answer{std::nullopt, DayStanding::kOutside};
   Failure failure;
   guard(failure, [&] {
-    const int day = parseDate(date);
+    const CalendarDay day = parseDate(date);
     const auto calendar = calendarInUse();
     answer = step(*calendar, kind, day, n);
     if (isKnown(answer.standing)) return;
@@ -75,7 +75,7 @@ int stepDate(lua_State* L, Step kind) {
                                           ? std::string(name) + "(" + formatDate(day) + ", " + std::to_string(n) + ")"
                                           : "date " + formatDate(day));
   });
-  return finishAnswer(L, failure, answer.standing, message, [&] { pushDate(L, answer.date); });
+  return finishAnswer(L, failure, answer.standing, message, [&] { pushDate(L, *answer.day); });
 }
 
 int nextTradeDate(lua_State* L) { return stepDate(L, Step::kNext); }
@@ -93,24 +93,24 @@ int rollTradeDate(lua_State* L) {
   args.raiseIfBad();
   const TradeCalendar::Roll direction = word == "next" ? TradeCalendar::Roll::kForward : TradeCalendar::Roll::kBackward;
   std::string* message = pushTextSlot(L);
-  TradeDateAnswer answer{0, DayStanding::kOutside};
+  TradeDateAnswer answer{std::nullopt, DayStanding::kOutside};
   Failure failure;
   guard(failure, [&] {
-    const int day = parseDate(date);
+    const CalendarDay day = parseDate(date);
     const auto calendar = calendarInUse();
     answer = calendar->roll(day, direction);
     if (isKnown(answer.standing)) return;
     const std::string asked = "rollTradeDate(" + formatDate(day) + ", " + std::string(word) + ")";
     *message = outsideText(*calendar, isKnown(calendar->standing(day)) ? asked : "date " + formatDate(day));
   });
-  return finishAnswer(L, failure, answer.standing, message, [&] { pushDate(L, answer.date); });
+  return finishAnswer(L, failure, answer.standing, message, [&] { pushDate(L, *answer.day); });
 }
 
 // Inside guard(): the two ends of a range and the message when either lies
 // outside the calendar (the first one that does is named).
 struct Range {
-  int from = 0;
-  int to = 0;
+  CalendarDay from;
+  CalendarDay to;
   DayStanding standing = DayStanding::kOutside;
 };
 
@@ -121,7 +121,7 @@ Range readRange(const TradeCalendar& calendar, const DateArgument& from, const D
   range.to = days.last;
   range.standing = calendar.count(range.from, range.to).standing;
   if (!isKnown(range.standing)) {
-    const int outside = isKnown(calendar.standing(range.from)) ? range.to : range.from;
+    const CalendarDay outside = isKnown(calendar.standing(range.from)) ? range.to : range.from;
     *message = outsideText(calendar, "date " + formatDate(outside));
   }
   return range;
@@ -148,7 +148,7 @@ int countTradeDates(lua_State* L) {
 // tradeDates(from, to) and holidays(from, to): an array of YYYYMMDD texts,
 // ascending. The dates are written into one text slot inside guard(), eight
 // characters each, so that no C++ object is alive while the table is built.
-template <std::vector<int> (TradeCalendar::*Pick)(int, int) const>
+template <std::vector<CalendarDay> (TradeCalendar::*Pick)(CalendarDay, CalendarDay) const>
 int datesBetween(lua_State* L) {
   Arguments args(L);
   const DateArgument from = dateArgument(L, args, 1, "from");
@@ -163,7 +163,7 @@ int datesBetween(lua_State* L) {
     const Range range = readRange(*calendar, from, to, message);
     standing = range.standing;
     if (!isKnown(standing)) return;
-    for (const int date : ((*calendar).*Pick)(range.from, range.to)) *dates += formatDate(date);
+    for (const CalendarDay date : ((*calendar).*Pick)(range.from, range.to)) *dates += formatDate(date);
   });
   return finishAnswer(L, failure, standing, message, [&] {
     const int count = static_cast<int>(dates->size() / 8);
@@ -209,7 +209,7 @@ int closures(lua_State* L) {
     const Range range = readRange(*calendar, from, to, message);
     standing = range.standing;
     if (!isKnown(standing)) return;
-    for (const int date : calendar->holidays(range.from, range.to)) {
+    for (const CalendarDay date : calendar->holidays(range.from, range.to)) {
       const TradeCalendar::Closure* closure = calendar->closureOn(date);
       *packed += formatDate(date);
       *packed += calendar->standing(date) == DayStanding::kOfficial ? 'o' : 'p';
@@ -249,22 +249,22 @@ void pushSpan(lua_State* L, const TradeCalendar::Span& span, const char* key) {
 // field without a provisional span); nil and a message with no calendar.
 int calendarRange(lua_State* L) {
   std::string* message = pushTextSlot(L);
-  TradeCalendar::Span known{0, 0}, official{0, 0}, provisional{0, 0};
+  std::optional<TradeCalendar::Span> known, official, provisional;
   Failure failure;
   guard(failure, [&] {
     const auto calendar = calendarInUse();
     known = calendar->knownSpan();
     official = calendar->officialSpan();
     provisional = calendar->provisionalSpan();
-    if (known.first == 0) *message = "no trade calendar is loaded";
+    if (!known) *message = "no trade calendar is loaded";
   });
-  if (failure.failed || known.first == 0) return pushRefusal(L, failure, message);
+  if (failure.failed || !known) return pushRefusal(L, failure, message);
   lua_pop(L, 1);
-  pushDate(L, known.first);
-  pushDate(L, known.last);
+  pushDate(L, known->first);
+  pushDate(L, known->last);
   lua_createtable(L, 0, 2);
-  pushSpan(L, official, "official");
-  if (provisional.first != 0) pushSpan(L, provisional, "provisional");
+  pushSpan(L, *official, "official");
+  if (provisional) pushSpan(L, *provisional, "provisional");
   return 3;
 }
 

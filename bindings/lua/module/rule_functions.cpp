@@ -144,12 +144,12 @@ int occupationDays(lua_State* L) {
   Failure failure;
   guard(failure, [&] {
     const bool today = !tradeDate.isNumber && tradeDate.text.empty();
-    const int date = today ? todayDate() : parseDate(tradeDate);
+    const std::optional<CalendarDay> date = today ? todayDate() : parseDate(tradeDate);
     const auto pinned = calendarInUse();  // one calendar for the count and its standing
     SCalcOverdue* calculator = CSingletonT<SCalcOverdue>::instance();
     // "": the calculator's own today, with its own error for a clock without one.
-    value = calculator->getCapOccupationDaysBycode(market, code, today ? std::string() : formatDate(date));
-    standing = calculator->capOccupationDays(market, code, date).standing;
+    value = calculator->getCapOccupationDaysBycode(market, code, today ? std::string() : formatDate(*date));
+    standing = date ? calculator->capOccupationDays(market, code, *date).standing : DayStanding::kInvalidDate;
   });
   raiseIfFailed(L, failure);
   lua_pushinteger(L, value);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "columns.h"
-#include "day_numbers.h"
 #include "row_calls.h"
 #include "standing_verdict.h"
 #include "ttservice/calc_overdue.h"
@@ -20,12 +19,8 @@ namespace {
 
 constexpr std::int64_t kNaT = std::numeric_limits<std::int64_t>::min();
 
-static_assert(kFirstDay == TradeCalendar::kFirstDay && kLastDay == TradeCalendar::kLastDay);
-
-bool isCalendarDay(std::int64_t day) { return day >= kFirstDay && day <= kLastDay; }
-
-// A day of the calendar's range as the calendar's day number.
-std::int32_t calendarDay(std::int64_t day) { return static_cast<std::int32_t>(day); }
+// A numpy day number as a day of the calendar's range; none outside it (NaT included).
+std::optional<CalendarDay> calendarDay(std::int64_t dayNumber) { return CalendarDay::fromDayNumber(dayNumber); }
 
 // The calendar in use, taken at the first row (answerRows loads the data
 // first) and held, without a lock or a shared count, for the rest of the call.
@@ -47,8 +42,9 @@ py::tuple isTradeDate(const py::array& days, std::size_t rows) {
   StandingVerdict verdict;
   CallCalendar calendar;
   answerRows(rows, [&](std::size_t row) {
-    if (!isCalendarDay(day.at(row))) return verdict.refuse(row);
-    const TradeFlagAnswer answer = calendar.get().isTradeDay(calendarDay(day.at(row)));
+    const std::optional<CalendarDay> asked = calendarDay(day.at(row));
+    if (!asked) return verdict.refuse(row);
+    const TradeFlagAnswer answer = calendar.get().isTradeDate(*asked);
     answers[row] = answer.value;
     verdict.note(answer.standing, row);
   });
@@ -58,15 +54,15 @@ py::tuple isTradeDate(const py::array& days, std::size_t rows) {
 // The rolls take no n.
 enum class Step { kNext, kPrevious, kAdvance, kRollForward, kRollBackward };
 
-TradeDayAnswer step(const TradeCalendar& calendar, Step kind, std::int32_t day, int n) {
+TradeDateAnswer step(const TradeCalendar& calendar, Step kind, CalendarDay day, int n) {
   switch (kind) {
-    case Step::kNext: return calendar.nextTradeDay(day, n);
-    case Step::kPrevious: return calendar.previousTradeDay(day, n);
-    case Step::kAdvance: return calendar.advanceDays(day, n);
-    case Step::kRollForward: return calendar.rollDay(day, TradeCalendar::Roll::kForward);
-    case Step::kRollBackward: return calendar.rollDay(day, TradeCalendar::Roll::kBackward);
+    case Step::kNext: return calendar.nextTradeDate(day, n);
+    case Step::kPrevious: return calendar.previousTradeDate(day, n);
+    case Step::kAdvance: return calendar.advance(day, n);
+    case Step::kRollForward: return calendar.roll(day, TradeCalendar::Roll::kForward);
+    case Step::kRollBackward: return calendar.roll(day, TradeCalendar::Roll::kBackward);
   }
-  return {TradeCalendar::kNoDay, DayStanding::kOutside};
+  return {std::nullopt, DayStanding::kOutside};
 }
 
 // Trade dates n away; a date with none in reach answers NaT, outside.
@@ -79,11 +75,11 @@ py::tuple shift(int kind, const py::array& days, const py::array& ns, std::size_
   const Step stepKind = static_cast<Step>(kind);
   CallCalendar calendar;
   answerRows(rows, [&](std::size_t row) {
-    if (!isCalendarDay(day.at(row))) return verdict.refuse(row);
-    const TradeDayAnswer answer = step(calendar.get(), stepKind, calendarDay(day.at(row)), n.at(row));
-    const bool none = answer.day == TradeCalendar::kNoDay;
-    answers[row] = none ? kNaT : answer.day;
-    verdict.note(none ? DayStanding::kOutside : answer.standing, row);
+    const std::optional<CalendarDay> asked = calendarDay(day.at(row));
+    if (!asked) return verdict.refuse(row);
+    const TradeDateAnswer answer = step(calendar.get(), stepKind, *asked, n.at(row));
+    answers[row] = answer.day ? answer.day->dayNumber() : kNaT;
+    verdict.note(answer.standing, row);
   });
   return verdict.with(out);
 }
@@ -95,8 +91,9 @@ py::tuple countTradeDates(const py::array& firsts, const py::array& lasts, std::
   StandingVerdict verdict;
   CallCalendar calendar;
   answerRows(rows, [&](std::size_t row) {
-    if (!isCalendarDay(first.at(row)) || !isCalendarDay(last.at(row))) return verdict.refuse(row);
-    const TradeCountAnswer answer = calendar.get().countDays(calendarDay(first.at(row)), calendarDay(last.at(row)));
+    const std::optional<CalendarDay> from = calendarDay(first.at(row)), to = calendarDay(last.at(row));
+    if (!from || !to) return verdict.refuse(row);
+    const TradeCountAnswer answer = calendar.get().count(*from, *to);
     answers[row] = answer.count;
     verdict.note(answer.standing, row);
   });
@@ -105,23 +102,23 @@ py::tuple countTradeDates(const py::array& firsts, const py::array& lasts, std::
 
 // The dates of [first, last] that `pick` lists, as day numbers; the verdict
 // is that of the two ends (every day between lies between their standings).
-template <std::vector<int> (TradeCalendar::*Pick)(int, int) const>
+template <std::vector<CalendarDay> (TradeCalendar::*Pick)(CalendarDay, CalendarDay) const>
 py::tuple datesBetween(std::int64_t first, std::int64_t last) {
-  std::vector<int> dates;
+  std::vector<CalendarDay> dates;
   StandingVerdict verdict;
   answerRows(1, [&](std::size_t) {
-    if (!isCalendarDay(first) || !isCalendarDay(last)) return verdict.refuse(0);
+    const std::optional<CalendarDay> from = calendarDay(first), to = calendarDay(last);
+    if (!from || !to) return verdict.refuse(0);
     const TradeCalendarPin calendar = CSingletonT<SCalcOverdue>::instance()->readTradeCalendar();
-    const int from = ymdFromDays(first), to = ymdFromDays(last);
-    if (from <= to) {
-      verdict.note(calendar->standing(from), 0);
-      verdict.note(calendar->standing(to), 0);
+    if (*from <= *to) {
+      verdict.note(calendar->standing(*from), 0);
+      verdict.note(calendar->standing(*to), 0);
     }
-    dates = ((*calendar).*Pick)(from, to);
+    dates = ((*calendar).*Pick)(*from, *to);
   });
   auto out = newColumn<std::int64_t>(dates.size());
   std::int64_t* days = out.mutable_data();
-  for (std::size_t i = 0; i < dates.size(); ++i) days[i] = daysFromYmd(dates[i]);
+  for (std::size_t i = 0; i < dates.size(); ++i) days[i] = dates[i].dayNumber();
   return verdict.with(out);
 }
 
@@ -138,7 +135,7 @@ py::str closureText(const std::string& text) {
 // (empty when none explains it) and the day's standing name.
 py::tuple closures(std::int64_t first, std::int64_t last) {
   struct ClosedDay {
-    int date;
+    CalendarDay date;
     std::string reason;
     std::string notice;
     const char* standing;
@@ -146,14 +143,14 @@ py::tuple closures(std::int64_t first, std::int64_t last) {
   std::vector<ClosedDay> closed;
   StandingVerdict verdict;
   answerRows(1, [&](std::size_t) {
-    if (!isCalendarDay(first) || !isCalendarDay(last)) return verdict.refuse(0);
+    const std::optional<CalendarDay> from = calendarDay(first), to = calendarDay(last);
+    if (!from || !to) return verdict.refuse(0);
     const TradeCalendarPin calendar = CSingletonT<SCalcOverdue>::instance()->readTradeCalendar();
-    const int from = ymdFromDays(first), to = ymdFromDays(last);
-    if (from <= to) {
-      verdict.note(calendar->standing(from), 0);
-      verdict.note(calendar->standing(to), 0);
+    if (*from <= *to) {
+      verdict.note(calendar->standing(*from), 0);
+      verdict.note(calendar->standing(*to), 0);
     }
-    for (const int date : calendar->holidays(from, to)) {
+    for (const CalendarDay date : calendar->holidays(*from, *to)) {
       const TradeCalendar::Closure* closure = calendar->closureOn(date);
       closed.push_back({date, closure != nullptr ? closure->reason : std::string(),
                         closure != nullptr ? closure->notice : std::string(),
@@ -164,7 +161,7 @@ py::tuple closures(std::int64_t first, std::int64_t last) {
   std::int64_t* days = out.mutable_data();
   py::list reasons, notices, standings;
   for (std::size_t i = 0; i < closed.size(); ++i) {
-    days[i] = daysFromYmd(closed[i].date);
+    days[i] = closed[i].date.dayNumber();
     reasons.append(closureText(closed[i].reason));
     notices.append(closureText(closed[i].notice));
     standings.append(closed[i].standing);
@@ -174,16 +171,16 @@ py::tuple closures(std::int64_t first, std::int64_t last) {
 
 // {"official": (first, last), "provisional": (first, last) or None} as YYYYMMDD.
 py::dict calendarSpans() {
-  TradeCalendar::Span official{0, 0}, provisional{0, 0};
+  std::optional<TradeCalendar::Span> official, provisional;
   answerRows(1, [&](std::size_t) {
     const TradeCalendarPin calendar = CSingletonT<SCalcOverdue>::instance()->readTradeCalendar();
     official = calendar->officialSpan();
     provisional = calendar->provisionalSpan();
   });
   py::dict spans;
-  const auto pair = [](const TradeCalendar::Span& span) -> py::object {
-    if (span.first == 0) return py::none();
-    return py::make_tuple(span.first, span.last);
+  const auto pair = [](const std::optional<TradeCalendar::Span>& span) -> py::object {
+    if (!span) return py::none();
+    return py::make_tuple(span->first.ymd(), span->last.ymd());
   };
   spans["official"] = pair(official);
   spans["provisional"] = pair(provisional);

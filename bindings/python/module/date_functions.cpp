@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "columns.h"  // Python.h, which datetime.h needs first
 
 #include <datetime.h>
 
-#include "day_numbers.h"
 #include "row_calls.h"
 #include "ttservice/calendar_date.h"
 
@@ -33,23 +33,23 @@ std::string isoText(std::int64_t year, unsigned month, unsigned day) {
 
 std::int32_t ymdOfDayNumber(std::int64_t days, const char* argument) {
   if (days == kNaT) throw py::value_error(std::string(argument) + ": NaT is not a date");
-  if (days < kFirstDay || days > kLastDay) {
-    const CivilDate date = civilFromDays(days);
-    refuseDay(argument, isoText(date.year, date.month, date.day));
+  const std::optional<CalendarDay> day = CalendarDay::fromDayNumber(days);
+  if (!day) {
+    // A day beyond the range is named as numpy writes it.
+    static const py::object datetime64 = py::module_::import("numpy").attr("datetime64");
+    refuseDay(argument, py::str(datetime64(days, "D")).cast<std::string>());
   }
-  return ymdFromDays(days);
+  return day->ymd();
 }
 
 std::int32_t ymdOfText(PyObject* item, const char* argument) {
   Py_ssize_t size = 0;
   const char* text = PyUnicode_AsUTF8AndSize(item, &size);
   if (text == nullptr) throw py::error_already_set();
-  int date = 0;
   std::string error;
-  if (!parseDayText(std::string(text, static_cast<std::size_t>(size)), &date, &error)) {
-    throw py::value_error(std::string(argument) + ": " + error);
-  }
-  return date;
+  const std::optional<CalendarDay> day = parseDayText(std::string(text, static_cast<std::size_t>(size)), &error);
+  if (!day) throw py::value_error(std::string(argument) + ": " + error);
+  return day->ymd();
 }
 
 bool isNaT(PyObject* item) { return std::strcmp(Py_TYPE(item)->tp_name, "NaTType") == 0; }
@@ -58,8 +58,9 @@ std::int32_t ymdOfDate(PyObject* item, const char* argument) {
   if (isNaT(item)) throw py::value_error(std::string(argument) + ": NaT is not a date");
   const int year = PyDateTime_GET_YEAR(item);
   const unsigned month = PyDateTime_GET_MONTH(item), day = PyDateTime_GET_DAY(item);
-  if (year < 1400) refuseDay(argument, isoText(year, month, day));
-  return year * 10000 + static_cast<int>(month * 100 + day);
+  const std::optional<CalendarDay> date = CalendarDay::fromCivil(year, static_cast<int>(month), static_cast<int>(day));
+  if (!date) refuseDay(argument, isoText(year, month, day));
+  return date->ymd();
 }
 
 // A numpy.datetime64 scalar, in whatever unit, as days.
@@ -110,10 +111,10 @@ DateSpan spanOf(PyObject* item, const char* argument) {
   } else if (PyLong_Check(item) && !PyBool_Check(item)) {
     text = py::str(py::handle(item)).cast<std::string>();
   } else if (PyDate_Check(item)) {
-    const int date = ymdOfDate(item, argument);
+    const CalendarDay date = *CalendarDay::fromYmd(ymdOfDate(item, argument));
     return {date, date, DateSpanKind::kDay};
   } else if (isDatetime64(item)) {
-    const int date = ymdOfDatetime64(item, argument);
+    const CalendarDay date = *CalendarDay::fromYmd(ymdOfDatetime64(item, argument));
     return {date, date, DateSpanKind::kDay};
   } else {
     throw py::type_error(std::string(argument) +
@@ -121,10 +122,10 @@ DateSpan spanOf(PyObject* item, const char* argument) {
                          "'YYYYMMDD', 'YYYY-MM-DD', 'today', 2027, '2027', 202702, '2027-02'), not " +
                          Py_TYPE(item)->tp_name);
   }
-  DateSpan span{0, 0, DateSpanKind::kDay};
   std::string error;
-  if (!parseDateSpanText(text, &span, &error)) throw py::value_error(std::string(argument) + ": " + error);
-  return span;
+  const std::optional<DateSpan> span = parseDateSpanText(text, &error);
+  if (!span) throw py::value_error(std::string(argument) + ": " + error);
+  return *span;
 }
 
 // (first days, last days, whether each names one day), YYYYMMDD columns.
@@ -137,8 +138,8 @@ py::tuple parseDateSpans(const py::list& items, const char* argument) {
   std::size_t row = 0;
   for (const py::handle item : items) {
     const DateSpan span = spanOf(item.ptr(), argument);
-    firsts.mutable_data()[row] = span.first;
-    lasts.mutable_data()[row] = span.last;
+    firsts.mutable_data()[row] = span.first.ymd();
+    lasts.mutable_data()[row] = span.last.ymd();
     days.mutable_data()[row++] = span.kind == DateSpanKind::kDay;
   }
   return py::make_tuple(std::move(firsts), std::move(lasts), std::move(days));
@@ -153,17 +154,18 @@ py::array ymdOfDayNumbers(const py::array_t<std::int64_t, py::array::c_style>& d
   {
     py::gil_scoped_release release;
     for (std::size_t row = 0; row < rows && refused == rows; ++row) {
-      if (in[row] < kFirstDay || in[row] > kLastDay)
+      const std::optional<CalendarDay> day = CalendarDay::fromDayNumber(in[row]);
+      if (!day)
         refused = row;  // NaT too
       else
-        dates[row] = ymdFromDays(in[row]);
+        dates[row] = day->ymd();
     }
   }
   if (refused < rows) ymdOfDayNumber(in[refused], argument);  // raises, naming the day
   return std::move(out);
 }
 
-// YYYYMMDD to day numbers; 0 (no date) becomes NaT.
+// YYYYMMDD to day numbers; 0 (no date), or any other that names no day, becomes NaT.
 py::array dayNumbersOfYmd(const py::array_t<std::int32_t, py::array::c_style>& ymd) {
   const std::int32_t* in = ymd.data();
   const std::size_t rows = static_cast<std::size_t>(ymd.size());
@@ -171,7 +173,10 @@ py::array dayNumbersOfYmd(const py::array_t<std::int32_t, py::array::c_style>& y
   std::int64_t* days = out.mutable_data();
   {
     py::gil_scoped_release release;
-    for (std::size_t row = 0; row < rows; ++row) days[row] = in[row] == 0 ? kNaT : daysFromYmd(in[row]);
+    for (std::size_t row = 0; row < rows; ++row) {
+      const std::optional<CalendarDay> day = CalendarDay::fromYmd(in[row]);
+      days[row] = day ? day->dayNumber() : kNaT;
+    }
   }
   return std::move(out);
 }
@@ -195,7 +200,10 @@ void defineDateFunctions(py::module_& m) {
       [](const py::list& items, const std::string& argument) { return parseDateSpans(items, argument.c_str()); },
       "items"_a, "argument"_a);
   m.def("day_numbers_of_ymd", dayNumbersOfYmd, "ymd"_a);
-  m.def("today", todayDate);
+  m.def("today", [] {
+    const std::optional<CalendarDay> today = todayDate();
+    return today ? today->ymd() : 0;
+  });
 }
 
 }  // namespace python_module

@@ -51,8 +51,8 @@ class RowNames {
 // answer of 0 outside the calendar is either no repo or a count that would
 // need a day beyond 9999-12-31.)
 bool isRepo(const SCalcOverdue& calculator, const std::string& market, const std::string& code) {
-  const TradeCalendar::Span known = calculator.readTradeCalendar()->knownSpan();
-  return known.first != 0 && calculator.capOccupationDays(market, code, known.first).count > 0;
+  const std::optional<TradeCalendar::Span> known = calculator.readTradeCalendar()->knownSpan();
+  return known && calculator.capOccupationDays(market, code, known->first).count > 0;
 }
 
 std::string utf8(const std::string& gbk) {
@@ -147,9 +147,13 @@ py::tuple occupationDays(const py::list& markets, const py::list& codes, const p
   StandingVerdict verdict;
   answerRows(rows, [&, calculator = static_cast<SCalcOverdue*>(nullptr)](std::size_t row) mutable {
     if (!calculator) calculator = CSingletonT<SCalcOverdue>::instance();
-    const TradeCountAnswer answer = calculator->capOccupationDays(market.at(row), code.at(row), date.at(row));
+    const std::optional<CalendarDay> day = CalendarDay::fromYmd(date.at(row));
+    if (!day) {
+      answers[row] = 0;
+      return verdict.refuse(row);
+    }
+    const TradeCountAnswer answer = calculator->capOccupationDays(market.at(row), code.at(row), *day);
     answers[row] = answer.count;
-    if (answer.standing == DayStanding::kInvalidDate) return verdict.refuse(row);
     const bool restsOnDays = answer.count > 0 || (answer.standing == DayStanding::kOutside &&
                                                   isRepo(*calculator, market.at(row), code.at(row)));
     if (restsOnDays) verdict.note(answer.standing, row);

@@ -38,13 +38,14 @@ std::string pathIn(const std::string& folder, const std::string& given, const ch
 // The trade date to set, YYYYMMDD: the given one, or today.
 TTError tradeDateOf(const std::string& text, std::string* date) {
   if (text.empty()) {
-    *date = formatDate(todayDate());
+    const std::optional<CalendarDay> today = todayDate();
+    *date = today ? formatDate(*today) : std::string();
     return TTError();
   }
-  int parsed = 0;
   std::string error;
-  if (!parseDateText(text, &parsed, &error)) return TTError(load_data_folder::kBadTradeDate, "trade date: " + error);
-  *date = formatDate(parsed);
+  const std::optional<CalendarDay> parsed = parseDateText(text, &error);
+  if (!parsed) return TTError(load_data_folder::kBadTradeDate, "trade date: " + error);
+  *date = formatDate(*parsed);
   return TTError();
 }
 
@@ -65,11 +66,10 @@ std::string closuresOf(const DataFolder& data, const std::string& calendar) {
 
 // The first and last trade date of the calendar, YYYY-MM-DD.
 void calendarRange(const TradeCalendar& calendar, LoadedDataFolder& loaded) {
-  const TradeCalendar::Span known = calendar.knownSpan();
-  if (known.first == 0 || calendar.count(known.first, known.last).count == 0) return;
-  loaded.calendarFirstDate = formatIsoDate(calendar.advance(known.first, 0).date);
-  const int last = calendar.isTradeDate(known.last).value ? known.last : calendar.previousTradeDate(known.last).date;
-  loaded.calendarLastDate = formatIsoDate(last);
+  const std::optional<TradeCalendar::Span> known = calendar.knownSpan();
+  if (!known || calendar.count(known->first, known->last).count == 0) return;
+  loaded.calendarFirstDate = calendar.roll(known->first, TradeCalendar::Roll::kForward).day->iso();
+  loaded.calendarLastDate = calendar.roll(known->last, TradeCalendar::Roll::kBackward).day->iso();
 }
 
 // Reads every file aside; nothing changes. The registry rules go to `registry`.
@@ -91,7 +91,7 @@ TTError readFolder(const DataFolder& data, LoadedDataFolder& result, StockTypeCe
   result.closures = closuresOf(data, result.calendar);
   error = TradeCalendar::load(result.calendar, provisional, result.closures, result.tradeCalendar);
   if (!error.isSuccess()) return error;
-  if (result.tradeCalendar->provisionalSpan().first != 0) result.provisionalCalendar = provisional;
+  if (result.tradeCalendar->provisionalSpan()) result.provisionalCalendar = provisional;
   calendarRange(*result.tradeCalendar, result);
   result.dataCenter->setTradeCalendar(result.tradeCalendar);
   return registry.load(result.registry);
@@ -134,7 +134,7 @@ std::string loadedFrom(const DataProvenance& provenance) {
 std::string hostRegistered() {
   if (TraderCenter::instance()->getDataCenter()) return "a data centre";
   if (!CSingletonT<StockTypeCenter>::instance()->isEmpty()) return "stock-type registry rules";
-  if (CSingletonT<SCalcOverdue>::instance()->tradeCalendar()->knownSpan().first != 0) return "trade dates";
+  if (CSingletonT<SCalcOverdue>::instance()->tradeCalendar()->knownSpan()) return "trade dates";
   return std::string();
 }
 

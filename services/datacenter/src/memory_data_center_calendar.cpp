@@ -1,24 +1,23 @@
 // MemoryDataCenter's trade-date questions, answered from its TradeCalendar.
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "ttdatacenter/memory_data_center.h"
+#include "ttservice/calendar_date.h"
 
 namespace ttservice {
 namespace {
 
 bool isCalendarMarket(const std::string& market) { return market == "SH" || market == "SZ"; }
 
-// The YYYYMMDD of an eight-digit text naming a real date; 0 otherwise.
-int compactDate(const std::string& text) {
-  int date = 0;
-  if (text.size() != 8 || !parseDateText(text, &date, nullptr)) return 0;
-  return date;
+// The day of an eight-digit text naming a real date; none otherwise.
+std::optional<CalendarDay> compactDate(const std::string& text) {
+  if (text.size() != 8) return std::nullopt;
+  return parseDateText(text, nullptr);
 }
 
-std::string dateText(const TradeDateAnswer& answer) {
-  return answer.date == 0 ? std::string() : formatDate(answer.date);
-}
+std::string dateText(const TradeDateAnswer& answer) { return answer.day ? formatDate(*answer.day) : std::string(); }
 
 }  // namespace
 
@@ -31,25 +30,25 @@ boost::shared_ptr<const TradeCalendar> MemoryDataCenter::tradeCalendar() const {
 std::string MemoryDataCenter::getPrevTradeDate(std::string date) {
   const auto contents = contents_.read();  // pinned: no lock, no count
   const TradeCalendar* const calendar = contents->calendar.get();
-  const int day = compactDate(date);
-  if (!calendar || day == 0) return std::string();
-  return dateText(calendar->previousTradeDate(day));
+  const std::optional<CalendarDay> day = compactDate(date);
+  if (!calendar || !day) return std::string();
+  return dateText(calendar->previousTradeDate(*day));
 }
 
 std::string MemoryDataCenter::getNextTradeDate(std::string date) {
   const auto contents = contents_.read();  // pinned: no lock, no count
   const TradeCalendar* const calendar = contents->calendar.get();
-  const int day = compactDate(date);
-  if (!calendar || day == 0) return std::string();
-  return dateText(calendar->nextTradeDate(day));
+  const std::optional<CalendarDay> day = compactDate(date);
+  if (!calendar || !day) return std::string();
+  return dateText(calendar->nextTradeDate(*day));
 }
 
 bool MemoryDataCenter::isTradeDate(std::string market, std::string date) {
   if (!isCalendarMarket(market)) return false;
   const auto contents = contents_.read();  // pinned: no lock, no count
   const TradeCalendar* const calendar = contents->calendar.get();
-  const int day = compactDate(date);
-  return calendar && day != 0 && calendar->isTradeDate(day).value;
+  const std::optional<CalendarDay> day = compactDate(date);
+  return calendar && day && calendar->isTradeDate(*day).value;
 }
 
 IDataCenter::TextList MemoryDataCenter::getTradeDates(std::string market) {
@@ -57,11 +56,11 @@ IDataCenter::TextList MemoryDataCenter::getTradeDates(std::string market) {
   if (!isCalendarMarket(market)) return dates;
   const auto contents = contents_.read();
   const TradeCalendar* const calendar = contents->calendar.get();
-  if (!calendar || calendar->knownSpan().first == 0) return dates;
-  const TradeCalendar::Span known = calendar->knownSpan();
-  const std::vector<int> days = calendar->tradeDates(known.first, known.last);
+  const std::optional<TradeCalendar::Span> known = calendar ? calendar->knownSpan() : std::nullopt;
+  if (!known) return dates;
+  const std::vector<CalendarDay> days = calendar->tradeDates(known->first, known->last);
   dates.reserve(days.size());
-  for (const int day : days) dates.push_back(formatDate(day));
+  for (const CalendarDay day : days) dates.push_back(formatDate(day));
   return dates;
 }
 

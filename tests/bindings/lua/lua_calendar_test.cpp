@@ -14,6 +14,8 @@
 #include <boost/shared_ptr.hpp>
 #include <gtest/gtest.h>
 
+#include "calendar_days.h"
+
 #include "local_noon.h"
 #include "lua/module/rules_module.h"
 #include "ttdatacenter/data_folder.h"
@@ -24,6 +26,8 @@
 
 namespace ttservice {
 namespace {
+
+using namespace test_days;  // NOLINT(google-build-using-namespace): the tables' days
 
 const char kSpans[] = "(official 19901219 to 20261231, provisional 20270101 to 20271231)";
 
@@ -46,8 +50,8 @@ std::vector<int> sweepDates() {
 
 // The three forms of a date argument: "YYYYMMDD", "YYYY-MM-DD" and a number.
 std::string written(int date, int form) {
-  if (form == 0) return "'" + formatDate(date) + "'";
-  if (form == 1) return "'" + formatIsoDate(date) + "'";
+  if (form == 0) return "'" + formatDate(day(date)) + "'";
+  if (form == 1) return "'" + formatIsoDate(day(date)) + "'";
   return std::to_string(date);
 }
 
@@ -60,11 +64,14 @@ std::string expected(const std::string& value, DayStanding standing) {
   return "nil";
 }
 
-std::string joined(const std::vector<int>& dates) {
+std::string joined(const std::vector<CalendarDay>& dates) {
   std::string text;
-  for (const int date : dates) text += (text.empty() ? "" : ",") + formatDate(date);
+  for (const CalendarDay date : dates) text += (text.empty() ? "" : ",") + formatDate(date);
   return text;
 }
+
+// The YYYYMMDD of an answer; empty for none.
+std::string dateText(const TradeDateAnswer& answer) { return answer.day ? formatDate(*answer.day) : std::string(); }
 
 // The bundled data loaded, both calendars, and the module open as `tt`.
 class LuaCalendarTest : public ::testing::Test {
@@ -79,7 +86,7 @@ class LuaCalendarTest : public ::testing::Test {
 
   void SetUp() override {
     calendar = CSingletonT<SCalcOverdue>::instance()->tradeCalendar();
-    ASSERT_EQ(calendar->provisionalSpan().last, 20271231);
+    ASSERT_EQ(calendar->provisionalSpan()->last, day(20271231));
     L = luaL_newstate();
     luaL_openlibs(L);
     preloadRulesModule(L);
@@ -122,45 +129,44 @@ TEST_F(LuaCalendarTest, SingleDatesAnswerAsTheCxxCalendar) {
   const struct {
     const char* name;
     std::vector<int> ns;
-    std::function<TradeDateAnswer(const TradeCalendar&, int, int)> cxx;
+    std::function<TradeDateAnswer(const TradeCalendar&, CalendarDay, int)> cxx;
   } steps[] = {
       {"nextTradeDate",
        {1, 2, 10, 300, 20000},
-       [](const TradeCalendar& c, int d, int n) { return c.nextTradeDate(d, n); }},
+       [](const TradeCalendar& c, CalendarDay d, int n) { return c.nextTradeDate(d, n); }},
       {"previousTradeDate",
        {1, 2, 10, 300, 20000},
-       [](const TradeCalendar& c, int d, int n) { return c.previousTradeDate(d, n); }},
+       [](const TradeCalendar& c, CalendarDay d, int n) { return c.previousTradeDate(d, n); }},
       {"advanceTradeDate",
        {0, 1, -1, 5, -5, 300, -300, INT_MAX, INT_MIN},
-       [](const TradeCalendar& c, int d, int n) { return c.advance(d, n); }},
+       [](const TradeCalendar& c, CalendarDay d, int n) { return c.advance(d, n); }},
   };
   int form = 0;
   for (const int date : sweepDates()) {
-    const TradeFlagAnswer flag = calendar->isTradeDate(date);
+    const TradeFlagAnswer flag = calendar->isTradeDate(day(date));
     for (int f = 0; f < 3; ++f) {
       EXPECT_EQ(answer("isTradeDate(" + written(date, f) + ")"), expected(flag.value ? "true" : "false", flag.standing))
           << date;
     }
     for (const auto& s : steps) {
       for (const int n : s.ns) {
-        const TradeDateAnswer cxx = s.cxx(*calendar, date, n);
+        const TradeDateAnswer cxx = s.cxx(*calendar, day(date), n);
         EXPECT_EQ(answer(std::string(s.name) + "(" + written(date, form++ % 3) + ", " + std::to_string(n) + ")"),
-                  expected(formatDate(cxx.date), cxx.date == 0 ? DayStanding::kOutside : cxx.standing))
+                  expected(dateText(cxx), cxx.standing))
             << s.name << " " << date << " " << n;
       }
     }
     for (const TradeCalendar::Roll roll : {TradeCalendar::Roll::kForward, TradeCalendar::Roll::kBackward}) {
-      const TradeDateAnswer cxx = calendar->roll(date, roll);
+      const TradeDateAnswer cxx = calendar->roll(day(date), roll);
       const std::string direction = roll == TradeCalendar::Roll::kForward ? "'next'" : "'previous'";
       EXPECT_EQ(answer("rollTradeDate(" + written(date, form++ % 3) + ", " + direction + ")"),
-                expected(formatDate(cxx.date), cxx.date == 0 ? DayStanding::kOutside : cxx.standing))
+                expected(dateText(cxx), cxx.standing))
           << "rollTradeDate " << date << " " << direction;
     }
-    const TradeDateAnswer next = calendar->nextTradeDate(date);
-    const TradeDateAnswer previous = calendar->previousTradeDate(date);
-    EXPECT_EQ(answer("nextTradeDate(" + written(date, 0) + ")"), expected(formatDate(next.date), next.standing));
-    EXPECT_EQ(answer("previousTradeDate(" + written(date, 1) + ")"),
-              expected(formatDate(previous.date), previous.standing));
+    const TradeDateAnswer next = calendar->nextTradeDate(day(date));
+    const TradeDateAnswer previous = calendar->previousTradeDate(day(date));
+    EXPECT_EQ(answer("nextTradeDate(" + written(date, 0) + ")"), expected(dateText(next), next.standing));
+    EXPECT_EQ(answer("previousTradeDate(" + written(date, 1) + ")"), expected(dateText(previous), previous.standing));
   }
 }
 
@@ -172,10 +178,12 @@ TEST_F(LuaCalendarTest, RangesAnswerAsTheCxxCalendar) {
     for (const int to : ends) {
       const std::string args = "(" + written(from, form % 3) + ", " + written(to, (form + 1) % 3) + ")";
       ++form;
-      const TradeCountAnswer count = calendar->count(from, to);
+      const TradeCountAnswer count = calendar->count(day(from), day(to));
       EXPECT_EQ(answer("countTradeDates" + args), expected(std::to_string(count.count), count.standing)) << args;
-      EXPECT_EQ(answer("tradeDates" + args), expected(joined(calendar->tradeDates(from, to)), count.standing)) << args;
-      EXPECT_EQ(answer("holidays" + args), expected(joined(calendar->holidays(from, to)), count.standing)) << args;
+      EXPECT_EQ(answer("tradeDates" + args), expected(joined(calendar->tradeDates(day(from), day(to))), count.standing))
+          << args;
+      EXPECT_EQ(answer("holidays" + args), expected(joined(calendar->holidays(day(from), day(to))), count.standing))
+          << args;
     }
   }
 }
@@ -228,8 +236,7 @@ TEST_F(LuaCalendarTest, DatesThatAreNoDatesRaiseAnErrorNamingThem) {
   };
   for (const auto& [call, text] : cases) {
     std::string message;
-    int unused = 0;
-    ASSERT_FALSE(parseDateText(text, &unused, &message)) << text;
+    ASSERT_FALSE(parseDateText(text, &message)) << text;
     const std::string name(call, std::string(call).find('('));
     const std::string raised = run(call);  // "error: WHERE: NAME: MESSAGE"
     const std::string tail = ": " + name + ": " + message;
@@ -247,8 +254,9 @@ TEST_F(LuaCalendarTest, OccupationDaysSayWhenTheyRestOnProvisionalDays) {
   const int dates[] = {20240927, 20240928, 20261224, 20261231, 20270929, 20271230, 20271231, 20280103};
   for (const std::string code : {"204001", "204007", "600000"}) {
     for (const int date : dates) {
-      const TradeCountAnswer cxx = calculator->capOccupationDays("SH", code, date);
-      const std::string count = std::to_string(calculator->getCapOccupationDaysBycode("SH", code, formatDate(date)));
+      const TradeCountAnswer cxx = calculator->capOccupationDays("SH", code, day(date));
+      const std::string count =
+          std::to_string(calculator->getCapOccupationDaysBycode("SH", code, formatDate(day(date))));
       const std::string want = cxx.standing == DayStanding::kProvisional ? count + "\tprovisional" : count;
       for (int form = 0; form < 3; ++form) {
         EXPECT_EQ(run("getCapOccupationDaysBycode('SH', '" + code + "', " + written(date, form) + ")"), want)

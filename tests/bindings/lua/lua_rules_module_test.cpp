@@ -287,8 +287,7 @@ TEST_F(RulesModuleTest, OccupationDaysAnswerAsTheCxxFunctionForEveryDateForm) {
   EXPECT_EQ(call("getCapOccupationDaysBycode", {Arg::of("SH"), Arg::of("204001"), Arg::of(20240927)}), "8");
   for (const char* date : {"2024", "20240230", "2024x927", "20241301", "2024-9-26", "2024/09/26", " 20240926"}) {
     std::string expected;
-    int unused = 0;
-    ASSERT_FALSE(parseDateText(date, &unused, &expected)) << date;
+    ASSERT_FALSE(parseDateText(date, &expected)) << date;
     EXPECT_NE(expected.find(date), std::string::npos) << expected;
     EXPECT_EQ(call("getCapOccupationDaysBycode", {Arg::of("SH"), Arg::of("204001"), Arg::of(date)}),
               "error: getCapOccupationDaysBycode: " + expected);

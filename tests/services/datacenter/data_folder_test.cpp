@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar_days.h"
+
 #include "ttservice/calc_overdue.h"
 #include "ttservice/trader_center.h"
 #include "ttutils/singleton.h"
@@ -16,6 +18,8 @@
 
 namespace ttservice {
 namespace {
+
+using namespace test_days;  // NOLINT(google-build-using-namespace): the tables' days
 
 namespace fs = std::filesystem;
 
@@ -114,7 +118,7 @@ TEST_F(DataFolderTest, OneCalendarWithTheProvisionalFileBesideItGoesToBoth) {
   EXPECT_EQ(calculator->tradeCalendar(), loaded.tradeCalendar);
   EXPECT_EQ(loaded.dataCenter->tradeCalendar(), loaded.tradeCalendar);
   EXPECT_EQ(repoDays(), 1);
-  EXPECT_EQ(calculator->capOccupationDays("SH", "204001", 20240208).standing, DayStanding::kProvisional);
+  EXPECT_EQ(calculator->capOccupationDays("SH", "204001", day(20240208)).standing, DayStanding::kProvisional);
   EXPECT_EQ(loaded.dataCenter->getNextTradeDate("20240208"), "20240219");
 
   write("calendar_provisional.txt", "# provisional: 2024-02-11 to 2024-02-20\n");
@@ -134,8 +138,9 @@ TEST_F(DataFolderTest, TheClosuresBesideTheCalendarGoWithIt) {
   TTError error = loadDataFolder(data, &loaded);
   ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
   EXPECT_EQ(loaded.closures, closures);
-  ASSERT_NE(loaded.tradeCalendar->closureOn(20240212), nullptr);
-  EXPECT_EQ(CSingletonT<SCalcOverdue>::instance()->tradeCalendar()->closureOn(20240212)->reason, "Spring Festival");
+  ASSERT_NE(loaded.tradeCalendar->closureOn(day(20240212)), nullptr);
+  EXPECT_EQ(CSingletonT<SCalcOverdue>::instance()->tradeCalendar()->closureOn(day(20240212))->reason,
+            "Spring Festival");
 
   // A table that closes a trade date is refused, and the calendar in use stays.
   write("closures.csv", "first,last,standing,reason,notice\n2024-02-08,2024-02-08,official,Wrong,the notice\n");
@@ -150,7 +155,7 @@ TEST_F(DataFolderTest, TheClosuresBesideTheCalendarGoWithIt) {
   data.closures.clear();
   ASSERT_TRUE(loadDataFolder(data, &loaded).isSuccess());
   EXPECT_EQ(loaded.closures, "") << "none beside the calendar: none read";
-  EXPECT_EQ(loaded.tradeCalendar->closureOn(20240212), nullptr);
+  EXPECT_EQ(loaded.tradeCalendar->closureOn(day(20240212)), nullptr);
 }
 
 TEST_F(DataFolderTest, ABadFileLoadsNothingAndNamesItsLine) {

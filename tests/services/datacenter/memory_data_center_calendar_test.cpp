@@ -5,15 +5,19 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
+#include "calendar_days.h"
+
 #include "ttdatacenter/memory_data_center.h"
 
 namespace ttservice {
 namespace {
 
+using namespace test_days;  // NOLINT(google-build-using-namespace): the tables' days
+
 // December 2026 official with Christmas closed, January 2027 provisional with New Year closed.
 boost::shared_ptr<const TradeCalendar> yearEnd() {
-  return TradeCalendar::build({20261223, 20261224, 20261228, 20261231}, {20261223, 20261231}, {20270104, 20270105},
-                              {20270101, 20270105});
+  return TradeCalendar::build(days({20261223, 20261224, 20261228, 20261231}), span(20261223, 20261231),
+                              days({20270104, 20270105}), span(20270101, 20270105));
 }
 
 TEST(MemoryDataCenterCalendarTest, AnswersTheExchangesFromTheCalendar) {

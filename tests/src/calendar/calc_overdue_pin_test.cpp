@@ -6,6 +6,7 @@
 
 #include <boost/weak_ptr.hpp>
 
+#include "calendar_days.h"
 #include "calendar_fixture.h"
 #include "ttservice/trade_calendar.h"
 #include "ttservice/trade_calendar_pin.h"
@@ -13,10 +14,12 @@
 namespace ttservice {
 namespace {
 
+using namespace test_days;  // NOLINT(google-build-using-namespace): the tables' days
+
 // Friday 5 January 2024 a holiday: a 1-day repo traded on Thursday 4th counts
 // 1 day over it, 3 by the weekday rule.
 boost::shared_ptr<const TradeCalendar> withHoliday() {
-  return TradeCalendar::build({20240104, 20240108, 20240109}, {20240104, 20240109});
+  return TradeCalendar::build(days({20240104, 20240108, 20240109}), span(20240104, 20240109));
 }
 
 // The two threads take turns: each waits for the stage the other sets.
@@ -34,16 +37,16 @@ TEST_F(CalcOverdueTest, APinnedCalendarOutlivesReplacementsUntilThePinGoes) {
     {
       std::optional<TradeCalendarPin> pin;
       pin.emplace(calc().readTradeCalendar());  // moved in, as a holder would keep it
-      expect(!(*pin)->isTradeDate(20240105).value);
+      expect(!(*pin)->isTradeDate(day(20240105)).value);
       stage.store(1);
       waitFor(stage, 2);  // replaced, many times
-      expect(!(*pin)->isTradeDate(20240105).value);
-      expect((*pin)->knownSpan().first == 20240104);
-      expect(calc().capOccupationDays("SH", kRepo1Day, 20240104).count == 1);  // this thread's reads keep it
+      expect(!(*pin)->isTradeDate(day(20240105)).value);
+      expect((*pin)->knownSpan()->first == day(20240104));
+      expect(calc().capOccupationDays("SH", kRepo1Day, day(20240104)).count == 1);  // this thread's reads keep it
       stage.store(3);
       waitFor(stage, 4);  // the main thread has seen it alive
     }
-    expect(calc().capOccupationDays("SH", kRepo1Day, 20240104).count == 3);  // the last calendar, after the pin
+    expect(calc().capOccupationDays("SH", kRepo1Day, day(20240104)).count == 3);  // the last calendar, after the pin
     stage.store(5);
     waitFor(stage, 6);
   });

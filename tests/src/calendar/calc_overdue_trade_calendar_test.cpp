@@ -10,24 +10,28 @@
 
 #include <boost/weak_ptr.hpp>
 
+#include "calendar_days.h"
 #include "calendar_fixture.h"
 #include "local_noon.h"
+#include "ttservice/calendar_date.h"
 #include "ttservice/trade_calendar.h"
 #include "ttutils/clock.h"
 
 namespace ttservice {
 namespace {
 
+using namespace test_days;  // NOLINT(google-build-using-namespace): the tables' days
+
 // December 2026 official (Christmas a holiday), January 2027 provisional (New Year a holiday).
 boost::shared_ptr<const TradeCalendar> yearEndCalendar() {
-  return TradeCalendar::build({20261228, 20261229, 20261230, 20261231}, {20261228, 20261231},
-                              {20270104, 20270105, 20270106}, {20270101, 20270106});
+  return TradeCalendar::build(days({20261228, 20261229, 20261230, 20261231}), span(20261228, 20261231),
+                              days({20270104, 20270105, 20270106}), span(20270101, 20270106));
 }
 
 TEST_F(CalcOverdueTest, AHandedInCalendarReplacesTheOneInUse) {
   SCalcOverdue* const calculator = &calc();
   ASSERT_TRUE(calc().tradeCalendar());
-  EXPECT_EQ(calc().tradeCalendar()->knownSpan().first, 0) << "empty before anything is handed in";
+  EXPECT_FALSE(calc().tradeCalendar()->knownSpan()) << "empty before anything is handed in";
   EXPECT_EQ(daysOf(kRepo1Day, "20261231"), 3) << "weekday rule: settles Friday 1 January 2027, returns Monday";
 
   const auto calendar = yearEndCalendar();
@@ -39,7 +43,7 @@ TEST_F(CalcOverdueTest, AHandedInCalendarReplacesTheOneInUse) {
   EXPECT_EQ(calc().tradeCalendar(), calendar) << "initDateInfo loads nothing once a calendar was handed in";
 
   calc().setTradeCalendar(nullptr);
-  EXPECT_EQ(calc().tradeCalendar()->knownSpan().first, 0);
+  EXPECT_FALSE(calc().tradeCalendar()->knownSpan());
   EXPECT_EQ(daysOf(kRepo1Day, "20261231"), 3);
   EXPECT_EQ(&calc(), calculator) << "the object a host keeps stays the one in use";
 }
@@ -61,15 +65,14 @@ TEST_F(CalcOverdueTest, CapOccupationDaysTellsWhatTheCountRestsOn) {
       {kRepo1Day, 20261225, 1, DayStanding::kOutside},      // traded before the spans
       {kRepo7Day, 20261228, 7, DayStanding::kProvisional},  // settles 29th, expires 4 January, returns 5th
       {"600000", 20261228, 0, DayStanding::kOfficial},      // no repo
-      {kRepo1Day, 20260230, 0, DayStanding::kInvalidDate}, {"600000", 0, 0, DayStanding::kInvalidDate},
-      {kRepo1Day, 99991231, 0, DayStanding::kOutside},  // would settle after 9999-12-31
+      {kRepo1Day, 99991231, 0, DayStanding::kOutside},      // would settle after 9999-12-31
   };
   for (const auto& c : cases) {
-    const TradeCountAnswer answer = calc().capOccupationDays("SH", c.code, c.tradeDate);
+    const TradeCountAnswer answer = calc().capOccupationDays("SH", c.code, day(c.tradeDate));
     EXPECT_EQ(answer.count, c.days) << c.code << " " << c.tradeDate;
     EXPECT_STREQ(dayStandingName(answer.standing), dayStandingName(c.standing)) << c.code << " " << c.tradeDate;
-    if (c.standing != DayStanding::kInvalidDate && c.tradeDate != 99991231) {
-      EXPECT_EQ(daysOf(c.code, formatDate(c.tradeDate)), c.days) << "the text form agrees";
+    if (c.tradeDate != 99991231) {
+      EXPECT_EQ(daysOf(c.code, formatDate(day(c.tradeDate))), c.days) << "the text form agrees";
     }
   }
   EXPECT_THROW(daysOf(kRepo1Day, "99991231"), std::out_of_range);
@@ -80,7 +83,7 @@ TEST_F(CalcOverdueTest, TodayIsThePlatformClocksDay) {
   for (const int today : {20261231, 20261230, 20240927}) {
     utils::setFixedTime(static_cast<double>(localNoon(today)));
     for (const char* text : {"", "2026-12-31", "today"}) {
-      EXPECT_EQ(daysOf(kRepo1Day, text), daysOf(kRepo1Day, formatDate(today))) << today << " '" << text << "'";
+      EXPECT_EQ(daysOf(kRepo1Day, text), daysOf(kRepo1Day, formatDate(day(today)))) << today << " '" << text << "'";
     }
   }
   utils::setFixedTime(std::nullopt);
@@ -90,7 +93,9 @@ TEST_F(CalcOverdueTest, TodayIsThePlatformClocksDay) {
 // once every reader has asked again, however many replacements there were.
 TEST_F(CalcOverdueTest, ReplacementsArePickedUpWholeAndFreed) {
   // Thursday 4 January 2024: 3 days by the weekday rule; 1 when Friday 5th is a holiday.
-  const auto withHoliday = [] { return TradeCalendar::build({20240104, 20240108, 20240109}, {20240104, 20240109}); };
+  const auto withHoliday = [] {
+    return TradeCalendar::build(days({20240104, 20240108, 20240109}), span(20240104, 20240109));
+  };
   const int expected[] = {3, 1};
   std::atomic<bool> replacing{true};
   std::atomic<int> unexpected{0};

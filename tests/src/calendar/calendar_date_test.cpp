@@ -35,15 +35,13 @@ const ParseCase kParseCases[] = {
 
 TEST(CalendarDateTest, ParsesBothFormsOfRealDatesOnly) {
   for (const ParseCase& c : kParseCases) {
-    int date = -1;
     std::string error;
-    const bool parsed = parseDateText(c.text, &date, &error);
-    EXPECT_EQ(parsed, c.date != 0) << "'" << c.text << "'";
-    if (parsed) {
-      EXPECT_EQ(date, c.date) << c.text;
+    const std::optional<CalendarDay> date = parseDateText(c.text, &error);
+    EXPECT_EQ(date.has_value(), c.date != 0) << "'" << c.text << "'";
+    if (date) {
+      EXPECT_EQ(date->ymd(), c.date) << c.text;
       EXPECT_TRUE(error.empty()) << c.text;
     } else {
-      EXPECT_EQ(date, -1) << "a refused text leaves the date alone: " << c.text;
       EXPECT_FALSE(error.empty());
       if (c.text[0] != '\0') {
         EXPECT_NE(error.find(std::string("'") + c.text + "'"), std::string::npos) << "names the text: " << error;
@@ -53,8 +51,8 @@ TEST(CalendarDateTest, ParsesBothFormsOfRealDatesOnly) {
 }
 
 TEST(CalendarDateTest, NullOutputsAreAllowed) {
-  EXPECT_TRUE(parseDateText("20240102", nullptr, nullptr));
-  EXPECT_FALSE(parseDateText("x", nullptr, nullptr));
+  EXPECT_TRUE(parseDateText("20240102", nullptr));
+  EXPECT_FALSE(parseDateText("x", nullptr));
 }
 
 TEST(CalendarDateTest, FormatsZeroFilledDigits) {
@@ -66,25 +64,26 @@ TEST(CalendarDateTest, FormatsZeroFilledDigits) {
       {20240102, "20240102", "2024-01-02"},
       {14000101, "14000101", "1400-01-01"},
       {99991231, "99991231", "9999-12-31"},
-      {0, "00000000", "0000-00-00"},
-      {20241399, "20241399", "2024-13-99"},
-      {-1, "", ""},
-      {100000000, "", ""},
+      {10000229, "", ""},  // no day of the range: nothing to write
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(formatDate(c.date), c.compact) << c.date;
-    EXPECT_EQ(formatIsoDate(c.date), c.iso) << c.date;
+    const std::optional<CalendarDay> day = CalendarDay::fromYmd(c.date);
+    ASSERT_EQ(day.has_value(), c.compact[0] != '\0') << c.date;
+    if (!day) continue;
+    EXPECT_EQ(formatDate(*day), c.compact) << c.date;
+    EXPECT_EQ(formatIsoDate(*day), c.iso) << c.date;
   }
 }
 
 TEST(CalendarDateTest, TodayFollowsTheFixedClock) {
   for (int date : {20240615, 19700101, 19691231, 20271231, 16000229}) {
     utils::setFixedTime(static_cast<double>(localNoon(date)));
-    EXPECT_EQ(todayDate(), date);
+    EXPECT_EQ(todayDate()->ymd(), date);
   }
+  utils::setFixedTime(1e15);  // some 31 million years on
+  EXPECT_FALSE(todayDate());
   utils::setFixedTime(std::nullopt);
-  int parsed = 0;
-  EXPECT_TRUE(parseDateText(formatDate(todayDate()), &parsed, nullptr)) << "the real clock's today is a real date";
+  EXPECT_TRUE(todayDate()) << "the real clock's today is a real date";
 }
 
 }  // namespace

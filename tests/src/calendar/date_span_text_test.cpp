@@ -62,34 +62,29 @@ class DateSpanTextTest : public testing::Test {
 
 TEST_F(DateSpanTextTest, ReadsDaysMonthsAndYears) {
   for (const SpanCase& c : kSpanCases) {
-    DateSpan span{-1, -1, DateSpanKind::kDay};
     std::string error;
-    const bool read = parseDateSpanText(c.text, &span, &error);
-    EXPECT_EQ(read, c.first != 0) << c << ": " << error;
-    if (read) {
-      EXPECT_EQ(span.first, c.first) << c;
-      EXPECT_EQ(span.last, c.last) << c;
+    const std::optional<DateSpan> span = parseDateSpanText(c.text, &error);
+    EXPECT_EQ(span.has_value(), c.first != 0) << c << ": " << error;
+    if (span) {
+      EXPECT_EQ(span->first.ymd(), c.first) << c;
+      EXPECT_EQ(span->last.ymd(), c.last) << c;
       const DateSpanKind kind = std::string(c.text).size() == 4 ? DateSpanKind::kYear
                                 : c.first == c.last             ? DateSpanKind::kDay
                                                                 : DateSpanKind::kMonth;
-      EXPECT_EQ(span.kind, kind) << c;
+      EXPECT_EQ(span->kind, kind) << c;
     } else {
-      EXPECT_EQ(span.first, -1) << "a refused text leaves the span alone: " << c;
       EXPECT_EQ(error.rfind(c.message + ("'" + std::string(c.text) + "'"), 0), 0u) << c << ": " << error;
     }
   }
 }
 
 TEST_F(DateSpanTextTest, DaysAreDatesOrTodayButNoMonthOrYear) {
-  int date = 0;
-  EXPECT_TRUE(parseDayText("today", &date, nullptr));
-  EXPECT_EQ(date, 20270105);
-  EXPECT_TRUE(parseDayText("2027-02-05", &date, nullptr));
-  EXPECT_EQ(date, 20270205);
+  EXPECT_EQ(parseDayText("today", nullptr)->ymd(), 20270105);
+  EXPECT_EQ(parseDayText("2027-02-05", nullptr)->ymd(), 20270205);
   for (const char* text : {"2027", "202702", "2027-02", "tomorrow", ""}) {
     std::string error, dateError;
-    EXPECT_FALSE(parseDayText(text, &date, &error)) << text;
-    parseDateText(text, nullptr, &dateError);
+    EXPECT_FALSE(parseDayText(text, &error)) << text;
+    parseDateText(text, &dateError);
     EXPECT_EQ(error, dateError) << "a day keeps the date's message: " << text;
   }
 }
@@ -97,7 +92,7 @@ TEST_F(DateSpanTextTest, DaysAreDatesOrTodayButNoMonthOrYear) {
 TEST_F(DateSpanTextTest, TodayBeyondTheCalendarsYearsIsRefused) {
   utils::setFixedTime(1e15);  // some 31 million years on
   std::string error;
-  EXPECT_FALSE(parseDateSpanText("today", nullptr, &error));
+  EXPECT_FALSE(parseDateSpanText("today", &error));
   EXPECT_NE(error.find("today"), std::string::npos) << error;
 }
 

@@ -8,36 +8,42 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar_days.h"
 #include "ttservice/trade_calendar.h"
 
 namespace ttservice {
 namespace {
 
 using Span = TradeCalendar::Span;
+using test_days::day;
+using test_days::days;
+using test_days::span;
+using test_days::ymdOf;
+
+constexpr std::nullopt_t kNone = std::nullopt;
 
 TEST(TradeCalendarBuildTest, RefusesBadDatesAndSpansNamingThem) {
   const struct {
     std::vector<int> official;
-    Span officialSpan;
+    std::optional<Span> officialSpan;
     std::vector<int> provisional;
-    Span provisionalSpan;
+    std::optional<Span> provisionalSpan;
     const char* named;
   } cases[] = {
-      {{20240102, 20240102}, {20240101, 20240131}, {}, {0, 0}, "2024-01-02"},
-      {{20240230}, {20240101, 20240331}, {}, {0, 0}, "20240230"},
-      {{20240106}, {20240101, 20240131}, {}, {0, 0}, "2024-01-06"},
-      {{20240201}, {20240101, 20240131}, {}, {0, 0}, "2024-02-01"},
-      {{20240102}, {20240131, 20240101}, {}, {0, 0}, "2024-01-31 to 2024-01-01"},
-      {{20240102}, {20240101, 20240132}, {}, {0, 0}, "2024-01-32"},
-      {{20240102}, {0, 0}, {}, {0, 0}, "official"},
-      {{}, {20240101, 20240131}, {20240202}, {20240202, 20240229}, "2024-02-02 to 2024-02-29"},
-      {{}, {20240101, 20240131}, {20240130}, {20240201, 20240229}, "2024-01-30"},
-      {{}, {20240101, 20240131}, {20240202}, {0, 0}, "provisional"},
-      {{}, {0, 0}, {}, {20240201, 20240229}, "provisional"},
+      {{20240102, 20240102}, span(20240101, 20240131), {}, kNone, "2024-01-02"},
+      {{20240106}, span(20240101, 20240131), {}, kNone, "2024-01-06"},
+      {{20240201}, span(20240101, 20240131), {}, kNone, "2024-02-01"},
+      {{20240102}, span(20240131, 20240101), {}, kNone, "2024-01-31 to 2024-01-01"},
+      {{20240102}, kNone, {}, kNone, "official"},
+      {{}, span(20240101, 20240131), {20240202}, span(20240202, 20240229), "2024-02-02 to 2024-02-29"},
+      {{}, span(20240101, 20240131), {20240130}, span(20240201, 20240229), "2024-01-30"},
+      {{}, span(20240101, 20240131), {}, span(20240229, 20240201), "2024-02-29 to 2024-02-01"},
+      {{}, span(20240101, 20240131), {20240202}, kNone, "provisional"},
+      {{}, kNone, {}, span(20240201, 20240229), "provisional"},
   };
   for (const auto& c : cases) {
     try {
-      TradeCalendar::build(c.official, c.officialSpan, c.provisional, c.provisionalSpan);
+      TradeCalendar::build(days(c.official), c.officialSpan, days(c.provisional), c.provisionalSpan);
       ADD_FAILURE() << "accepted, expected a refusal naming " << c.named;
     } catch (const std::invalid_argument& e) {
       EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
@@ -45,52 +51,48 @@ TEST(TradeCalendarBuildTest, RefusesBadDatesAndSpansNamingThem) {
   }
 }
 
-TEST(TradeCalendarBuildTest, UnrealDatesAndFarStepsHaveNoAnswer) {
-  const auto calendar = TradeCalendar::build({20240102, 20240103}, {20240101, 20240105});
-  for (const int unreal : {0, -1, 20240230, 13991231, 100000101, INT_MIN}) {
-    EXPECT_EQ(calendar->standing(unreal), DayStanding::kInvalidDate) << unreal;
-    EXPECT_EQ(calendar->isTradeDate(unreal).standing, DayStanding::kInvalidDate);
-    EXPECT_EQ(calendar->advance(unreal, 1).date, 0);
-    EXPECT_EQ(calendar->advance(unreal, 1).standing, DayStanding::kInvalidDate);
-    EXPECT_EQ(calendar->count(unreal, 20240105).standing, DayStanding::kInvalidDate);
-    EXPECT_TRUE(calendar->tradeDates(20240101, unreal).empty());
-  }
+TEST(TradeCalendarBuildTest, FarStepsHaveNoAnswer) {
+  const auto calendar = TradeCalendar::build(days({20240102, 20240103}), span(20240101, 20240105));
+  const auto advance = [&](int date, int n) { return ymdOf(calendar->advance(day(date), n)); };
   // Before the span there is nothing to step back to; after it the weekdays run out at 9999-12-31.
-  EXPECT_EQ(calendar->advance(20240102, INT_MIN).date, 0);
-  EXPECT_EQ(calendar->advance(20240102, -2).date, 0);
-  EXPECT_EQ(calendar->advance(20240102, INT_MAX).date, 0);
-  EXPECT_EQ(calendar->advance(99991231, 1).date, 0);
-  EXPECT_EQ(calendar->advance(99991231, 0).date, 99991231) << "a Friday";
-  EXPECT_EQ(calendar->advance(99991231, -1).date, 99991230);
-  EXPECT_EQ(calendar->advance(20240102, 1000).date, 20271104);
-  EXPECT_EQ(calendar->advance(20271104, -1000).date, 20240102);
-  EXPECT_EQ(calendar->advance(20240102, 1000).standing, DayStanding::kOutside);
-  EXPECT_EQ(calendar->nextTradeDate(20240102, 0).date, 0);
-  EXPECT_EQ(calendar->count(14000101, 99991231).count, 2 + calendar->count(20240106, 99991231).count);
+  EXPECT_EQ(advance(20240102, INT_MIN), 0);
+  EXPECT_EQ(calendar->advance(day(20240102), INT_MIN).standing, DayStanding::kOutside) << "none is outside";
+  EXPECT_EQ(advance(20240102, -2), 0);
+  EXPECT_EQ(advance(20240102, INT_MAX), 0);
+  EXPECT_EQ(advance(99991231, 1), 0);
+  EXPECT_EQ(advance(99991231, 0), 99991231) << "a Friday";
+  EXPECT_EQ(advance(99991231, -1), 99991230);
+  EXPECT_EQ(advance(20240102, 1000), 20271104);
+  EXPECT_EQ(advance(20271104, -1000), 20240102);
+  EXPECT_EQ(calendar->advance(day(20240102), 1000).standing, DayStanding::kOutside);
+  EXPECT_EQ(ymdOf(calendar->nextTradeDate(day(20240102), 0)), 0);
+  EXPECT_EQ(calendar->count(CalendarDay::first(), CalendarDay::last()).count,
+            2 + calendar->count(day(20240106), CalendarDay::last()).count);
 }
 
 TEST(TradeCalendarBuildTest, SpansStandingsAndYears) {
-  const auto calendar =
-      TradeCalendar::build({20261230, 20261231}, {20261201, 20261231}, {20270104}, {20270101, 20270110}, "files");
-  EXPECT_EQ(calendar->officialSpan().first, 20261201);
-  EXPECT_EQ(calendar->provisionalSpan().last, 20270110);
-  EXPECT_EQ(calendar->knownSpan().first, 20261201);
-  EXPECT_EQ(calendar->knownSpan().last, 20270110);
+  const auto calendar = TradeCalendar::build(days({20261230, 20261231}), span(20261201, 20261231), days({20270104}),
+                                             span(20270101, 20270110), "files");
+  EXPECT_EQ(calendar->officialSpan()->first, day(20261201));
+  EXPECT_EQ(calendar->provisionalSpan()->last, day(20270110));
+  EXPECT_EQ(calendar->knownSpan()->first, day(20261201));
+  EXPECT_EQ(calendar->knownSpan()->last, day(20270110));
   EXPECT_EQ(calendar->source(), "files");
   EXPECT_EQ(calendar->yearCounts(), (std::vector<std::pair<int, int>>{{2026, 2}, {2027, 1}}));
-  EXPECT_EQ(calendar->nextTradeDate(20261231).date, 20270104);
-  EXPECT_EQ(calendar->nextTradeDate(20261231).standing, DayStanding::kProvisional);
-  EXPECT_EQ(calendar->nextTradeDate(20261230).standing, DayStanding::kOfficial);
-  EXPECT_EQ(calendar->nextTradeDate(20270104).standing, DayStanding::kOutside);
-  EXPECT_STREQ(dayStandingName(calendar->standing(20270110)), "provisional");
+  EXPECT_EQ(ymdOf(calendar->nextTradeDate(day(20261231))), 20270104);
+  EXPECT_EQ(calendar->nextTradeDate(day(20261231)).standing, DayStanding::kProvisional);
+  EXPECT_EQ(calendar->nextTradeDate(day(20261230)).standing, DayStanding::kOfficial);
+  EXPECT_EQ(calendar->nextTradeDate(day(20270104)).standing, DayStanding::kOutside);
+  EXPECT_STREQ(dayStandingName(calendar->standing(day(20270110))), "provisional");
   EXPECT_STREQ(dayStandingName(DayStanding::kInvalidDate), "invalid date");
 
   const auto none = TradeCalendar::empty();
-  EXPECT_EQ(none->knownSpan().first, 0);
+  EXPECT_FALSE(none->knownSpan());
+  EXPECT_FALSE(none->officialSpan());
   EXPECT_TRUE(none->yearCounts().empty());
-  EXPECT_TRUE(none->isTradeDate(20240102).value);
-  EXPECT_FALSE(none->isTradeDate(20240106).value);
-  EXPECT_TRUE(none->holidays(20240101, 20241231).empty());
+  EXPECT_TRUE(none->isTradeDate(day(20240102)).value);
+  EXPECT_FALSE(none->isTradeDate(day(20240106)).value);
+  EXPECT_TRUE(none->holidays(day(20240101), day(20241231)).empty());
 }
 
 class TradeCalendarLoadTest : public ::testing::Test {
@@ -111,17 +113,17 @@ TEST_F(TradeCalendarLoadTest, SpansFromTheirCommentsOrFromTheDates) {
   boost::shared_ptr<const TradeCalendar> calendar;
   TTError error = TradeCalendar::load(official, provisional, calendar);
   ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
-  EXPECT_EQ(calendar->officialSpan().first, 20261201);
-  EXPECT_EQ(calendar->provisionalSpan().last, 20270131);
-  EXPECT_EQ(calendar->count(20261201, 20270131).count, 3);
+  EXPECT_EQ(calendar->officialSpan()->first, day(20261201));
+  EXPECT_EQ(calendar->provisionalSpan()->last, day(20270131));
+  EXPECT_EQ(calendar->count(day(20261201), day(20270131)).count, 3);
   EXPECT_NE(calendar->source().find(provisional), std::string::npos);
 
   const std::string bare = writeFile("bare.txt", "2024-01-03\n2024-01-02\n");
   error = TradeCalendar::load(bare, writeFile("absent_dir_marker", "") + ".missing", calendar);
   ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
-  EXPECT_EQ(calendar->officialSpan().first, 20240102);
-  EXPECT_EQ(calendar->officialSpan().last, 20240103);
-  EXPECT_EQ(calendar->provisionalSpan().first, 0) << "a provisional file that does not exist is no error";
+  EXPECT_EQ(calendar->officialSpan()->first, day(20240102));
+  EXPECT_EQ(calendar->officialSpan()->last, day(20240103));
+  EXPECT_FALSE(calendar->provisionalSpan()) << "a provisional file that does not exist is no error";
   EXPECT_EQ(calendar->source(), bare);
 }
 
@@ -166,9 +168,9 @@ TEST(TradeCalendarBundledTest, LoadsTheBundledCalendar) {
   const TTError error =
       TradeCalendar::load(TTSERVICE_DATA_DIR "/calendar.txt", TTSERVICE_DATA_DIR "/calendar_provisional.txt", calendar);
   ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
-  EXPECT_EQ(calendar->standing(20240102), DayStanding::kOfficial);
-  EXPECT_FALSE(calendar->isTradeDate(20240209).value) << "the Spring Festival eve of 2024";
-  EXPECT_EQ(calendar->nextTradeDate(20240208).date, 20240219);
+  EXPECT_EQ(calendar->standing(day(20240102)), DayStanding::kOfficial);
+  EXPECT_FALSE(calendar->isTradeDate(day(20240209)).value) << "the Spring Festival eve of 2024";
+  EXPECT_EQ(ymdOf(calendar->nextTradeDate(day(20240208))), 20240219);
 }
 
 }  // namespace

@@ -7,54 +7,56 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar_days.h"
 #include "ttservice/trade_calendar.h"
 
 namespace ttservice {
 namespace {
 
 using Closure = TradeCalendar::Closure;
+using test_days::day;
+using test_days::days;
+using test_days::span;
+
+Closure closure(int first, int last, DayStanding standing, const std::string& reason, const std::string& notice) {
+  return {day(first), day(last), standing, reason, notice};
+}
 
 // February 2024, closed 9 and 12 to 16 February (the Spring Festival) and 26 February (a made-up closure).
-const std::vector<int> kFebruaryTradeDates = {20240201, 20240202, 20240205, 20240206, 20240207, 20240208, 20240219,
-                                              20240220, 20240221, 20240222, 20240223, 20240227, 20240228, 20240229};
-const TradeCalendar::Span kFebruary = {20240201, 20240229};
+const std::vector<int> kFebruaryDates = {20240201, 20240202, 20240205, 20240206, 20240207, 20240208, 20240219,
+                                         20240220, 20240221, 20240222, 20240223, 20240227, 20240228, 20240229};
+const std::vector<CalendarDay> kFebruaryTradeDates = days(kFebruaryDates);
+const TradeCalendar::Span kFebruary = span(20240201, 20240229);
 
 std::vector<Closure> februaryClosures() {
-  return {{20240209, 20240216, DayStanding::kOfficial, "Spring Festival", "notice A"},
-          {20240226, 20240226, DayStanding::kOfficial, "Snow", "notice B"}};
+  return {closure(20240209, 20240216, DayStanding::kOfficial, "Spring Festival", "notice A"),
+          closure(20240226, 20240226, DayStanding::kOfficial, "Snow", "notice B")};
 }
 
 TEST(TradeCalendarClosuresTest, LooksUpTheClosureOfADateAndOfARange) {
-  const auto calendar = TradeCalendar::build(kFebruaryTradeDates, kFebruary, {}, {0, 0}, "", februaryClosures());
+  const auto calendar = TradeCalendar::build(kFebruaryTradeDates, kFebruary, {}, std::nullopt, "", februaryClosures());
   const struct {
     int date;
     const char* reason;  // null: no closure
   } cases[] = {
-      {20240209, "Spring Festival"},
-      {20240211, "Spring Festival"},  // a weekend inside the closure
-      {20240216, "Spring Festival"},
-      {20240208, nullptr},
-      {20240217, nullptr},
-      {20240226, "Snow"},
+      {20240209, "Spring Festival"}, {20240211, "Spring Festival"},  // a weekend inside the closure
+      {20240216, "Spring Festival"}, {20240208, nullptr},           {20240217, nullptr}, {20240226, "Snow"},
       {20240227, nullptr},
-      {20240230, nullptr},  // no real date
-      {0, nullptr},
   };
   for (const auto& c : cases) {
-    const Closure* closure = calendar->closureOn(c.date);
+    const Closure* closure = calendar->closureOn(day(c.date));
     EXPECT_EQ(closure == nullptr ? std::string("none") : closure->reason, c.reason ? c.reason : "none") << c.date;
   }
   const auto reasons = [&](int from, int to) {
     std::string joined;
-    for (const Closure& closure : calendar->closures(from, to)) joined += closure.reason + ";";
+    for (const Closure& row : calendar->closures(day(from), day(to))) joined += row.reason + ";";
     return joined;
   };
   EXPECT_EQ(reasons(20240101, 20241231), "Spring Festival;Snow;");
   EXPECT_EQ(reasons(20240216, 20240226), "Spring Festival;Snow;") << "both ends overlap";
   EXPECT_EQ(reasons(20240217, 20240225), "");
   EXPECT_EQ(reasons(20240226, 20240209), "") << "a reversed range";
-  EXPECT_EQ(reasons(20240101, 20240230), "") << "an unreal end";
-  EXPECT_EQ(TradeCalendar::build(kFebruaryTradeDates, kFebruary)->closureOn(20240209), nullptr) << "no table";
+  EXPECT_EQ(TradeCalendar::build(kFebruaryTradeDates, kFebruary)->closureOn(day(20240209)), nullptr) << "no table";
 }
 
 TEST(TradeCalendarClosuresTest, RefusesClosuresThatDoNotFitNamingThem) {
@@ -62,29 +64,34 @@ TEST(TradeCalendarClosuresTest, RefusesClosuresThatDoNotFitNamingThem) {
     std::vector<Closure> closures;
     const char* message;
   } cases[] = {
-      {{{20240230, 20240230, DayStanding::kOfficial, "", ""}}, "first 20240230 is not a real date"},
-      {{{20240216, 20240209, DayStanding::kOfficial, "", ""}}, "first 2024-02-16 comes after last 2024-02-09"},
-      {{{20240209, 20240209, DayStanding::kOutside, "", ""}}, "standing 'outside' is neither official nor provisional"},
-      {{{20240212, 20240216, DayStanding::kOfficial, "", ""}, {20240209, 20240209, DayStanding::kOfficial, "", ""}},
+      {{closure(20240216, 20240209, DayStanding::kOfficial, "", "")}, "first 2024-02-16 comes after last 2024-02-09"},
+      {{closure(20240209, 20240209, DayStanding::kOutside, "", "")},
+       "standing 'outside' is neither official nor provisional"},
+      {{closure(20240212, 20240216, DayStanding::kOfficial, "", ""),
+        closure(20240209, 20240209, DayStanding::kOfficial, "", "")},
        "closure 2024-02-09 to 2024-02-09: overlaps or comes before the closure 2024-02-12 to 2024-02-16"},
-      {{{20240209, 20240214, DayStanding::kOfficial, "", ""}, {20240214, 20240216, DayStanding::kOfficial, "", ""}},
+      {{closure(20240209, 20240214, DayStanding::kOfficial, "", ""),
+        closure(20240214, 20240216, DayStanding::kOfficial, "", "")},
        "overlaps"},
-      {{{20240208, 20240209, DayStanding::kOfficial, "", ""}}, "2024-02-08 is a trade date of the calendar"},
-      {{{20240301, 20240301, DayStanding::kOfficial, "", ""}}, "reaches past 2024-02-29, the calendar's last day"},
+      {{closure(20240208, 20240209, DayStanding::kOfficial, "", "")}, "2024-02-08 is a trade date of the calendar"},
+      {{closure(20240301, 20240301, DayStanding::kOfficial, "", "")},
+       "reaches past 2024-02-29, the calendar's last day"},
   };
   for (const auto& c : cases) {
     try {
-      TradeCalendar::build(kFebruaryTradeDates, kFebruary, {}, {0, 0}, "", c.closures);
+      TradeCalendar::build(kFebruaryTradeDates, kFebruary, {}, std::nullopt, "", c.closures);
       ADD_FAILURE() << "accepted, expected: " << c.message;
     } catch (const std::invalid_argument& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
   // Before the calendar no day trades: a closure there contradicts nothing.
-  const std::vector<Closure> before = {{20240102, 20240102, DayStanding::kOfficial, "Before", ""}};
-  EXPECT_EQ(TradeCalendar::build(kFebruaryTradeDates, kFebruary, {}, {0, 0}, "", before)->closureOn(20240102)->reason,
+  const std::vector<Closure> before = {closure(20240102, 20240102, DayStanding::kOfficial, "Before", "")};
+  EXPECT_EQ(TradeCalendar::build(kFebruaryTradeDates, kFebruary, {}, std::nullopt, "", before)
+                ->closureOn(day(20240102))
+                ->reason,
             "Before");
-  EXPECT_THROW(TradeCalendar::build({}, {0, 0}, {}, {0, 0}, "", before), std::invalid_argument)
+  EXPECT_THROW(TradeCalendar::build({}, std::nullopt, {}, std::nullopt, "", before), std::invalid_argument)
       << "an empty calendar trades every weekday";
 }
 
@@ -99,7 +106,7 @@ class ClosuresFileTest : public ::testing::Test {
 
   std::string calendarFile() {
     std::string text = "# official: 2024-02-01 to 2024-02-29\n";
-    for (const int date : kFebruaryTradeDates) {
+    for (const int date : kFebruaryDates) {
       const std::string digits = std::to_string(date);
       text += digits.substr(0, 4) + "-" + digits.substr(4, 2) + "-" + digits.substr(6, 2) + "\n";
     }
@@ -117,13 +124,13 @@ TEST_F(ClosuresFileTest, ReadsQuotedFieldsAndABom) {
   boost::shared_ptr<const TradeCalendar> calendar;
   const TTError error = TradeCalendar::load(calendarFile(), "", closures, calendar);
   ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
-  const Closure* festival = calendar->closureOn(20240212);
+  const Closure* festival = calendar->closureOn(day(20240212));
   ASSERT_NE(festival, nullptr);
-  EXPECT_EQ(festival->first, 20240209);
-  EXPECT_EQ(festival->last, 20240216);
+  EXPECT_EQ(festival->first, day(20240209));
+  EXPECT_EQ(festival->last, day(20240216));
   EXPECT_EQ(festival->reason, "Spring Festival, its eve");
   EXPECT_EQ(festival->notice, "the \"2024\" notice");
-  EXPECT_EQ(calendar->closureOn(20240226)->reason, "");
+  EXPECT_EQ(calendar->closureOn(day(20240226))->reason, "");
   EXPECT_NE(calendar->source().find(closures), std::string::npos);
 }
 
@@ -177,14 +184,15 @@ TEST(TradeCalendarClosuresBundledTest, TheBundledTableExplainsTheClosedDays) {
       TradeCalendar::load(TTSERVICE_DATA_DIR "/calendar.txt", TTSERVICE_DATA_DIR "/calendar_provisional.txt",
                           TTSERVICE_DATA_DIR "/closures.csv", calendar);
   ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
-  EXPECT_EQ(calendar->closureOn(20240209)->reason, "Spring Festival and its eve");
-  const Closure* makeUp = calendar->closureOn(20270209);
+  EXPECT_EQ(calendar->closureOn(day(20240209))->reason, "Spring Festival and its eve");
+  const Closure* makeUp = calendar->closureOn(day(20270209));
   ASSERT_NE(makeUp, nullptr);
   EXPECT_EQ(makeUp->standing, DayStanding::kProvisional);
   EXPECT_EQ(makeUp->reason.rfind("Spring Festival: made up for 6 and 7 February", 0), 0u) << makeUp->reason;
   EXPECT_NE(makeUp->notice.find("Article 6"), std::string::npos) << makeUp->notice;
   // Every closed weekday since the first year with a row is explained.
-  for (const int date : calendar->holidays(19910101, 20271231)) EXPECT_NE(calendar->closureOn(date), nullptr) << date;
+  for (const CalendarDay date : calendar->holidays(day(19910101), day(20271231)))
+    EXPECT_NE(calendar->closureOn(date), nullptr) << date;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <boost/date_time/gregorian/gregorian.hpp>
 #include <gtest/gtest.h>
 
+#include "calendar_days.h"
 #include "ttservice/trade_calendar.h"
 
 namespace ttservice {
@@ -20,12 +21,34 @@ date toDay(int yyyymmdd) { return date(yyyymmdd / 10000, yyyymmdd / 100 % 100, y
 int toInt(const date& day) { return day.year() * 10000 + day.month() * 100 + day.day(); }
 bool isWeekday(const date& day) { return day.day_of_week() != 0 && day.day_of_week() != 6; }
 
+// YYYYMMDD ends; {0, 0} for no span.
+struct IntSpan {
+  int first;
+  int last;
+};
+
 struct CalendarCase {
   const char* name;
   std::vector<int> official;
-  TradeCalendar::Span officialSpan;
+  IntSpan officialSpan;
   std::vector<int> provisional;
-  TradeCalendar::Span provisionalSpan;
+  IntSpan provisionalSpan;
+};
+
+std::optional<TradeCalendar::Span> spanOf(IntSpan span) {
+  if (span.first == 0) return std::nullopt;
+  return test_days::span(span.first, span.last);
+}
+
+boost::shared_ptr<const TradeCalendar> buildCalendar(const CalendarCase& c) {
+  return TradeCalendar::build(test_days::days(c.official), spanOf(c.officialSpan), test_days::days(c.provisional),
+                              spanOf(c.provisionalSpan));
+}
+
+// An answer as YYYYMMDD, 0 for none.
+struct IntAnswer {
+  int date;
+  DayStanding standing;
 };
 
 // The calendar's rules, one day at a time.
@@ -59,7 +82,7 @@ class Reference {
     return result;
   }
 
-  TradeDateAnswer advance(const date& from, int n) const {
+  IntAnswer advance(const date& from, int n) const {
     const date lowest(1400, 1, 1);
     const date highest(9999, 12, 31);
     date day = from;
@@ -143,22 +166,22 @@ class TradeCalendarReferenceTest : public ::testing::TestWithParam<CalendarCase>
 
 TEST_P(TradeCalendarReferenceTest, OneDayQuestions) {
   const CalendarCase& c = GetParam();
-  const auto calendar = TradeCalendar::build(c.official, c.officialSpan, c.provisional, c.provisionalSpan);
+  const auto calendar = buildCalendar(c);
   const Reference reference(c);
   for (const date& day : sweep()) {
-    const int d = toInt(day);
+    const CalendarDay d = test_days::day(toInt(day));
     EXPECT_EQ(calendar->standing(d), reference.standing(day)) << d;
     const TradeFlagAnswer flag = calendar->isTradeDate(d);
     EXPECT_EQ(flag.value, reference.isTrade(day)) << d;
     EXPECT_EQ(flag.standing, reference.standing(day)) << d;
     for (int n = -12; n <= 12; ++n) {
-      const TradeDateAnswer expected = reference.advance(day, n);
+      const IntAnswer expected = reference.advance(day, n);
       const TradeDateAnswer got = calendar->advance(d, n);
-      EXPECT_EQ(got.date, expected.date) << d << " advanced by " << n;
+      EXPECT_EQ(test_days::ymdOf(got), expected.date) << d << " advanced by " << n;
       EXPECT_EQ(got.standing, expected.standing) << d << " advanced by " << n;
       const TradeDateAnswer stepped = n > 0 ? calendar->nextTradeDate(d, n) : calendar->previousTradeDate(d, -n);
       if (n != 0) {
-        EXPECT_EQ(stepped.date, expected.date) << d << " stepped by " << n;
+        EXPECT_EQ(test_days::ymdOf(stepped), expected.date) << d << " stepped by " << n;
       }
     }
   }
@@ -166,25 +189,25 @@ TEST_P(TradeCalendarReferenceTest, OneDayQuestions) {
 
 TEST_P(TradeCalendarReferenceTest, CountsAndListsOfRanges) {
   const CalendarCase& c = GetParam();
-  const auto calendar = TradeCalendar::build(c.official, c.officialSpan, c.provisional, c.provisionalSpan);
+  const auto calendar = buildCalendar(c);
   const Reference reference(c);
   const std::vector<date> daysSwept = sweep();
   for (std::size_t i = 0; i < daysSwept.size(); i += 3) {
     for (std::size_t j = i; j < daysSwept.size(); j += 2) {
-      const int from = toInt(daysSwept[i]);
-      const int to = toInt(daysSwept[j]);
+      const CalendarDay from = test_days::day(toInt(daysSwept[i]));
+      const CalendarDay to = test_days::day(toInt(daysSwept[j]));
       const TradeCountAnswer counted = calendar->count(from, to);
       ASSERT_EQ(counted.count, reference.count(daysSwept[i], daysSwept[j])) << from << ".." << to;
       EXPECT_EQ(counted.standing, reference.weakest(daysSwept[i], daysSwept[j])) << from << ".." << to;
       EXPECT_EQ(calendar->count(to, from).count, from == to ? counted.count : 0);
-      const std::vector<int> listed = calendar->tradeDates(from, to);
+      const std::vector<int> listed = test_days::ymds(calendar->tradeDates(from, to));
       ASSERT_EQ(static_cast<int>(listed.size()), counted.count) << from << ".." << to;
       for (int listedDate : listed) EXPECT_TRUE(reference.isTrade(toDay(listedDate))) << listedDate;
-      for (int holiday : calendar->holidays(from, to)) {
+      for (int holiday : test_days::ymds(calendar->holidays(from, to))) {
         EXPECT_TRUE(isWeekday(toDay(holiday)) && !reference.isTrade(toDay(holiday))) << holiday;
       }
       EXPECT_EQ(static_cast<int>(calendar->holidays(from, to).size()),
-                static_cast<int>(weekdaysOf(from, to, {}).size()) - counted.count);
+                static_cast<int>(weekdaysOf(from.ymd(), to.ymd(), {}).size()) - counted.count);
     }
   }
 }

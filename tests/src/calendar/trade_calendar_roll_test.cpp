@@ -5,19 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar_days.h"
 #include "ttservice/trade_calendar.h"
 
 namespace ttservice {
 namespace {
 
 using Roll = TradeCalendar::Roll;
+using test_days::day;
+using test_days::days;
+using test_days::span;
+using test_days::ymdOf;
 
 // 2024-09-26..2024-10-11 of the bundled calendar, National Day closed
 // (1-7 October), the official span ending on Friday 4 October; weekdays from
 // the provisional span on.
 boost::shared_ptr<const TradeCalendar> holidayWeek() {
-  return TradeCalendar::build({20240926, 20240927, 20240930}, {20240926, 20241004}, {20241008, 20241009, 20241010},
-                              {20241005, 20241010});
+  return TradeCalendar::build(days({20240926, 20240927, 20240930}), span(20240926, 20241004),
+                              days({20241008, 20241009, 20241010}), span(20241005, 20241010));
 }
 
 struct RollCase {
@@ -45,14 +50,13 @@ const RollCase kRollCases[] = {
     {20240925, Roll::kForward, 20240926, DayStanding::kOutside},
     {99991231, Roll::kForward, 99991231, DayStanding::kOutside},  // a Friday
     {14000101, Roll::kBackward, 0, DayStanding::kOutside},
-    {20240230, Roll::kBackward, 0, DayStanding::kInvalidDate},
 };
 
 TEST(TradeCalendarRollTest, RollsEachWay) {
   const auto calendar = holidayWeek();
   for (const RollCase& c : kRollCases) {
-    const TradeDateAnswer rolled = calendar->roll(c.date, c.direction);
-    EXPECT_EQ(rolled.date, c.rolled) << c;
+    const TradeDateAnswer rolled = calendar->roll(day(c.date), c.direction);
+    EXPECT_EQ(ymdOf(rolled), c.rolled) << c;
     EXPECT_EQ(rolled.standing, c.standing) << c;
   }
 }
@@ -60,19 +64,17 @@ TEST(TradeCalendarRollTest, RollsEachWay) {
 TEST(TradeCalendarRollTest, ForwardIsAdvanceByNoneAndBackwardThePreviousOfTheNextDay) {
   const auto calendar = holidayWeek();
   // Each calendar day of 2024-09-20..2024-10-15 and the day after it.
-  for (int day = 20; day <= 45; ++day) {
-    const int date = day <= 30 ? 20240900 + day : 20241000 + day - 30;
-    const int nextDay = day < 30 ? date + 1 : day == 30 ? 20241001 : date + 1;
+  for (CalendarDay date = day(20240920); date <= day(20241015); ++date) {
     SCOPED_TRACE(date);
-    EXPECT_EQ(calendar->roll(date, Roll::kForward).date, calendar->advance(date, 0).date);
-    EXPECT_EQ(calendar->roll(date, Roll::kBackward).date, calendar->previousTradeDate(nextDay).date);
+    EXPECT_EQ(calendar->roll(date, Roll::kForward).day, calendar->advance(date, 0).day);
+    EXPECT_EQ(calendar->roll(date, Roll::kBackward).day, calendar->previousTradeDate(date + 1).day);
   }
 }
 
 TEST(TradeCalendarRollTest, AnEmptyCalendarRollsOverWeekends) {
   const auto calendar = TradeCalendar::empty();
-  EXPECT_EQ(calendar->roll(20270103, Roll::kBackward).date, 20270101) << "Sunday to Friday";
-  EXPECT_EQ(calendar->roll(20270103, Roll::kForward).date, 20270104);
+  EXPECT_EQ(ymdOf(calendar->roll(day(20270103), Roll::kBackward)), 20270101) << "Sunday to Friday";
+  EXPECT_EQ(ymdOf(calendar->roll(day(20270103), Roll::kForward)), 20270104);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "calendar_days.h"
 #include "tool_fixture.h"
+#include "ttservice/calendar_date.h"
 #include "ttservice/trade_calendar.h"
 
 namespace {
@@ -44,7 +46,11 @@ const int kSweep[] = {14000103, 19900101, 19901218, 19901219, 19901222, 20240208
                       20240210, 20240219, 20240927, 20241001, 20241007, 20261231, 20270101,
                       20270104, 20271001, 20271231, 20280101, 20280103, 99991231};
 
-std::string dateText(int date) { return ttservice::formatDate(date); }
+using ttservice::CalendarDay;
+using ttservice::test_days::day;
+
+std::string dateText(CalendarDay date) { return ttservice::formatDate(date); }
+std::string dateText(int date) { return dateText(day(date)); }
 
 // The bundled data, without the fixture's sample files.
 ToolResult bundled(const std::vector<std::string>& args, const std::string& input = std::string()) {
@@ -60,7 +66,9 @@ TEST(CalendarCommand, RangeOfTheOfficialSpanPrintsEveryTradeDate) {
   EXPECT_EQ(dates.front(), "19901219");
   EXPECT_EQ(dates.back(), "20261231");
   std::vector<std::string> expected;
-  for (const int date : bundledCalendar().tradeDates(19901219, 20261231)) expected.push_back(dateText(date));
+  for (const CalendarDay date : bundledCalendar().tradeDates(day(19901219), day(20261231))) {
+    expected.push_back(dateText(date));
+  }
   EXPECT_EQ(dates, expected);
 }
 
@@ -70,14 +78,15 @@ TEST(CalendarCommand, SingleAnswersAgreeWithTheLibrary) {
   const TradeCalendar& calendar = bundledCalendar();
   for (const int date : kSweep) {
     const std::string text = dateText(date);
-    EXPECT_EQ(bundled({"calendar", "is", text}).out, calendar.isTradeDate(date).value ? "true\n" : "false\n") << text;
+    EXPECT_EQ(bundled({"calendar", "is", text}).out, calendar.isTradeDate(day(date)).value ? "true\n" : "false\n")
+        << text;
     const struct {
       const char* question;
       ttservice::TradeDateAnswer expected;
-    } steps[] = {{"next", calendar.nextTradeDate(date)}, {"prev", calendar.previousTradeDate(date)}};
+    } steps[] = {{"next", calendar.nextTradeDate(day(date))}, {"prev", calendar.previousTradeDate(day(date))}};
     for (const auto& step : steps) {
       const ToolResult result = bundled({"calendar", step.question, text, "--json"});
-      if (step.expected.date == 0) {
+      if (!step.expected.day) {
         EXPECT_EQ(result.status, 1) << step.question << " " << text;
         EXPECT_EQ(result.out, "");
         EXPECT_NE(result.err.find("calendar " + std::string(step.question) + " " + text), std::string::npos);
@@ -85,7 +94,7 @@ TEST(CalendarCommand, SingleAnswersAgreeWithTheLibrary) {
       }
       ASSERT_EQ(result.status, 0) << step.question << " " << text << ": " << result.err;
       const json answer = json::parse(result.out);
-      EXPECT_EQ(answer["tradeDate"], dateText(step.expected.date)) << step.question << " " << text;
+      EXPECT_EQ(answer["tradeDate"], dateText(*step.expected.day)) << step.question << " " << text;
       EXPECT_EQ(answer["dayStanding"], ttservice::dayStandingName(step.expected.standing)) << text;
       EXPECT_EQ(answer["dataFiles"]["provisionalCalendar"], TTBASE_DATA_DIR "/calendar_provisional.txt");
     }
@@ -117,14 +126,13 @@ TEST(CalendarCommand, AnswersOverTheSweepAgreeWithEachOther) {
   for (std::size_t i = 0; i < count; ++i) {
     const int date = kSweep[i];
     const std::string text = dateText(date);
-    EXPECT_EQ(is[i]["isTradeDate"], calendar.isTradeDate(date).value) << text;
-    EXPECT_EQ(is[i]["dayStanding"], ttservice::dayStandingName(calendar.isTradeDate(date).standing)) << text;
+    EXPECT_EQ(is[i]["isTradeDate"], calendar.isTradeDate(day(date)).value) << text;
+    EXPECT_EQ(is[i]["dayStanding"], ttservice::dayStandingName(calendar.isTradeDate(day(date)).standing)) << text;
     for (std::size_t k = 0; k < 5; ++k) {
       const json& step = add[i * 5 + k];
-      const ttservice::TradeDateAnswer expected = calendar.advance(date, kSteps[k]);
-      EXPECT_EQ(step.value("tradeDate", ""), expected.date == 0 ? "" : dateText(expected.date))
-          << text << " " << kSteps[k];
-      EXPECT_EQ(step.contains("error"), expected.date == 0) << text << " " << kSteps[k];
+      const ttservice::TradeDateAnswer expected = calendar.advance(day(date), kSteps[k]);
+      EXPECT_EQ(step.value("tradeDate", ""), !expected.day ? "" : dateText(*expected.day)) << text << " " << kSteps[k];
+      EXPECT_EQ(step.contains("error"), !expected.day) << text << " " << kSteps[k];
     }
     // add 1 is next, add -1 is prev, add 0 is the date itself or the next one.
     EXPECT_EQ(add[i * 5 + 3].value("tradeDate", ""), next[i].value("tradeDate", "")) << text;
@@ -148,11 +156,11 @@ TEST(CalendarCommand, AnswersOverTheSweepAgreeWithEachOther) {
   for (std::size_t i = 0; i < counts.size(); ++i) {
     const int from = std::stoi(counts[i]["from"].get<std::string>());
     const int to = std::stoi(counts[i]["to"].get<std::string>());
-    EXPECT_EQ(counts[i]["count"], calendar.count(from, to).count) << from << " " << to;
+    EXPECT_EQ(counts[i]["count"], calendar.count(day(from), day(to)).count) << from << " " << to;
     EXPECT_EQ(counts[i]["count"], range[i]["tradeDates"].size()) << from << " " << to;
-    EXPECT_EQ(counts[i]["dayStanding"], ttservice::dayStandingName(calendar.count(from, to).standing));
+    EXPECT_EQ(counts[i]["dayStanding"], ttservice::dayStandingName(calendar.count(day(from), day(to)).standing));
     std::vector<std::string> expected;
-    for (const int day : calendar.holidays(from, to)) expected.push_back(dateText(day));
+    for (const CalendarDay holiday : calendar.holidays(day(from), day(to))) expected.push_back(dateText(holiday));
     EXPECT_EQ(holidays[i]["holidays"].get<std::vector<std::string>>(), expected) << from << " " << to;
     if (from == to) {
       EXPECT_LE(range[i]["tradeDates"].size() + holidays[i]["holidays"].size(), 1u) << from;
