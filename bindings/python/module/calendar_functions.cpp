@@ -47,6 +47,8 @@ py::tuple isTradeDate(const py::array& days, std::size_t rows) {
   StandingVerdict verdict;
   CallCalendar calendar;
   answerRows(rows, [&](std::size_t row) {
+    answers[row] = false;
+    if (day.at(row) == kNaT) return verdict.miss(row);
     if (!isCalendarDay(day.at(row))) return verdict.refuse(row);
     const TradeFlagAnswer answer = calendar.get().isTradeDay(calendarDay(day.at(row)));
     answers[row] = answer.value;
@@ -70,6 +72,8 @@ TradeDayAnswer step(const TradeCalendar& calendar, Step kind, std::int32_t day, 
 }
 
 // Trade dates n away; a date with none in reach answers NaT, outside.
+// A NaT row (a missing date) is left unanswered, noted as missing: the
+// Python side answers it with a missing value.
 py::tuple shift(int kind, const py::array& days, const py::array& ns, std::size_t rows) {
   const DayColumn day(days, "date", rows);
   const IntColumn n(ns, "n", rows);
@@ -79,6 +83,8 @@ py::tuple shift(int kind, const py::array& days, const py::array& ns, std::size_
   const Step stepKind = static_cast<Step>(kind);
   CallCalendar calendar;
   answerRows(rows, [&](std::size_t row) {
+    answers[row] = kNaT;
+    if (day.at(row) == kNaT) return verdict.miss(row);
     if (!isCalendarDay(day.at(row))) return verdict.refuse(row);
     const TradeDayAnswer answer = step(calendar.get(), stepKind, calendarDay(day.at(row)), n.at(row));
     const bool none = answer.day == TradeCalendar::kNoDay;
@@ -95,6 +101,8 @@ py::tuple countTradeDates(const py::array& firsts, const py::array& lasts, std::
   StandingVerdict verdict;
   CallCalendar calendar;
   answerRows(rows, [&](std::size_t row) {
+    answers[row] = 0;
+    if (first.at(row) == kNaT || last.at(row) == kNaT) return verdict.miss(row);
     if (!isCalendarDay(first.at(row)) || !isCalendarDay(last.at(row))) return verdict.refuse(row);
     const TradeCountAnswer answer = calendar.get().countDays(calendarDay(first.at(row)), calendarDay(last.at(row)));
     answers[row] = answer.count;

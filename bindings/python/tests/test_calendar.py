@@ -2,6 +2,7 @@ import datetime
 import warnings
 
 import numpy as np
+import pandas as pd
 import pytest
 
 import ttservice as tt
@@ -38,10 +39,12 @@ def test_official_answers_are_silent(function, args, expected):
 
 def test_date_lists_of_a_range():
     week = tt.holidays("2024-09-28", "2024-10-08")
-    assert week.dtype == np.dtype("datetime64[D]")
-    assert week.tolist() == [D(2024, 10, day) for day in (1, 2, 3, 4, 7)]
-    assert tt.trade_dates("2024-09-27", "2024-10-08").tolist() == [D(2024, 9, 27), D(2024, 9, 30), D(2024, 10, 8)]
-    assert tt.trade_dates("2024-10-08", "2024-09-27").tolist() == []
+    assert isinstance(week, pd.DatetimeIndex)
+    assert list(week.date) == [D(2024, 10, day) for day in (1, 2, 3, 4, 7)]
+    assert tt.holidays("2024-09-28", "2024-10-08", as_list=True) == [D(2024, 10, day) for day in (1, 2, 3, 4, 7)]
+    assert tt.trade_dates("2024-09-27", "2024-10-08", as_list=True) == [D(2024, 9, 27), D(2024, 9, 30), D(2024, 10, 8)]
+    assert tt.trade_dates("2024-10-08", "2024-09-27", as_list=True) == []
+    assert len(tt.trade_dates("2024-10-08", "2024-09-27")) == 0
     with pytest.raises(TypeError):
         tt.trade_dates(["2024-09-27"], "2024-10-08")
 
@@ -103,13 +106,13 @@ def test_steps_refuse_what_is_no_step():
         tt.next_trade_date("2024-09-27", 0)
     with pytest.raises(TypeError):
         tt.advance_trade_date("2024-09-27", 1.5)
-    with pytest.raises(ValueError, match="NaT"):
-        tt.is_trade_date(np.array(["2024-09-27", "NaT"], dtype="datetime64[D]"))
+    with pytest.raises(ValueError, match="^d: NaT is not a date$"):
+        tt.is_trade_date(np.array(["2024-09-27", "NaT"], dtype="datetime64[D]"), errors="raise")
 
 
 @pytest.fixture(scope="module")
 def weekday_closures():
-    return tt.holidays("1991-01-01", "2026-12-31")
+    return tt.holidays("1991-01-01", "2026-12-31").to_numpy().astype("datetime64[D]")
 
 
 def test_vectorised_answers_equal_numpys_busday_functions_given_the_same_holidays(weekday_closures):
