@@ -1,5 +1,6 @@
 // The trade calendar over columns of days: numpy's datetime64[D] day numbers
 // in and out, asked in the calendar's own day numbers (no YYYYMMDD between).
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "columns.h"
 #include "day_numbers.h"
+#include "day_table.h"
 #include "row_calls.h"
 #include "standing_verdict.h"
 #include "ttservice/calc_overdue.h"
@@ -40,19 +42,50 @@ class CallCalendar {
   std::optional<TradeCalendarPin> pin_;
 };
 
+// The calendar's days tabled for a call of `rows` rows (see DayTable).
+void tableDays(DayTable& table, const TradeCalendar& calendar, std::size_t rows) {
+  const TradeCalendar::Span known = calendar.knownSpan();
+  if (known.first == 0) return;
+  table.build(daysFromYmd(known.first), daysFromYmd(known.last), rows,
+              [&](std::int64_t day) { return calendar.isTradeDay(calendarDay(day)); });
+}
+
 py::tuple isTradeDate(const py::array& days, std::size_t rows) {
   const DayColumn day(days, "date", rows);
   auto out = newColumn<bool>(rows);
   bool* answers = out.mutable_data();
   StandingVerdict verdict;
   CallCalendar calendar;
-  answerRows(rows, [&](std::size_t row) {
+  const auto askCalendar = [&](std::size_t row, std::int64_t d) {
     answers[row] = false;
-    if (day.at(row) == kNaT) return verdict.miss(row);
-    if (!isCalendarDay(day.at(row))) return verdict.refuse(row);
-    const TradeFlagAnswer answer = calendar.get().isTradeDay(calendarDay(day.at(row)));
+    if (d == kNaT) return verdict.miss(row);
+    if (!isCalendarDay(d)) return verdict.refuse(row);
+    const TradeFlagAnswer answer = calendar.get().isTradeDay(calendarDay(d));
     answers[row] = answer.value;
     verdict.note(answer.standing, row);
+  };
+  answerRows(1, [&](std::size_t) {
+    DayTable table;
+    if (!day.broadcast()) tableDays(table, calendar.get(), rows);
+    if (table.empty()) {
+      for (std::size_t row = 0; row < rows; ++row) askCalendar(row, day.at(row));
+      return;
+    }
+    // A row of the span costs a table read: the loop stays free of calls.
+    const std::int64_t* in = day.data();
+    const std::uint8_t* entries = table.entries();
+    const std::int64_t first = table.first();
+    const std::uint64_t size = table.size();
+    for (std::size_t row = 0; row < rows; ++row) {
+      const std::uint64_t offset = static_cast<std::uint64_t>(in[row] - first);
+      if (offset >= size) {
+        askCalendar(row, in[row]);
+        continue;
+      }
+      const std::uint8_t entry = entries[offset];
+      answers[row] = DayTable::isTradeEntry(entry);
+      if (entry > 1) verdict.note(DayTable::standingOfEntry(entry), row);
+    }
   });
   return verdict.with(out);
 }
@@ -100,13 +133,37 @@ py::tuple countTradeDates(const py::array& firsts, const py::array& lasts, std::
   std::int32_t* answers = out.mutable_data();
   StandingVerdict verdict;
   CallCalendar calendar;
-  answerRows(rows, [&](std::size_t row) {
+  const auto askCalendar = [&](std::size_t row, std::int64_t from, std::int64_t to) {
     answers[row] = 0;
-    if (first.at(row) == kNaT || last.at(row) == kNaT) return verdict.miss(row);
-    if (!isCalendarDay(first.at(row)) || !isCalendarDay(last.at(row))) return verdict.refuse(row);
-    const TradeCountAnswer answer = calendar.get().countDays(calendarDay(first.at(row)), calendarDay(last.at(row)));
+    if (from == kNaT || to == kNaT) return verdict.miss(row);
+    if (!isCalendarDay(from) || !isCalendarDay(to)) return verdict.refuse(row);
+    const TradeCountAnswer answer = calendar.get().countDays(calendarDay(from), calendarDay(to));
     answers[row] = answer.count;
     verdict.note(answer.standing, row);
+  };
+  answerRows(1, [&](std::size_t) {
+    DayTable table;
+    if (!first.broadcast() && !last.broadcast()) tableDays(table, calendar.get(), rows);
+    if (table.empty()) {
+      for (std::size_t row = 0; row < rows; ++row) askCalendar(row, first.at(row), last.at(row));
+      return;
+    }
+    // Rows of the span cost two table reads: the loop stays free of calls.
+    const std::int64_t *from = first.data(), *to = last.data();
+    const std::uint8_t* entries = table.entries();
+    const std::int64_t start = table.first();
+    const std::uint64_t size = table.size();
+    for (std::size_t row = 0; row < rows; ++row) {
+      const std::uint64_t a = static_cast<std::uint64_t>(from[row] - start);
+      const std::uint64_t b = static_cast<std::uint64_t>(to[row] - start);
+      if (a >= size || b >= size) {
+        askCalendar(row, from[row], to[row]);
+        continue;
+      }
+      answers[row] = a <= b ? table.count(from[row], to[row]) : 0;
+      const std::uint8_t weaker = std::max(entries[a], entries[b]) >> 1;
+      if (weaker != 0) verdict.note(static_cast<DayStanding>(weaker), row);
+    }
   });
   return verdict.with(out);
 }

@@ -91,6 +91,9 @@ class NumberColumn {
   }
 
   T at(std::size_t row) const { return data_[broadcast_ ? 0 : row]; }
+  // The values, one per row unless broadcast.
+  const T* data() const { return data_; }
+  bool broadcast() const { return broadcast_; }
 
  private:
   py::array_t<T, py::array::c_style | py::array::forcecast> array_;  // keeps the data alive

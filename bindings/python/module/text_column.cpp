@@ -54,7 +54,8 @@ bool isMissingValue(PyObject* item) {
 
 TextColumn::TextColumn(const py::array& values, const char* argument, std::size_t rows, bool missingAllowed)
     : argument_(argument), layout_(Layout::kDistinct), broadcast_(values.size() == 1) {
-  if (values.ndim() != 1) throw py::type_error(std::string(argument) + " must reach the module as a one-dimensional array");
+  if (values.ndim() != 1)
+    throw py::type_error(std::string(argument) + " must reach the module as a one-dimensional array");
   checkColumnLength(static_cast<std::size_t>(values.size()), argument, rows);
   const char kind = values.dtype().kind();
   if (kind == 'O') {

@@ -94,12 +94,13 @@ def span_arrays(value, name, propagate=False):
     Each item is a date as day_array reads it, or a year (2027, "2027") or a
     month (202702, "202702", "2027-02"), an int written as its digits: the
     first and last day numbers of the days it names, and whether it names
-    one day. A missing end is NaT (naming no day) when `propagate`.
+    one day (None for datetime64 input: every day but NaT names one). A
+    missing end is NaT (naming no day) when `propagate`.
     """
     array = _arguments.as_array(value)
     if array.dtype.kind == "M":
         days = _moment_days(array, name)
-        return days, days, days != NAT
+        return days, days, None
     if _arguments.all_nan(array) and propagate:
         days = np.full(array.shape, NAT, dtype=np.int64)
         return days, days, np.zeros(array.shape, dtype=bool)
@@ -118,6 +119,7 @@ def range_arrays(start, end, propagate=False):
     """
     firsts, lasts, one_day = span_arrays(start, "start", propagate)
     if end is None:
+        one_day = firsts != NAT if one_day is None else one_day
         if one_day.any():
             day = firsts.ravel()[int(np.argmax(one_day.ravel()))]
             raise ValueError(f"end is missing beside the date {iso_of_day(day)}: a year (2027) or a month (202702) "
