@@ -118,7 +118,8 @@ def test_a_zoned_series_is_read_on_beijings_clock():
     moments = pd.Series(pd.to_datetime(["2024-09-29 15:59", "2024-09-29 16:00"]).tz_localize("UTC"), index=[4, 2])
     assert tt.is_trade_date(moments).tolist() == [False, True]
     assert tt.is_trade_date(pd.DatetimeIndex(moments)).tolist() == [False, True]
-    assert tt.occupation_days("SH", "204001", moments).tolist() == [8, 1]
+    with pytest.warns(tt.NotATradeDateWarning, match="2024-09-29"):  # Sunday 23:59 in Beijing
+        assert tt.occupation_days("SH", "204001", moments).tolist() == [8, 1]
 
 
 @pytest.mark.parametrize("unit", ["D", "h", "m", "s", "ms", "us", "ns"])
@@ -132,7 +133,8 @@ def test_every_day_or_finer_datetime64_unit_reads_its_day(unit):
     assert tt.is_trade_date(moments[:3]).tolist() == [True, False, False]
     assert tt.next_trade_date(moments[:3]).tolist() == [D(2024, 9, 30), D(2024, 9, 30), D(2024, 10, 8)]
     assert tt.count_trade_dates(moments[:3], np.datetime64("2024-10-31")).tolist() == [20, 19, 18]
-    assert tt.occupation_days("SH", "204001", moments[:2]).tolist() == [8, 8]
+    with pytest.warns(tt.NotATradeDateWarning, match="2024-09-28"):
+        assert tt.occupation_days("SH", "204001", moments[:2]).tolist() == [8, 8]
 
 
 @pytest.mark.parametrize("unit", ["Y", "M", "W"])
