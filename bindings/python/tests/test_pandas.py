@@ -1,5 +1,7 @@
 """pandas in, pandas out: Series, DataFrames, missing values, moments and zones."""
 import datetime
+import subprocess
+import sys
 import warnings
 
 import numpy as np
@@ -201,3 +203,16 @@ def test_classify_refuses_two_columns_for_one_role():
 def test_classify_answers_missing_for_a_row_without_its_market():
     answers = tt.classify(pd.DataFrame({"market": ["SH", None], "code": ["600000", "600000"]}, index=[2, 2]))
     assert answers["board_lot"].tolist() == [100, pd.NA] and answers["families"].tolist()[1] is None
+
+
+def test_numpy_callers_need_no_pandas():
+    script = """
+import sys
+sys.modules["pandas"] = None  # import pandas now fails
+import numpy as np
+import ttservice as tt
+assert tt.is_trade_date(np.array(["2024-09-27"], dtype="datetime64[D]")).tolist() == [True]
+assert tt.board_lot(["SH"], ["600000"]).tolist() == [100]
+assert tt.trade_dates("2024-09-27", "2024-09-30").dtype == np.dtype("datetime64[D]")
+"""
+    subprocess.run([sys.executable, "-c", script], check=True)

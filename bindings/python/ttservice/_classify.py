@@ -1,7 +1,6 @@
 """Everything the rules say of a frame of instruments, as the tool's classify says it."""
 
-import pandas as pd
-
+from . import _pandas
 from . import _rules
 from . import _families
 from . import _ttservice as _core
@@ -42,7 +41,8 @@ def _columns(frame):
 
 def _values(answers):
     """A Series' values by position (a frame's index may repeat); arrays as they are."""
-    return answers.array if isinstance(answers, pd.Series) else answers
+    pd = _pandas.loaded()
+    return answers.array if pd is not None and isinstance(answers, pd.Series) else answers
 
 
 def _label_table():
@@ -71,7 +71,8 @@ def classify(frame):
     OPT_BUY), ui_min_unit, board_lot, unit_word and occupation_days (0 unless
     a repo).
     """
-    if not isinstance(frame, pd.DataFrame):
+    pd = _pandas.loaded()
+    if pd is None or not isinstance(frame, pd.DataFrame):
         raise TypeError(f"classify takes a pandas.DataFrame, not {type(frame).__name__}")
     columns = _columns(frame)
     market, code = frame[columns["market"]], frame[columns["code"]]

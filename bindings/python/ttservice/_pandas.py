@@ -13,12 +13,13 @@ import numpy as np
 BEIJING = "Asia/Shanghai"
 
 
-def _pd():
+def loaded():
+    """pandas when the caller has imported it (no pandas object can be passed otherwise), else None."""
     return sys.modules.get("pandas")
 
 
 def is_pandas(value):
-    pd = _pd()
+    pd = loaded()
     return pd is not None and isinstance(value, (pd.Series, pd.DataFrame, pd.Index))
 
 
@@ -28,7 +29,7 @@ def _zoned(pd, dtype):
 
 def values(value):
     """A Series', Index' or DataFrame's values as numpy; zoned moments as Beijing's wall time."""
-    pd = _pd()
+    pd = loaded()
     if isinstance(value, pd.DataFrame):
         if not any(_zoned(pd, dtype) for dtype in value.dtypes) or value.shape[1] == 0:
             return value.to_numpy()
@@ -59,7 +60,7 @@ def like(*arguments):
     Series on different indexes raise ValueError: rows are matched by position,
     so they would be paired wrongly (align them first).
     """
-    pd = _pd()
+    pd = loaded()
     if pd is None:
         return None
     frames = [a for a in arguments if isinstance(a, pd.DataFrame)]
@@ -92,7 +93,7 @@ def _column(pd, flat, missing, kind):
 
 def wrap(like_, flat, missing, kind, shape):
     """A Series or DataFrame of the flat answers."""
-    pd = _pd()
+    pd = loaded()
     if like_.columns is None:
         return pd.Series(_column(pd, flat, missing, kind), index=like_.index, name=like_.name)
     grid = flat.reshape(shape)
