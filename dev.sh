@@ -16,7 +16,7 @@ PACKAGES=(
   libcli11-dev nlohmann-json3-dev libedit-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libquantlib0-dev
-  python3 pybind11-dev python3-dev python3-numpy python3-pandas python3-pytest
+  python3 pybind11-dev python3-dev python3-numpy python3-pandas python3-pytest python3-mypy tzdata
   clang libclang-rt-14-dev
   clang-format clang-tidy
   file lintian debootstrap python3-pip python3-venv python3-setuptools python3-wheel

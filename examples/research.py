@@ -37,7 +37,7 @@ first, last = "2024-10-01", "2024-12-31"
 print()
 print(f"Q4 2024: {tt.count_trade_dates(first, last)} trade dates, "
       f"first {tt.advance_trade_date(first, 0)}, last {tt.previous_trade_date('2025-01-01')}; "
-      f"closed weekdays: {[str(d) for d in tt.holidays(first, last)]}")
+      f"closed weekdays: {[str(d) for d in tt.holidays(first, last, as_list=True)]}")
 
 # 2027's days are provisional (no exchange notice yet): answers warn.
 with warnings.catch_warnings(record=True) as caught:

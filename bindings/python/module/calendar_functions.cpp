@@ -1,5 +1,6 @@
 // The trade calendar over columns of days: numpy's datetime64[D] day numbers
 // in and out, asked in the calendar's own day numbers (no YYYYMMDD between).
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "columns.h"
+#include "day_table.h"
 #include "row_calls.h"
 #include "standing_verdict.h"
 #include "ttservice/calc_overdue.h"
@@ -35,18 +37,51 @@ class CallCalendar {
   std::optional<TradeCalendarPin> pin_;
 };
 
+// The calendar's days tabled for a call of `rows` rows (see DayTable).
+void tableDays(DayTable& table, const TradeCalendar& calendar, std::size_t rows) {
+  const std::optional<TradeCalendar::Span> known = calendar.knownSpan();
+  if (!known) return;
+  table.build(known->first.dayNumber(), known->last.dayNumber(), rows,
+              [&](std::int64_t day) { return calendar.isTradeDate(*calendarDay(day)); });
+}
+
 py::tuple isTradeDate(const py::array& days, std::size_t rows) {
   const DayColumn day(days, "date", rows);
   auto out = newColumn<bool>(rows);
   bool* answers = out.mutable_data();
   StandingVerdict verdict;
   CallCalendar calendar;
-  answerRows(rows, [&](std::size_t row) {
-    const std::optional<CalendarDay> asked = calendarDay(day.at(row));
+  const auto askCalendar = [&](std::size_t row, std::int64_t d) {
+    answers[row] = false;
+    if (d == kNaT) return verdict.miss(row);
+    const std::optional<CalendarDay> asked = calendarDay(d);
     if (!asked) return verdict.refuse(row);
     const TradeFlagAnswer answer = calendar.get().isTradeDate(*asked);
     answers[row] = answer.value;
     verdict.note(answer.standing, row);
+  };
+  answerRows(1, [&](std::size_t) {
+    DayTable table;
+    if (!day.broadcast()) tableDays(table, calendar.get(), rows);
+    if (table.empty()) {
+      for (std::size_t row = 0; row < rows; ++row) askCalendar(row, day.at(row));
+      return;
+    }
+    // A row of the span costs a table read: the loop stays free of calls.
+    const std::int64_t* in = day.data();
+    const std::uint8_t* entries = table.entries();
+    const std::int64_t first = table.first();
+    const std::uint64_t size = table.size();
+    for (std::size_t row = 0; row < rows; ++row) {
+      const std::uint64_t offset = static_cast<std::uint64_t>(in[row] - first);
+      if (offset >= size) {
+        askCalendar(row, in[row]);
+        continue;
+      }
+      const std::uint8_t entry = entries[offset];
+      answers[row] = DayTable::isTradeEntry(entry);
+      if (entry > 1) verdict.note(DayTable::standingOfEntry(entry), row);
+    }
   });
   return verdict.with(out);
 }
@@ -66,6 +101,8 @@ TradeDateAnswer step(const TradeCalendar& calendar, Step kind, CalendarDay day, 
 }
 
 // Trade dates n away; a date with none in reach answers NaT, outside.
+// A NaT row (a missing date) is left unanswered, noted as missing: the
+// Python side answers it with a missing value.
 py::tuple shift(int kind, const py::array& days, const py::array& ns, std::size_t rows) {
   const DayColumn day(days, "date", rows);
   const IntColumn n(ns, "n", rows);
@@ -75,6 +112,8 @@ py::tuple shift(int kind, const py::array& days, const py::array& ns, std::size_
   const Step stepKind = static_cast<Step>(kind);
   CallCalendar calendar;
   answerRows(rows, [&](std::size_t row) {
+    answers[row] = kNaT;
+    if (day.at(row) == kNaT) return verdict.miss(row);
     const std::optional<CalendarDay> asked = calendarDay(day.at(row));
     if (!asked) return verdict.refuse(row);
     const TradeDateAnswer answer = step(calendar.get(), stepKind, *asked, n.at(row));
@@ -90,12 +129,38 @@ py::tuple countTradeDates(const py::array& firsts, const py::array& lasts, std::
   std::int32_t* answers = out.mutable_data();
   StandingVerdict verdict;
   CallCalendar calendar;
-  answerRows(rows, [&](std::size_t row) {
-    const std::optional<CalendarDay> from = calendarDay(first.at(row)), to = calendarDay(last.at(row));
+  const auto askCalendar = [&](std::size_t row, std::int64_t fromDay, std::int64_t toDay) {
+    answers[row] = 0;
+    if (fromDay == kNaT || toDay == kNaT) return verdict.miss(row);
+    const std::optional<CalendarDay> from = calendarDay(fromDay), to = calendarDay(toDay);
     if (!from || !to) return verdict.refuse(row);
     const TradeCountAnswer answer = calendar.get().count(*from, *to);
     answers[row] = answer.count;
     verdict.note(answer.standing, row);
+  };
+  answerRows(1, [&](std::size_t) {
+    DayTable table;
+    if (!first.broadcast() && !last.broadcast()) tableDays(table, calendar.get(), rows);
+    if (table.empty()) {
+      for (std::size_t row = 0; row < rows; ++row) askCalendar(row, first.at(row), last.at(row));
+      return;
+    }
+    // Rows of the span cost two table reads: the loop stays free of calls.
+    const std::int64_t *from = first.data(), *to = last.data();
+    const std::uint8_t* entries = table.entries();
+    const std::int64_t start = table.first();
+    const std::uint64_t size = table.size();
+    for (std::size_t row = 0; row < rows; ++row) {
+      const std::uint64_t a = static_cast<std::uint64_t>(from[row] - start);
+      const std::uint64_t b = static_cast<std::uint64_t>(to[row] - start);
+      if (a >= size || b >= size) {
+        askCalendar(row, from[row], to[row]);
+        continue;
+      }
+      answers[row] = a <= b ? table.count(from[row], to[row]) : 0;
+      const std::uint8_t weaker = std::max(entries[a], entries[b]) >> 1;
+      if (weaker != 0) verdict.note(static_cast<DayStanding>(weaker), row);
+    }
   });
   return verdict.with(out);
 }

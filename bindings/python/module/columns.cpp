@@ -1,16 +1,12 @@
 #include "columns.h"
 
-#include <cmath>
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 
 namespace ttservice {
 namespace python_module {
 namespace {
-
-bool isMissing(PyObject* item) {
-  return item == Py_None || (PyFloat_Check(item) && std::isnan(PyFloat_AS_DOUBLE(item)));
-}
 
 // Fills an object array from Python objects made by `make(row)`.
 template <class Make>
@@ -34,26 +30,22 @@ void checkColumnLength(std::size_t length, const char* argument, std::size_t row
   }
 }
 
-TextColumn::TextColumn(const py::list& values, const char* argument, std::size_t rows, bool missingAllowed)
-    : broadcast_(values.size() == 1) {
-  checkColumnLength(values.size(), argument, rows);
-  values_.reserve(values.size());
-  given_.reserve(values.size());
-  for (const py::handle item : values) {
-    if (missingAllowed && isMissing(item.ptr())) {
-      values_.emplace_back();
-      given_.push_back(0);
-      continue;
+py::object missingRows(const py::array& values) {
+  if (values.dtype().kind() != 'O' || values.ndim() != 1) return py::none();
+  const auto* base = static_cast<const char*>(values.data());
+  const py::ssize_t size = values.size(), stride = values.strides(0);
+  py::array_t<bool> mask;
+  for (py::ssize_t row = 0; row < size; ++row) {
+    PyObject* item = *reinterpret_cast<PyObject* const*>(base + row * stride);
+    if (PyUnicode_CheckExact(item) || !isMissingValue(item)) continue;
+    if (mask.size() == 0) {
+      mask = py::array_t<bool>(size);
+      std::fill_n(mask.mutable_data(), size, false);
     }
-    if (!PyUnicode_Check(item.ptr())) {
-      throw py::type_error(std::string(argument) + " must be str, not " + Py_TYPE(item.ptr())->tp_name);
-    }
-    Py_ssize_t size = 0;
-    const char* text = PyUnicode_AsUTF8AndSize(item.ptr(), &size);
-    if (text == nullptr) throw py::error_already_set();  // a lone surrogate: UnicodeEncodeError
-    values_.emplace_back(text, static_cast<std::size_t>(size));
-    given_.push_back(1);
+    mask.mutable_data()[row] = true;
   }
+  if (mask.size() == 0) return py::none();
+  return std::move(mask);
 }
 
 py::array textArray(const std::vector<std::string>& texts) {

@@ -3,11 +3,12 @@
 
 // The arguments of a vectorised call as the Python side hands them over: one
 // column per argument, holding either a single value (broadcast to every row)
-// or one value per row. Columns are read into C++ while the interpreter lock
-// is held, so that the rows can then be answered without it.
+// or one value per row. Columns are taken while the interpreter lock is held;
+// the rows are then answered without it.
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -23,20 +24,48 @@ namespace py = pybind11;
 // ValueError unless a column of `length` values fits `rows` rows (1 or rows).
 void checkColumnLength(std::size_t length, const char* argument, std::size_t rows);
 
+// pandas' and Python's missing values as they sit in an object column: None,
+// a float NaN, pandas.NA and NaT.
+bool isMissingValue(PyObject* item);
+// A bool array marking the missing values of a one-dimensional object array,
+// or None when it holds none (or is no object array).
+py::object missingRows(const py::array& values);
+
+// A column of texts from a one-dimensional numpy array. str (U) and bytes (S,
+// read as UTF-8) arrays are kept as they are and each row is read when it is
+// answered, without the interpreter lock; an object array is read once, under
+// the lock, each distinct str converted once (markets repeat).
 class TextColumn {
  public:
-  // `values` is a list of str. When `missingAllowed`, None and a float NaN
-  // (pandas' missing value) read as a value not given. Anything else raises
+  // In an object array only str items, and when `missingAllowed` the missing
+  // values (read as a value not given), are taken: anything else raises
   // TypeError naming `argument`; a length other than 1 or `rows` ValueError.
-  TextColumn(const py::list& values, const char* argument, std::size_t rows, bool missingAllowed = false);
+  TextColumn(const py::array& values, const char* argument, std::size_t rows, bool missingAllowed = false);
 
-  const std::string& at(std::size_t row) const { return values_[broadcast_ ? 0 : row]; }
-  bool given(std::size_t row) const { return given_[broadcast_ ? 0 : row] != 0; }
+  // The text of `row`, valid until a later row of this column is read. A
+  // str holding a lone surrogate raises ValueError (no UTF-8 holds one).
+  const std::string& at(std::size_t row) const;
+  bool given(std::size_t row) const;
 
  private:
-  std::vector<std::string> values_;
-  std::vector<char> given_;
+  enum class Layout { kCodePoints, kBytes, kDistinct };
+
+  void readObjects(bool missingAllowed);
+  const std::string& decode(std::size_t row) const;
+
+  static constexpr std::uint32_t kMissing = 0xFFFFFFFFu;
+
+  const char* argument_;
+  Layout layout_;
   bool broadcast_;
+  py::array array_;  // keeps a U or S buffer alive
+  const char* data_ = nullptr;
+  py::ssize_t stride_ = 0;
+  std::size_t itemSize_ = 0;
+  std::deque<std::string> distinct_;  // stable addresses
+  std::vector<std::uint32_t> index_;  // per row, into distinct_, or kMissing
+  mutable std::string scratch_;
+  mutable std::size_t scratchRow_ = static_cast<std::size_t>(-1);
 };
 
 // A column of numbers: int32 for types, operations and counts, int64 for
@@ -62,6 +91,9 @@ class NumberColumn {
   }
 
   T at(std::size_t row) const { return data_[broadcast_ ? 0 : row]; }
+  // The values, one per row unless broadcast.
+  const T* data() const { return data_; }
+  bool broadcast() const { return broadcast_; }
 
  private:
   py::array_t<T, py::array::c_style | py::array::forcecast> array_;  // keeps the data alive

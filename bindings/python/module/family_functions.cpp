@@ -99,7 +99,7 @@ py::list familyTests() {
   return tests;
 }
 
-py::array familyTest(std::size_t index, const py::list& markets, const py::list& codes, std::size_t rows) {
+py::array familyTest(std::size_t index, const py::array& markets, const py::array& codes, std::size_t rows) {
   if (index >= kFamilyTestCount) throw py::index_error("no family test " + std::to_string(index));
   const FamilyTest& test = kFamilyTests[index];
   const TextColumn market(markets, "market", rows), code(codes, "code", rows);
@@ -110,7 +110,7 @@ py::array familyTest(std::size_t index, const py::list& markets, const py::list&
 }
 
 // The rule names of the tests that hold, per row.
-py::array families(const py::list& markets, const py::list& codes, std::size_t rows) {
+py::array families(const py::array& markets, const py::array& codes, std::size_t rows) {
   const TextColumn market(markets, "market", rows), code(codes, "code", rows);
   std::vector<std::vector<const char*>> answers(rows);
   answerRows(rows, [&](std::size_t row) {

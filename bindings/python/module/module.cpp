@@ -3,6 +3,7 @@
 // package's Python layer turns Python values into columns and broadcasts.
 #include <pybind11/pybind11.h>
 
+#include "columns.h"
 #include "data_state.h"
 #include "row_calls.h"
 
@@ -15,6 +16,7 @@ void defineDataFunctions(pybind11::module_& m) {
   m.def("default_data_folder", defaultDataFolder);
   m.def("load_data", loadData, "folder"_a);
   m.def("ensure_data", ensureData);
+  m.def("missing_rows", missingRows, "values"_a);
 }
 
 }  // namespace python_module

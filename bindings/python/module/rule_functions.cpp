@@ -31,7 +31,7 @@ namespace {
 class RowNames {
  public:
   RowNames(const py::object& names, std::size_t rows) {
-    if (!names.is_none()) given_.emplace(names.cast<py::list>(), "name", rows, true);
+    if (!names.is_none()) given_.emplace(names.cast<py::array>(), "name", rows, true);
   }
   // Called without the interpreter lock, the data held.
   std::string at(std::size_t row, const std::string& market, const std::string& code) {
@@ -60,7 +60,7 @@ std::string utf8(const std::string& gbk) {
   return utils::gbkToUtf8(gbk, text, nullptr) ? text : gbk;
 }
 
-py::array typedStock(const py::array& types, const py::list& markets, const py::list& codes, const py::object& names,
+py::array typedStock(const py::array& types, const py::array& markets, const py::array& codes, const py::object& names,
                      std::size_t rows) {
   const IntColumn type(types, "type", rows);
   const TextColumn market(markets, "market", rows), code(codes, "code", rows);
@@ -73,7 +73,7 @@ py::array typedStock(const py::array& types, const py::list& markets, const py::
   return std::move(out);
 }
 
-py::array stockTypes(const py::list& markets, const py::list& codes, const py::object& names, std::size_t rows) {
+py::array stockTypes(const py::array& markets, const py::array& codes, const py::object& names, std::size_t rows) {
   const TextColumn market(markets, "market", rows), code(codes, "code", rows);
   RowNames name(names, rows);
   std::vector<std::vector<int>> answers(rows);
@@ -94,7 +94,7 @@ py::array typeText(const py::array& types, std::size_t rows) {
   return textArray(answers);
 }
 
-py::array tradeMinUnit(const py::list& markets, const py::list& codes, const py::array& ops, std::size_t rows) {
+py::array tradeMinUnit(const py::array& markets, const py::array& codes, const py::array& ops, std::size_t rows) {
   const TextColumn market(markets, "market", rows), code(codes, "code", rows);
   const IntColumn op(ops, "op", rows);  // named operations only: the caller checks
   auto out = newColumn<std::int32_t>(rows);
@@ -105,7 +105,7 @@ py::array tradeMinUnit(const py::list& markets, const py::list& codes, const py:
   return std::move(out);
 }
 
-py::array uiMinUnit(const py::list& markets, const py::list& codes, const py::array& lots, std::size_t rows) {
+py::array uiMinUnit(const py::array& markets, const py::array& codes, const py::array& lots, std::size_t rows) {
   const TextColumn market(markets, "market", rows), code(codes, "code", rows);
   const IntColumn lot(lots, "lot", rows);
   auto out = newColumn<std::int32_t>(rows);
@@ -115,7 +115,7 @@ py::array uiMinUnit(const py::list& markets, const py::list& codes, const py::ar
   return std::move(out);
 }
 
-py::array boardLot(const py::list& markets, const py::list& codes, std::size_t rows) {
+py::array boardLot(const py::array& markets, const py::array& codes, std::size_t rows) {
   const TextColumn market(markets, "market", rows), code(codes, "code", rows);
   auto out = newColumn<std::int32_t>(rows);
   std::int32_t* answers = out.mutable_data();
@@ -123,7 +123,7 @@ py::array boardLot(const py::list& markets, const py::list& codes, std::size_t r
   return std::move(out);
 }
 
-py::array unitWord(const py::list& markets, const py::list& codes, std::size_t rows) {
+py::array unitWord(const py::array& markets, const py::array& codes, std::size_t rows) {
   const TextColumn market(markets, "market", rows), code(codes, "code", rows);
   std::vector<std::string> answers(rows);
   answerRows(rows, [&](std::size_t row) { answers[row] = utf8(getStockUnit(market.at(row), code.at(row))); });
@@ -139,7 +139,7 @@ py::array operationName(const py::array& ops, std::size_t rows) {
 
 // The days, with the verdict of the calendar days they rest on. An
 // instrument that is no repo answers 0 whatever the date, resting on none.
-py::tuple occupationDays(const py::list& markets, const py::list& codes, const py::array& dates, std::size_t rows) {
+py::tuple occupationDays(const py::array& markets, const py::array& codes, const py::array& dates, std::size_t rows) {
   const TextColumn market(markets, "market", rows), code(codes, "code", rows);
   const IntColumn date(dates, "date", rows);  // real dates, YYYYMMDD: the caller parses them
   auto out = newColumn<std::int32_t>(rows);

@@ -17,6 +17,7 @@ struct StandingVerdict {
   DayStanding weakest = DayStanding::kOfficial;
   py::ssize_t weakestRow = -1;
   py::ssize_t refusedRow = -1;
+  py::ssize_t missingRow = -1;  // the first row left unanswered: its date is NaT
 
   void note(DayStanding standing, std::size_t row) {
     if (standing > weakest || (weakestRow < 0 && standing != DayStanding::kOfficial)) {
@@ -27,11 +28,14 @@ struct StandingVerdict {
   void refuse(std::size_t row) {
     if (refusedRow < 0) refusedRow = static_cast<py::ssize_t>(row);
   }
+  void miss(std::size_t row) {
+    if (missingRow < 0) missingRow = static_cast<py::ssize_t>(row);
+  }
   bool refused() const { return refusedRow >= 0; }
 
-  // (answers, weakest standing as int, its row, the refused row).
+  // (answers, weakest standing as int, its row, the refused row, the first missing row).
   pybind11::tuple with(const pybind11::object& answers) const {
-    return pybind11::make_tuple(answers, static_cast<int>(weakest), weakestRow, refusedRow);
+    return pybind11::make_tuple(answers, static_cast<int>(weakest), weakestRow, refusedRow, missingRow);
   }
 };
 

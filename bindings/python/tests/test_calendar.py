@@ -2,6 +2,7 @@ import datetime
 import warnings
 
 import numpy as np
+import pandas as pd
 import pytest
 
 import ttservice as tt
@@ -38,10 +39,12 @@ def test_official_answers_are_silent(function, args, expected):
 
 def test_date_lists_of_a_range():
     week = tt.holidays("2024-09-28", "2024-10-08")
-    assert week.dtype == np.dtype("datetime64[D]")
-    assert week.tolist() == [D(2024, 10, day) for day in (1, 2, 3, 4, 7)]
-    assert tt.trade_dates("2024-09-27", "2024-10-08").tolist() == [D(2024, 9, 27), D(2024, 9, 30), D(2024, 10, 8)]
-    assert tt.trade_dates("2024-10-08", "2024-09-27").tolist() == []
+    assert isinstance(week, pd.DatetimeIndex)
+    assert list(week.date) == [D(2024, 10, day) for day in (1, 2, 3, 4, 7)]
+    assert tt.holidays("2024-09-28", "2024-10-08", as_list=True) == [D(2024, 10, day) for day in (1, 2, 3, 4, 7)]
+    assert tt.trade_dates("2024-09-27", "2024-10-08", as_list=True) == [D(2024, 9, 27), D(2024, 9, 30), D(2024, 10, 8)]
+    assert tt.trade_dates("2024-10-08", "2024-09-27", as_list=True) == []
+    assert len(tt.trade_dates("2024-10-08", "2024-09-27")) == 0
     with pytest.raises(TypeError):
         tt.trade_dates(["2024-09-27"], "2024-10-08")
 
@@ -103,13 +106,13 @@ def test_steps_refuse_what_is_no_step():
         tt.next_trade_date("2024-09-27", 0)
     with pytest.raises(TypeError):
         tt.advance_trade_date("2024-09-27", 1.5)
-    with pytest.raises(ValueError, match="NaT"):
-        tt.is_trade_date(np.array(["2024-09-27", "NaT"], dtype="datetime64[D]"))
+    with pytest.raises(ValueError, match="^d: NaT is not a date$"):
+        tt.is_trade_date(np.array(["2024-09-27", "NaT"], dtype="datetime64[D]"), errors="raise")
 
 
 @pytest.fixture(scope="module")
 def weekday_closures():
-    return tt.holidays("1991-01-01", "2026-12-31")
+    return tt.holidays("1991-01-01", "2026-12-31").to_numpy().astype("datetime64[D]")
 
 
 def test_vectorised_answers_equal_numpys_busday_functions_given_the_same_holidays(weekday_closures):
@@ -136,3 +139,37 @@ def test_arrays_answer_as_scalar_calls_and_broadcast():
     grid = tt.next_trade_date(np.array(days)[:, None], [1, 2])
     assert grid.shape == (3, 2)
     assert grid.tolist() == [[tt.next_trade_date(d, n) for n in (1, 2)] for d in days]
+
+
+def test_many_rows_answer_as_few_rows_do():
+    # Enough rows that a call tables the calendar's span first: each answer,
+    # warning and refusal must stay that of the calendar asked row by row.
+    rng = np.random.default_rng(11)
+    first, last = (np.datetime64(day, "D") for day in tt.calendar_range())
+    span = int((last - first).astype(int)) + 1
+    days = first + rng.integers(0, span, 5 * span).astype("timedelta64[D]")
+    days[::997] = np.datetime64("NaT")
+    ends = days + rng.integers(-3, 400, days.size).astype("timedelta64[D]")
+    ends = np.minimum(ends, last)
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", tt.ProvisionalWarning)
+        chunks = [slice(i, i + 1000) for i in range(0, days.size, 1000)]
+        for many, few in [(tt.is_trade_date(days), [tt.is_trade_date(days[c]) for c in chunks]),
+                          (tt.count_trade_dates(days, ends), [tt.count_trade_dates(days[c], ends[c]) for c in chunks])]:
+            assert many.tolist() == np.concatenate(few).tolist()
+    official = days[(days <= np.datetime64(tt.calendar_spans()["official"][1], "D")) & ~np.isnat(days)]
+    official = np.resize(official, 5 * span)
+    with warnings.catch_warnings():
+        warnings.simplefilter("error")
+        tt.is_trade_date(official)
+        tt.count_trade_dates(official, official)
+    provisional = official.copy()
+    provisional[-1] = last
+    with pytest.warns(tt.ProvisionalWarning, match=f"date {last}"):
+        tt.is_trade_date(provisional)
+    with pytest.warns(tt.ProvisionalWarning, match=f"end {last}"):
+        tt.count_trade_dates(official, provisional)
+    outside = official.copy()
+    outside[7] = last + 1
+    with pytest.raises(tt.OutsideCalendarError, match=f"date {last + 1}"):
+        tt.is_trade_date(outside)

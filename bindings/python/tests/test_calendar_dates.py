@@ -32,12 +32,12 @@ def test_years_and_months_stand_for_their_days(function, args, expected):
 
 
 def test_range_lists_take_years_and_months():
-    assert tt.holidays(202410).tolist() == [D(2024, 10, day) for day in (1, 2, 3, 4, 7)]
-    assert tt.holidays("2024-09", "202410").tolist() == tt.holidays("2024-09-01", "2024-10-31").tolist()
-    assert tt.trade_dates("202410", "2024-10-09").tolist() == [D(2024, 10, 8), D(2024, 10, 9)]
+    assert tt.holidays(202410, as_list=True) == [D(2024, 10, day) for day in (1, 2, 3, 4, 7)]
+    assert tt.holidays("2024-09", "202410").equals(tt.holidays("2024-09-01", "2024-10-31"))
+    assert tt.trade_dates("202410", "2024-10-09", as_list=True) == [D(2024, 10, 8), D(2024, 10, 9)]
     assert len(tt.trade_dates(2024)) == 242
     with pytest.warns(tt.ProvisionalWarning):
-        assert tt.holidays("2027-05").tolist() == [D(2027, 5, 3), D(2027, 5, 4)]
+        assert tt.holidays("2027-05", as_list=True) == [D(2027, 5, 3), D(2027, 5, 4)]
     with pytest.warns(tt.ProvisionalWarning):
         assert tt.count_trade_dates(2027) == 248
 
@@ -71,7 +71,7 @@ def test_roll_either_way(d, direction, expected):
 
 
 def test_roll_is_numpys_roll_given_the_same_holidays():
-    closed = tt.holidays(1991, 2026)
+    closed = tt.holidays(1991, 2026, as_list=True)
     days = np.datetime64("1992-01-01") + np.arange(0, 12000, 3).astype("timedelta64[D]")
     for direction, roll in (("next", "forward"), ("previous", "backward")):
         ours = tt.roll_trade_date(days, direction)

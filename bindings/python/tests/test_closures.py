@@ -24,11 +24,11 @@ def test_each_holiday_comes_with_its_closure():
 def test_a_provisional_range_warns_and_frames_directly():
     with pytest.warns(tt.ProvisionalWarning, match="2027-02-01 to 2027-02-28") as record:
         days = tt.closures("2027-02-01", np.datetime64("2027-02-28"))
-        holidays = tt.holidays("2027-02-01", "2027-02-28")
+        holidays = tt.holidays("2027-02-01", "2027-02-28", as_list=True)
     assert record[0].filename == __file__
     frame = pd.DataFrame(days)
     assert list(frame.columns) == ["date", "reason", "notice", "standing"]
-    assert frame["date"].tolist() == holidays.tolist()
+    assert frame["date"].tolist() == holidays
     make_up = frame.set_index("date").loc[D(2027, 2, 9)]
     assert make_up["reason"].startswith("Spring Festival: made up for 6 and 7 February")
     assert "Article 6" in make_up["notice"] and make_up["standing"] == "provisional"

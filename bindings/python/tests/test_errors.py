@@ -11,7 +11,7 @@ ERROR_CASES = [
     (lambda: tt.occupation_days("SH", "204001", "20241301"), ValueError, "20241301"),
     (lambda: tt.occupation_days("SH", "204001", "2024/09/27"), ValueError, "2024/09/27"),
     (lambda: tt.occupation_days("SH", "204001", ["20240927", ""]), ValueError, "no date given"),
-    (lambda: tt.occupation_days("SH", "204001", np.datetime64("NaT")), ValueError, "NaT"),
+    (lambda: tt.occupation_days("SH", "204001", np.datetime64("NaT"), errors="raise"), ValueError, "date: NaT is not a date"),
     (lambda: tt.occupation_days("SH", "204001", np.datetime64("1300-01-01")), ValueError, "1300-01-01"),
     (lambda: tt.occupation_days("SH", "204001", datetime.date(1300, 1, 1)), ValueError, "1300-01-01"),
     (lambda: tt.occupation_days("SH", "204001", "9999-12-31"), ValueError, "9999-12-31"),
@@ -19,7 +19,6 @@ ERROR_CASES = [
     (lambda: tt.occupation_days("SH", "204001", 20240927), TypeError, "int"),
     (lambda: tt.occupation_days("SH", "204001", b"20240927"), TypeError, "bytes"),
     (lambda: tt.is_sh_market(5), TypeError, "market"),
-    (lambda: tt.is_sh_market(b"SH"), TypeError, "bytes"),
     (lambda: tt.board_lot(["SH", 1], "600000"), TypeError, "int"),
     (lambda: tt.is_typed_stock(1.5, "SH", "600000"), TypeError, "float"),
     (lambda: tt.is_typed_stock("1002", "SH", "600000"), TypeError, "type"),
@@ -66,5 +65,6 @@ def test_pandas_dates_read_the_same_day():
     assert tt.occupation_days("SH", "204001", pd.Timestamp("2024-09-27 09:30")) == 8
     series = pd.Series(pd.to_datetime(["2024-09-26", "2024-09-27"]))
     assert tt.occupation_days("SH", "204001", series).tolist() == [3, 8]
-    with pytest.raises(ValueError, match="NaT"):
-        tt.occupation_days("SH", "204001", pd.Series([pd.Timestamp("2024-09-27"), pd.NaT], dtype=object))
+    with pytest.raises(ValueError, match="^date: NaT is not a date$"):
+        tt.occupation_days("SH", "204001", pd.Series([pd.Timestamp("2024-09-27"), pd.NaT], dtype=object),
+                           errors="raise")

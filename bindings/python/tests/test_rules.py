@@ -108,7 +108,7 @@ def test_empty_arrays_answer_empty_arrays():
 def test_series_and_object_arrays_are_columns_too():
     pd = pytest.importorskip("pandas")
     markets = pd.Series(["SH", "SZ"], index=[10, 20])
-    assert tt.board_lot(markets, pd.Series(["600000", "131810"], dtype=object)).tolist() == [100, 1]
+    assert tt.board_lot(markets, pd.Series(["600000", "131810"], dtype=object, index=[10, 20])).tolist() == [100, 1]
     names = pd.Series(["Plain", None])  # None: the details' name, an ST name
     assert tt.is_typed_stock(1011, "SZ", "000X01", names).tolist() == [False, True]
 

@@ -13,6 +13,8 @@ import numpy as np
 
 from . import _arguments as _args
 from . import _dates
+from . import _pandas
+from . import _rows
 from . import _standing
 from . import _ttservice as _core
 
@@ -21,51 +23,66 @@ def _date(ymd):
     return datetime.date(ymd // 10000, ymd // 100 % 100, ymd % 100)
 
 
-def _dates_answer(days, shape):
-    shaped = days.view("datetime64[D]").reshape(shape)
-    return shaped.item() if shaped.ndim == 0 else shaped
-
-
 def _column(days, shape):
-    return np.ascontiguousarray(days.ravel() if days.size == 1 or days.shape == shape
-                                else np.broadcast_to(days, shape).ravel(), dtype=np.int64)
+    return np.ascontiguousarray(_args.flat(days, shape), dtype=np.int64)
 
 
-def is_trade_date(d):
-    """Whether `d` is a trade date (bool, or a bool array for many dates)."""
-    days = _dates.day_array(d, "d")
-    shape = days.shape
-    verdict = _core.is_trade_date(_column(days, shape), _args.rows_of(shape))
-    flat = _standing.check(verdict, lambda row: f"date {_dates.iso_of_day(_column(days, shape)[row])}")
-    return _args.answer(flat, shape)
+def _at(column, row):
+    return column[row if column.size > 1 else 0]
 
 
-def _shift(kind, d, n, positive):
-    days, ns = _dates.day_array(d, "d"), _args.int_array(n, "n")
+def _missing(rows, verdict, columns):
+    """Notes the rows the module left unanswered for a NaT; raises for them with errors="raise"."""
+    row = _standing.missing_row(verdict)
+    if row < 0:
+        return
+    for name, column in columns:
+        if _at(column, row) == _dates.NAT and not rows.propagate:
+            raise ValueError(f"{name}: NaT is not a date")
+    for _, column in columns:
+        rows.note(column == _dates.NAT)
+
+
+def is_trade_date(d, *, errors="propagate"):
+    """Whether `d` is a trade date: bool, or bools of the shape of `d` (a Series for a Series)."""
+    propagate = _args.propagates(errors)
+    days = _dates.day_array(d, "d", propagate)
+    rows = _rows.Rows(days.shape, propagate, _pandas.like(d))
+    day_column = _column(days, rows.shape)
+    verdict = _core.is_trade_date(day_column, rows.count)
+    flat = _standing.check(verdict, lambda row: f"date {_dates.iso_of_day(_at(day_column, row))}")
+    _missing(rows, verdict, [("d", day_column)])
+    return rows.answer(flat, "bool")
+
+
+def _shift(kind, d, n, errors, positive):
+    propagate = _args.propagates(errors)
+    days, ns = _dates.day_array(d, "d", propagate), _args.int_array(n, "n")
     if positive and ns.size and ns.min() < 1:
         raise ValueError(f"n must be 1 or more, not {int(ns.min())}")
-    shape = _args.shape_of(days, ns)
-    day_column, n_column = _column(days, shape), _args.int_column(ns, shape)
-    verdict = _core.shift(kind, day_column, n_column, _args.rows_of(shape))
+    rows = _rows.Rows(_args.shape_of(days, ns), propagate, _pandas.like(d, n))
+    day_column, n_column = _column(days, rows.shape), _args.int_column(ns, rows.shape)
+    verdict = _core.shift(kind, day_column, n_column, rows.count)
 
     def describe(row):
-        return (f"date {_dates.iso_of_day(day_column[row if day_column.size > 1 else 0])} "
-                f"n {n_column[row if n_column.size > 1 else 0]}")
-    return _dates_answer(_standing.check(verdict, describe), shape)
+        return f"date {_dates.iso_of_day(_at(day_column, row))} n {_at(n_column, row)}"
+    answers = _standing.check(verdict, describe)
+    _missing(rows, verdict, [("d", day_column)])
+    return rows.answer(answers.view("datetime64[D]"), "date")
 
 
-def next_trade_date(d, n=1):
-    """The nth trade date after `d` (n >= 1): datetime.date, or datetime64[D] for many."""
-    return _shift(_core.STEP_NEXT, d, n, True)
+def next_trade_date(d, n=1, *, errors="propagate"):
+    """The nth trade date after `d` (n >= 1): datetime.date, or datetime64[D] for many (a Series for a Series)."""
+    return _shift(_core.STEP_NEXT, d, n, errors, True)
 
 
-def previous_trade_date(d, n=1):
-    """The nth trade date before `d` (n >= 1): datetime.date, or datetime64[D] for many."""
-    return _shift(_core.STEP_PREVIOUS, d, n, True)
+def previous_trade_date(d, n=1, *, errors="propagate"):
+    """The nth trade date before `d` (n >= 1): datetime.date, or datetime64[D] for many (a Series for a Series)."""
+    return _shift(_core.STEP_PREVIOUS, d, n, errors, True)
 
 
-def advance_trade_date(d, n):
-    """`d` moved by n trade dates: datetime.date, or datetime64[D] for many.
+def advance_trade_date(d, n, *, errors="propagate"):
+    """`d` moved by n trade dates: datetime.date, or datetime64[D] for many (a Series for a Series).
 
     n = 0 gives `d` itself if it is a trade date, else the next one; n > 0 the
     nth trade date after `d`, n < 0 the |n|th before it. From a trade date
@@ -73,43 +90,50 @@ def advance_trade_date(d, n):
     holidays; from another day numpy would roll forward first, where this
     counts from the day itself.
     """
-    return _shift(_core.STEP_ADVANCE, d, n, False)
+    return _shift(_core.STEP_ADVANCE, d, n, errors, False)
 
 
-def roll_trade_date(d, direction="next"):
+def roll_trade_date(d, direction="next", *, errors="propagate"):
     """`d` if it is a trade date, else the next one ("next") or the one before ("previous").
 
-    datetime.date, or datetime64[D] for many; "next" is advance_trade_date(d, 0).
+    datetime.date, or datetime64[D] for many (a Series for a Series); "next"
+    is advance_trade_date(d, 0).
     """
     kinds = {"next": _core.STEP_ROLL_NEXT, "previous": _core.STEP_ROLL_PREVIOUS}
     if not isinstance(direction, str) or direction not in kinds:
         raise ValueError(f"direction must be 'next' or 'previous', not {direction!r}")
-    days = _dates.day_array(d, "d")
-    shape = days.shape
-    day_column = _column(days, shape)
-    verdict = _core.shift(kinds[direction], day_column, np.zeros(1, dtype=np.int32), _args.rows_of(shape))
+    propagate = _args.propagates(errors)
+    days = _dates.day_array(d, "d", propagate)
+    rows = _rows.Rows(days.shape, propagate, _pandas.like(d))
+    day_column = _column(days, rows.shape)
+    verdict = _core.shift(kinds[direction], day_column, np.zeros(1, dtype=np.int32), rows.count)
 
     def describe(row):
-        return f"date {_dates.iso_of_day(day_column[row if day_column.size > 1 else 0])} {direction}"
-    return _dates_answer(_standing.check(verdict, describe), shape)
+        return f"date {_dates.iso_of_day(_at(day_column, row))} {direction}"
+    answers = _standing.check(verdict, describe)
+    _missing(rows, verdict, [("d", day_column)])
+    return rows.answer(answers.view("datetime64[D]"), "date")
 
 
-def count_trade_dates(start, end=None):
+def count_trade_dates(start, end=None, *, errors="propagate"):
     """The trade dates from `start` to `end`, both included (int32); 0 when start > end.
 
     Either end may be a year (2027) or a month (202702, "2027-02"): `start`
     from its first day, `end` to its last; with `end` left out, `start`'s
-    whole year or month.
+    whole year or month. A Series answers a Series.
     """
-    firsts, lasts = _dates.range_arrays(start, end)
-    shape = _args.shape_of(firsts, lasts)
-    first_column, last_column = _column(firsts, shape), _column(lasts, shape)
-    verdict = _core.count_trade_dates(first_column, last_column, _args.rows_of(shape))
+    propagate = _args.propagates(errors)
+    firsts, lasts = _dates.range_arrays(start, end, propagate)
+    rows = _rows.Rows(_args.shape_of(firsts, lasts), propagate, _pandas.like(start, end))
+    first_column, last_column = _column(firsts, rows.shape), _column(lasts, rows.shape)
+    verdict = _core.count_trade_dates(first_column, last_column, rows.count)
 
     def describe(row):
-        return (f"start {_dates.iso_of_day(first_column[row if first_column.size > 1 else 0])} "
-                f"end {_dates.iso_of_day(last_column[row if last_column.size > 1 else 0])}")
-    return _args.answer(_standing.check(verdict, describe), shape)
+        return (f"start {_dates.iso_of_day(_at(first_column, row))} "
+                f"end {_dates.iso_of_day(_at(last_column, row))}")
+    answers = _standing.check(verdict, describe)
+    _missing(rows, verdict, [("start", first_column), ("end", last_column)])
+    return rows.answer(answers, "int")
 
 
 def _between(pick, start, end):
@@ -117,25 +141,40 @@ def _between(pick, start, end):
     if first.ndim or last.ndim:
         raise TypeError("start and end must be single dates")
     first, last = int(first), int(last)
+    if _dates.NAT in (first, last):
+        raise ValueError(f"{'start' if first == _dates.NAT else 'end'}: NaT is not a date")
     verdict = pick(first, last)
     days = _standing.check(verdict, lambda _: f"{_dates.iso_of_day(first)} to {_dates.iso_of_day(last)}")
     return days.view("datetime64[D]")
 
 
-def trade_dates(start, end=None):
-    """The trade dates from `start` to `end`, both included, as a datetime64[D] array.
+def _index(days, as_list):
+    """A DatetimeIndex of the days, or a list of datetime.date; numpy's datetime64[D] without pandas."""
+    if as_list:
+        return days.tolist()
+    try:
+        import pandas as pd
+    except ImportError:
+        return days
+    return pd.DatetimeIndex(days.astype("datetime64[ns]"))
 
-    The ends may be years or months, as count_trade_dates reads them.
+
+def trade_dates(start, end=None, *, as_list=False):
+    """The trade dates from `start` to `end`, both included: a pandas.DatetimeIndex.
+
+    The ends may be years or months, as count_trade_dates reads them. With
+    as_list=True a list of datetime.date instead.
     """
-    return _between(_core.trade_dates, start, end)
+    return _index(_between(_core.trade_dates, start, end), as_list)
 
 
-def holidays(start, end=None):
-    """The weekdays from `start` to `end`, both included, that are no trade dates (datetime64[D]).
+def holidays(start, end=None, *, as_list=False):
+    """The weekdays from `start` to `end`, both included, that are no trade dates: a pandas.DatetimeIndex.
 
-    The ends may be years or months, as count_trade_dates reads them.
+    The ends may be years or months, as count_trade_dates reads them. With
+    as_list=True a list of datetime.date instead.
     """
-    return _between(_core.holidays, start, end)
+    return _index(_between(_core.holidays, start, end), as_list)
 
 
 class ClosedDay(NamedTuple):
@@ -175,7 +214,13 @@ def calendar_spans():
 
 
 def calendar_range():
-    """(first, last): the days the calendar knows, official and provisional, as datetime.date."""
+    """(first, last): the days the calendar knows, official and provisional, as datetime.date.
+
+    LookupError when the loaded calendar knows no day at all.
+    """
     spans = calendar_spans()
-    last = spans["provisional"] or spans["official"]
-    return (spans["official"][0], last[1]) if spans["official"] else None
+    official = spans["official"]
+    if official is None:
+        raise LookupError("the loaded trade calendar knows no day")
+    last = spans["provisional"] or official
+    return official[0], last[1]

@@ -1,7 +1,6 @@
 """Everything the rules say of a frame of instruments, as the tool's classify says it."""
 
-import pandas as pd
-
+from . import _pandas
 from . import _rules
 from . import _families
 from . import _ttservice as _core
@@ -10,6 +9,40 @@ COLUMNS = ["families", "stock_types", "stock_type_labels", "trade_min_unit", "ui
            "unit_word", "occupation_days"]
 # The operation classify asks the trade unit for, as the tool does.
 _DEFAULT_OPERATION = _rules.OPERATIONS["OPT_BUY"]
+
+
+# The columns classify reads, by the names people give them (in any case).
+_ROLES = {
+    "market": "market", "exchange": "market",
+    "code": "code", "symbol": "code", "ticker": "code",
+    "name": "name",
+    "date": "date",
+}
+
+
+def _columns(frame):
+    """{role: the frame's column} for the columns classify reads; ValueError when two name one role."""
+    found = {}
+    for column in frame.columns:
+        role = _ROLES.get(column.lower()) if isinstance(column, str) else None
+        if role is None:
+            continue
+        if role in found:
+            raise ValueError(f"classify reads the {role} from one column, but the frame has both "
+                             f"{found[role]!r} and {column!r}")
+        found[role] = column
+    for role in ("market", "code"):
+        if role not in found:
+            raise ValueError(f"classify needs the column {role!r} (any case; "
+                             f"{', '.join(repr(k) for k, v in _ROLES.items() if v == role and k != role) or 'no alias'}"
+                             f" too); the frame has {list(frame.columns)}")
+    return found
+
+
+def _values(answers):
+    """A Series' values by position (a frame's index may repeat); arrays as they are."""
+    pd = _pandas.loaded()
+    return answers.array if pd is not None and isinstance(answers, pd.Series) else answers
 
 
 def _label_table():
@@ -28,31 +61,34 @@ def classify(frame):
 
     `frame` has the columns `market` and `code` (str) and optionally `name`
     (a name left out, None or NaN, is the instrument details') and `date`
-    (the trade date of the occupation days; without the column, today). The
+    (the trade date of the occupation days; without the column, today),
+    named in any case; `exchange` may name the market, `symbol` or `ticker`
+    the code. A row with a missing market, code or date answers missing
+    values (None, <NA>) in its columns. The
     answer is a DataFrame on the same index with the columns families (the
     rule names that hold), stock_types (list of int), stock_type_labels
     ({type: label} for the types that have one), trade_min_unit (for
     OPT_BUY), ui_min_unit, board_lot, unit_word and occupation_days (0 unless
     a repo).
     """
-    if not isinstance(frame, pd.DataFrame):
+    pd = _pandas.loaded()
+    if pd is None or not isinstance(frame, pd.DataFrame):
         raise TypeError(f"classify takes a pandas.DataFrame, not {type(frame).__name__}")
-    for column in ("market", "code"):
-        if column not in frame.columns:
-            raise ValueError(f"classify needs the column {column!r}; the frame has {list(frame.columns)}")
-    market, code = frame["market"].to_numpy(), frame["code"].to_numpy()
-    name = frame["name"].to_numpy() if "name" in frame.columns else None
-    date = frame["date"].to_numpy() if "date" in frame.columns else _today()
-    types = _rules.stock_types(market, code, name)
+    columns = _columns(frame)
+    market, code = frame[columns["market"]], frame[columns["code"]]
+    name = frame[columns["name"]] if "name" in columns else None
+    date = frame[columns["date"]] if "date" in columns else _today()
+    types = _values(_rules.stock_types(market, code, name))
     label_of = _label_table()
     result = {
-        "families": _families.families(market, code),
+        "families": _values(_families.families(market, code)),
         "stock_types": types,
-        "stock_type_labels": [{t: label_of[t] for t in row if t in label_of} for row in types],
-        "trade_min_unit": _rules.trade_min_unit(market, code, _DEFAULT_OPERATION),
-        "ui_min_unit": _rules.ui_min_unit(market, code, True),
-        "board_lot": _rules.board_lot(market, code),
-        "unit_word": _rules.unit_word(market, code),
-        "occupation_days": _rules.occupation_days(market, code, date),
+        "stock_type_labels": [None if row is None else {t: label_of[t] for t in row if t in label_of}
+                              for row in types],
+        "trade_min_unit": _values(_rules.trade_min_unit(market, code, _DEFAULT_OPERATION)),
+        "ui_min_unit": _values(_rules.ui_min_unit(market, code, True)),
+        "board_lot": _values(_rules.board_lot(market, code)),
+        "unit_word": _values(_rules.unit_word(market, code)),
+        "occupation_days": _values(_rules.occupation_days(market, code, date)),
     }
     return pd.DataFrame(result, index=frame.index, columns=COLUMNS)

@@ -6,6 +6,8 @@ bool, or a bool array of the arguments' broadcast shape.
 """
 
 from . import _arguments as _args
+from . import _pandas
+from . import _rows
 from . import _ttservice as _core
 
 _READS_DOC = {
@@ -15,26 +17,33 @@ _READS_DOC = {
 }
 
 
-def _answer(index, markets, codes):
-    shape = _args.shape_of(markets, codes)
-    answers = _core.family_test(index, _args.text_column(markets, shape), _args.text_column(codes, shape),
-                                _args.rows_of(shape))
-    return _args.answer(answers, shape)
+def _rows_of(market, code, errors):
+    """The Rows of a call, and its market and code columns without the missing rows."""
+    markets, codes = _args.text_array(market, "market"), _args.text_array(code, "code")
+    rows = _rows.Rows(_args.shape_of(markets, codes), _args.propagates(errors), _pandas.like(market, code))
+    market_column, code_column = rows.texts(markets), rows.texts(codes)
+    return rows, rows.kept(market_column), rows.kept(code_column)
 
 
-_UNREAD = _args.as_array("")
+def _answer(index, market, code, errors):
+    rows, markets, codes = _rows_of(market, code, errors)
+    return rows.answer(_core.family_test(index, markets, codes, rows.kept_count), "bool")
+
+
+# What a test that reads no market (or no code) is given in its place.
+_UNREAD = ""
 
 
 def _make(index, reads):
     if reads == "market":
-        def test(market):
-            return _answer(index, _args.text_array(market, "market"), _UNREAD)
+        def test(market, *, errors="propagate"):
+            return _answer(index, market, _UNREAD, errors)
     elif reads == "code":
-        def test(code):
-            return _answer(index, _UNREAD, _args.text_array(code, "code"))
+        def test(code, *, errors="propagate"):
+            return _answer(index, _UNREAD, code, errors)
     else:
-        def test(market, code):
-            return _answer(index, _args.text_array(market, "market"), _args.text_array(code, "code"))
+        def test(market, code, *, errors="propagate"):
+            return _answer(index, market, code, errors)
     return test
 
 
@@ -46,14 +55,13 @@ def family_functions():
         function.__name__ = function.__qualname__ = python_name
         function.__module__ = "ttservice"
         function.__doc__ = _READS_DOC[reads].format(rule=rule_name) + (
-            "\n\nScalars answer a bool; sequences, arrays and Series a bool array of their broadcast shape.")
+            "\n\nScalars answer a bool; sequences and arrays a bool array of their broadcast shape, a Series a "
+            "Series on its index. A missing market or code answers missing (errors=\"raise\" refuses it).")
         functions[python_name] = function
     return functions
 
 
-def families(market, code):
+def families(market, code, *, errors="propagate"):
     """The rule names of every family and test that holds (list of str), as classify lists them."""
-    markets, codes = _args.text_array(market, "market"), _args.text_array(code, "code")
-    shape = _args.shape_of(markets, codes)
-    answers = _core.families(_args.text_column(markets, shape), _args.text_column(codes, shape), _args.rows_of(shape))
-    return _args.answer(answers, shape)
+    rows, markets, codes = _rows_of(market, code, errors)
+    return rows.answer(_core.families(markets, codes, rows.kept_count), "object")

@@ -11,13 +11,13 @@ OFFICIAL, PROVISIONAL, OUTSIDE, INVALID = range(4)
 
 
 def check(verdict, describe):
-    """The answers of a compiled call's (answers, weakest, row, refused row).
+    """The answers of a compiled call's (answers, weakest, row, refused row, missing row).
 
     `describe(row)` names what the row asked. Raises ValueError for a row the
     calendar cannot hold, OutsideCalendarError for one outside the calendar;
     warns ProvisionalWarning for one resting on a provisional day.
     """
-    answers, weakest, row, refused = verdict
+    answers, weakest, row, refused = verdict[:4]
     if refused >= 0:
         raise ValueError(f"{describe(refused)}: not a date of the calendar's range 1400-01-01..9999-12-31")
     if weakest >= OUTSIDE:
@@ -29,6 +29,11 @@ def check(verdict, describe):
 
 
 _PACKAGE_DIR = os.path.dirname(os.path.abspath(__file__)) + os.sep
+
+
+def missing_row(verdict):
+    """The first row the module left unanswered for a NaT, or -1."""
+    return verdict[4]
 
 
 def _caller_level():
