@@ -9,9 +9,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include "command_names.h"
-#include "commands.h"
-#include "output.h"
+#include "commands/command_names.h"
+#include "commands/commands.h"
+#include "output/output.h"
 #include "tool_context.h"
 #include "tool_error.h"
 #include "version_text.h"

@@ -9,9 +9,9 @@
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
 
-#include "code_forms.h"
-#include "instrument_families.h"
-#include "instrument_name.h"
+#include "answers/code_forms.h"
+#include "answers/instrument_families.h"
+#include "answers/instrument_name.h"
 #include "tool_error.h"
 #include "ttdatacenter/data_folder.h"
 #include "ttdatacenter/fixed_clock_primitive.h"

@@ -7,11 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data_paths.h"
-#include "fixed_now.h"
+#include "input/data_paths.h"
+#include "input/fixed_now.h"
+#include "output/warnings.h"
 #include "ttdatacenter/csv_reader.h"
 #include "ttservice/trade_calendar.h"
-#include "warnings.h"
 
 namespace ttbase_tool {
 

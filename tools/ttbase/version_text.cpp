@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "data_paths.h"
+#include "input/data_paths.h"
 #include "ttservice/calendar_date.h"
 #include "ttservice/trade_calendar.h"
 

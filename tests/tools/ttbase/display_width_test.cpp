@@ -1,5 +1,5 @@
 // Terminal columns of UTF-8 text, and the table aligned by them.
-#include "display_width.h"
+#include "output/display_width.h"
 
 #include <sstream>
 #include <string>
@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "table_stream.h"
+#include "output/table_stream.h"
 
 namespace ttbase_tool {
 namespace {

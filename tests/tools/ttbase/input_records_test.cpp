@@ -1,6 +1,6 @@
 // The input records' messages, given their line numbers directly: a file
 // needs no 2^31 lines to name a line beyond them.
-#include "input_records.h"
+#include "input/input_records.h"
 
 #include <cstdint>
 

@@ -1,0 +1,106 @@
+#include "answers/instrument_families.h"
+
+#include "ttservice/market_family.h"
+#include "ttservice/stock_groups.h"
+
+namespace ttbase_tool {
+namespace {
+
+using namespace ttservice;
+
+// A named test of a market code and an instrument code.
+struct NamedTest {
+  const char* name;
+  bool (*holds)(const std::string& market, const std::string& code);
+  bool ofMarketOnly;  // a market family: the code is not read
+};
+
+#define TTBASE_MARKET_TEST(fn)                                                          \
+  {                                                                                     \
+#fn, [](const std::string& market, const std::string&) { return fn(market); }, true \
+  }
+#define TTBASE_CONTRACT_TEST(fn)                                                                    \
+  {                                                                                                 \
+#fn, [](const std::string& market, const std::string& code) { return fn(market, code); }, false \
+  }
+#define TTBASE_CODE_TEST(fn)                                                         \
+  {                                                                                  \
+#fn, [](const std::string&, const std::string& code) { return fn(code); }, false \
+  }
+
+const NamedTest kFamilyTests[] = {
+    TTBASE_MARKET_TEST(isSHMarket),
+    TTBASE_MARKET_TEST(isSZMarket),
+    TTBASE_MARKET_TEST(isStockMarket),
+    TTBASE_MARKET_TEST(isSHFEMarket),
+    TTBASE_MARKET_TEST(isDCEMarket),
+    TTBASE_MARKET_TEST(isCZCEMarket),
+    TTBASE_MARKET_TEST(isCFFEXMarket),
+    TTBASE_MARKET_TEST(isINEMarket),
+    TTBASE_MARKET_TEST(isCommodityFutureMarket),
+    TTBASE_MARKET_TEST(isFutureMarket),
+    TTBASE_MARKET_TEST(isCommodityFutureExchange),
+    TTBASE_MARKET_TEST(isFutureExchange),
+    TTBASE_MARKET_TEST(isStockOptionMarket),
+    TTBASE_MARKET_TEST(isNEEQMarket),
+    TTBASE_MARKET_TEST(isHGTMarket),
+    TTBASE_MARKET_TEST(isSGTMarket),
+    TTBASE_MARKET_TEST(isGoldMarket),
+    TTBASE_MARKET_TEST(isBankMarket),
+    TTBASE_MARKET_TEST(isOTCMarket),
+    TTBASE_MARKET_TEST(isOFMarket),
+    TTBASE_MARKET_TEST(isUSStockMarket),
+    TTBASE_MARKET_TEST(isSGXGlobexMarket),
+    TTBASE_MARKET_TEST(isOverseasMarket),
+    TTBASE_MARKET_TEST(isForeignFutureMarket),
+    TTBASE_CONTRACT_TEST(isGoldDeferredContract),
+    TTBASE_CONTRACT_TEST(isGoldSpotContract),
+    TTBASE_CONTRACT_TEST(isDCESPCombination),
+    TTBASE_CONTRACT_TEST(isDCESPCCombination),
+    TTBASE_CONTRACT_TEST(isCZCESPDCombination),
+    TTBASE_CODE_TEST(isCZCEOptionCode),
+    TTBASE_CODE_TEST(isDCEOptionCode),
+    TTBASE_CODE_TEST(isSHFEOptionCode),
+    TTBASE_CODE_TEST(isCFFEXOptionCode),
+    TTBASE_CODE_TEST(isINEOptionCode),
+    TTBASE_CODE_TEST(isFutureOptionCode),
+};
+
+const NamedTest kGroupTests[] = {
+    TTBASE_CONTRACT_TEST(isInnovateCode),
+    TTBASE_CONTRACT_TEST(isCDRCode),
+    TTBASE_CONTRACT_TEST(isTechBoardCDRCode),
+    TTBASE_CONTRACT_TEST(isHLTCDRCode),
+};
+
+#undef TTBASE_MARKET_TEST
+#undef TTBASE_CONTRACT_TEST
+#undef TTBASE_CODE_TEST
+
+template <std::size_t N>
+std::vector<std::string> holding(const NamedTest (&tests)[N], const std::string& market, const std::string& code) {
+  std::vector<std::string> names;
+  for (const NamedTest& test : tests) {
+    if (test.holds(market, code)) names.push_back(test.name);
+  }
+  return names;
+}
+
+}  // namespace
+
+std::vector<std::string> instrumentFamilies(const std::string& market, const std::string& code) {
+  return holding(kFamilyTests, market, code);
+}
+
+bool isKnownMarket(const std::string& market) {
+  for (const NamedTest& test : kFamilyTests) {
+    if (test.ofMarketOnly && test.holds(market, std::string())) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> instrumentGroups(const std::string& market, const std::string& code) {
+  return holding(kGroupTests, market, code);
+}
+
+}  // namespace ttbase_tool

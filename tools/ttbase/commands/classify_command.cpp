@@ -1,0 +1,182 @@
+// ttbase classify MARKET CODE [NAME] | --input FILE: everything the rules say
+// of an instrument.
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "answers/instrument_families.h"
+#include "answers/instrument_name.h"
+#include "answers/occupation_days.h"
+#include "answers/unit_answers.h"
+#include "commands/commands.h"
+#include "input/record_options.h"
+#include "output/output.h"
+#include "tool_error.h"
+#include "ttservice/stock_type.h"
+#include "ttservice/stock_type_names.h"
+#include "ttservice/trade_calendar.h"
+
+namespace ttbase_tool {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct ClassifyArgs {
+  std::string market;
+  std::string code;
+  std::string name;
+  RecordOptions records;
+  CLI::Option* marketOption = nullptr;
+  CLI::Option* codeOption = nullptr;
+  CLI::Option* nameOption = nullptr;
+};
+
+// What classify reports.
+struct Classification {
+  std::string market;
+  std::string code;
+  std::string name;
+  bool detailFound = false;
+  std::vector<std::string> families;
+  std::vector<std::string> groups;
+  std::vector<int> types;
+  UnitAnswers units;
+  std::string tradeDate;   // today, YYYYMMDD
+  int occupationDays = 0;  // 0 unless a repo
+  DateStanding tradeDateStanding;
+  ttservice::DayStanding countedDays = ttservice::DayStanding::kOfficial;  // of the days the count rests on
+};
+
+// `name` is the one given, or nothing to take the details file's.
+Classification classify(const std::string& market, const std::string& code, const std::string* name,
+                        ToolContext& context) {
+  context.checkInstrument(market, code);
+  const DetailLookup detail = lookupDetail(market, code);
+  Classification result;
+  result.market = market;
+  result.code = code;
+  result.name = name != nullptr ? *name : detail.name;
+  result.detailFound = detail.found;
+  result.families = instrumentFamilies(market, code);
+  result.groups = instrumentGroups(market, code);
+  for (int type : ttservice::definedStockTypes()) {
+    if (ttservice::isTypedStock(type, market, code, result.name)) result.types.push_back(type);
+  }
+  result.units = askUnits(market, code, kDefaultOperation, true);
+  result.tradeDate = context.todayText();
+  result.occupationDays = occupationDays(market, code, result.tradeDate);
+  if (result.occupationDays > 0) {
+    result.tradeDateStanding = context.checkDate(result.tradeDate);
+    result.countedDays = context.checkCountedDays(market, code, result.tradeDate);
+  }
+  return result;
+}
+
+template <typename T>
+std::string joined(const std::vector<T>& items) {
+  std::string text;
+  for (const T& item : items) {
+    if (!text.empty()) text += ' ';
+    if constexpr (std::is_same_v<T, std::string>) {
+      text += item;
+    } else {
+      text += std::to_string(item);
+    }
+  }
+  return text.empty() ? "-" : text;
+}
+
+// One row per type: its number, and its label where it has one.
+std::vector<Field> typeRows(const std::vector<int>& types) {
+  std::vector<Field> rows;
+  for (int type : types) {
+    const std::string label = ttservice::stockTypeLabel(type);
+    std::string text = std::to_string(type);
+    if (!label.empty()) text += std::string(7 - std::min<std::size_t>(text.size(), 6), ' ') + label;
+    rows.push_back({rows.empty() ? "stock types" : "", text});
+  }
+  return rows;
+}
+
+void printText(const Classification& c, const Output& out) {
+  std::vector<Field> rows = {
+      {"market", c.market},
+      {"code", c.code},
+      {"name", c.name},
+      {"detail row", c.detailFound ? "found" : "none"},
+      {"families", joined(c.families)},
+      {"groups", joined(c.groups)},
+  };
+  for (const Field& row : typeRows(c.types)) rows.push_back(row);
+  for (const Field& row : c.units.fields(out)) rows.push_back(row);
+  if (c.occupationDays > 0) {
+    rows.push_back({"trade date", c.tradeDate});
+    rows.push_back({"occupation days", std::to_string(c.occupationDays)});
+  }
+  Output::fields(rows);
+}
+
+Json toJson(const Classification& c, const ToolContext& context) {
+  Json labels = Json::object();
+  for (int type : c.types) {
+    const std::string label = ttservice::stockTypeLabel(type);
+    if (!label.empty()) labels[std::to_string(type)] = label;
+  }
+  Json object = {
+      {"market", c.market},        {"code", c.code},     {"name", c.name},        {"detailFound", c.detailFound},
+      {"families", c.families},    {"groups", c.groups}, {"stockTypes", c.types}, {"stockTypeLabels", labels},
+      {"units", c.units.toJson()},
+  };
+  if (c.occupationDays > 0) {
+    object["tradeDate"] = c.tradeDate;
+    object["occupationDays"] = c.occupationDays;
+    object["dateInCalendar"] = c.tradeDateStanding.inCalendar;
+    object["isTradeDate"] = c.tradeDateStanding.tradeDate;
+    object["dayStanding"] = ttservice::dayStandingName(c.countedDays);
+  }
+  object["dataFiles"] = context.dataFilesJson();
+  return object;
+}
+
+// The members csv, tsv and table show, in order.
+const std::vector<std::string> kColumns = {"market",   "code",       "name",           "detailFound",    "families",
+                                           "groups",   "stockTypes", "tradeMinUnit",   "uiMinUnit",      "boardLot",
+                                           "unitWord", "tradeDate",  "occupationDays", "dateInCalendar", "isTradeDate"};
+
+int run(const ClassifyArgs& args, ToolContext& context) {
+  const Output out(usesJson(args.records), context.rawGbk);
+  if (!args.records.input.empty()) {
+    if (args.marketOption->count() > 0) throw usageError("classify: give MARKET CODE or --input FILE, not both");
+    const InputColumns input{{"market", "code"}, {"name"}};
+    return answerInputFile(context, args.records, input, kColumns, [&context](const InputRecord& record) {
+      const Classification c = classify(record.get("market"), record.get("code"), record.find("name"), context);
+      return std::vector<Json>{toJson(c, context)};
+    });
+  }
+  requireArguments("classify MARKET CODE [NAME], or classify --input FILE", {args.marketOption, args.codeOption});
+  const std::string* name = args.nameOption->count() > 0 ? &args.name : nullptr;
+  const Classification c = classify(args.market, args.code, name, context);
+  printAnswer(
+      args.records, kColumns, [&] { return toJson(c, context); }, [&] { printText(c, out); });
+  return kExitOk;
+}
+
+}  // namespace
+
+Command addClassifyCommand(CLI::App& app, ToolContext& context) {
+  auto args = std::make_shared<ClassifyArgs>();
+  CLI::App* sub = app.add_subcommand(
+      "classify",
+      "Print an instrument's market families, every public stock type that holds, its trading units and, "
+      "for a repo, today's capital-occupation days");
+  args->marketOption = sub->add_option("MARKET", args->market, "Market code, as SH, SZ, SHFE");
+  args->codeOption = sub->add_option("CODE", args->code, "Instrument code");
+  args->nameOption = sub->add_option("NAME", args->name, "Display name (default: the name in the details file)");
+  addRecordOptions(sub, args->records);
+  sub->footer("--input reads the columns market, code and, if present, name.");
+  return Command{sub, true, [args, &context] { context.exitStatus = run(*args, context); }};
+}
+
+}  // namespace ttbase_tool
