@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "bindings/lua/host/text_chunks.h"
 #include "fuzz_input.h"
-#include "lua/host/text_chunks.h"
 #include "ttservice/lua_state.h"
 
 namespace {

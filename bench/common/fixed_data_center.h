@@ -8,7 +8,7 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "ttdatacenter/instrument_detail.h"
+#include "ttinstrument/instrument_detail.h"
 #include "ttservices/null_data_center.h"
 
 namespace ttservice {

@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <boost/shared_ptr.hpp>
 
-#include "ttdatacenter/instrument_detail.h"
+#include "ttinstrument/instrument_detail.h"
 #include "ttservice/i_data_center.h"
 #include "ttservice/i_primitive.h"
 #include "ttutils/clock.h"

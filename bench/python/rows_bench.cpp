@@ -19,7 +19,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "ttdatacenter/data_folder.h"
-#include "ttdatacenter/instrument_detail.h"
+#include "ttinstrument/instrument_detail.h"
 #include "ttservice/i_data_center.h"
 #include "ttservice/stock_type.h"
 #include "ttservice/trader_center.h"

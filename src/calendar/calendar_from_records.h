@@ -1,5 +1,5 @@
-#ifndef TTSERVICE_CALENDAR_CALENDAR_FROM_RECORDS_H_
-#define TTSERVICE_CALENDAR_CALENDAR_FROM_RECORDS_H_
+#ifndef TTSERVICE_SRC_CALENDAR_CALENDAR_FROM_RECORDS_H_
+#define TTSERVICE_SRC_CALENDAR_CALENDAR_FROM_RECORDS_H_
 
 #include <boost/shared_ptr.hpp>
 
@@ -19,4 +19,4 @@ boost::shared_ptr<const TradeCalendar> calendarFromRecords(const SCalcOverdue::T
 
 }  // namespace ttservice
 
-#endif  // TTSERVICE_CALENDAR_CALENDAR_FROM_RECORDS_H_
+#endif  // TTSERVICE_SRC_CALENDAR_CALENDAR_FROM_RECORDS_H_

@@ -1,5 +1,5 @@
-#ifndef TTSERVICE_CALENDAR_CALENDAR_SHARING_H_
-#define TTSERVICE_CALENDAR_CALENDAR_SHARING_H_
+#ifndef TTSERVICE_SRC_CALENDAR_CALENDAR_SHARING_H_
+#define TTSERVICE_SRC_CALENDAR_CALENDAR_SHARING_H_
 
 #include <memory>
 
@@ -18,4 +18,4 @@ boost::shared_ptr<const TradeCalendar> toBoostShared(const std::shared_ptr<const
 
 }  // namespace ttservice
 
-#endif  // TTSERVICE_CALENDAR_CALENDAR_SHARING_H_
+#endif  // TTSERVICE_SRC_CALENDAR_CALENDAR_SHARING_H_

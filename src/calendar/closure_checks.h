@@ -1,5 +1,5 @@
-#ifndef TTSERVICE_CALENDAR_CLOSURE_CHECKS_H_
-#define TTSERVICE_CALENDAR_CLOSURE_CHECKS_H_
+#ifndef TTSERVICE_SRC_CALENDAR_CLOSURE_CHECKS_H_
+#define TTSERVICE_SRC_CALENDAR_CLOSURE_CHECKS_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -35,4 +35,4 @@ void checkClosures(const std::vector<TradeCalendar::Closure>& closures, const st
 
 }  // namespace ttservice
 
-#endif  // TTSERVICE_CALENDAR_CLOSURE_CHECKS_H_
+#endif  // TTSERVICE_SRC_CALENDAR_CLOSURE_CHECKS_H_

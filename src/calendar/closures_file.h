@@ -1,5 +1,5 @@
-#ifndef TTSERVICE_CALENDAR_CLOSURES_FILE_H_
-#define TTSERVICE_CALENDAR_CLOSURES_FILE_H_
+#ifndef TTSERVICE_SRC_CALENDAR_CLOSURES_FILE_H_
+#define TTSERVICE_SRC_CALENDAR_CLOSURES_FILE_H_
 
 #include <cstdint>
 #include <string>
@@ -35,4 +35,4 @@ std::string finishClosuresFile(const std::string& path, const ClosuresFile& file
 
 }  // namespace ttservice
 
-#endif  // TTSERVICE_CALENDAR_CLOSURES_FILE_H_
+#endif  // TTSERVICE_SRC_CALENDAR_CLOSURES_FILE_H_

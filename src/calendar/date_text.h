@@ -1,5 +1,5 @@
-#ifndef TTSERVICE_CALENDAR_DATE_TEXT_H_
-#define TTSERVICE_CALENDAR_DATE_TEXT_H_
+#ifndef TTSERVICE_SRC_CALENDAR_DATE_TEXT_H_
+#define TTSERVICE_SRC_CALENDAR_DATE_TEXT_H_
 
 #include <optional>
 #include <string>
@@ -23,4 +23,4 @@ boost::gregorian::date parseCompactDate(const std::string& text);
 
 }  // namespace ttservice
 
-#endif  // TTSERVICE_CALENDAR_DATE_TEXT_H_
+#endif  // TTSERVICE_SRC_CALENDAR_DATE_TEXT_H_

@@ -1,5 +1,5 @@
-#ifndef TTSERVICE_CALENDAR_OCCUPATION_DAYS_H_
-#define TTSERVICE_CALENDAR_OCCUPATION_DAYS_H_
+#ifndef TTSERVICE_SRC_CALENDAR_OCCUPATION_DAYS_H_
+#define TTSERVICE_SRC_CALENDAR_OCCUPATION_DAYS_H_
 
 #include "ttservice/trade_calendar.h"
 
@@ -15,4 +15,4 @@ TradeCountAnswer occupationDays(const TradeCalendar& calendar, CalendarDay trade
 
 }  // namespace ttservice
 
-#endif  // TTSERVICE_CALENDAR_OCCUPATION_DAYS_H_
+#endif  // TTSERVICE_SRC_CALENDAR_OCCUPATION_DAYS_H_

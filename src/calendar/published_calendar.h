@@ -1,5 +1,5 @@
-#ifndef TTSERVICE_CALENDAR_PUBLISHED_CALENDAR_H_
-#define TTSERVICE_CALENDAR_PUBLISHED_CALENDAR_H_
+#ifndef TTSERVICE_SRC_CALENDAR_PUBLISHED_CALENDAR_H_
+#define TTSERVICE_SRC_CALENDAR_PUBLISHED_CALENDAR_H_
 
 #include "ttservice/trade_calendar.h"
 #include "ttutils/published.h"
@@ -13,4 +13,4 @@ using PublishedCalendar = Published<TradeCalendar>;
 
 }  // namespace ttservice
 
-#endif  // TTSERVICE_CALENDAR_PUBLISHED_CALENDAR_H_
+#endif  // TTSERVICE_SRC_CALENDAR_PUBLISHED_CALENDAR_H_

@@ -1,5 +1,5 @@
-#ifndef TTSERVICE_CALENDAR_REPO_TERM_H_
-#define TTSERVICE_CALENDAR_REPO_TERM_H_
+#ifndef TTSERVICE_SRC_CALENDAR_REPO_TERM_H_
+#define TTSERVICE_SRC_CALENDAR_REPO_TERM_H_
 
 #include <string>
 
@@ -10,4 +10,4 @@ int repoTermOf(const std::string& market, const std::string& code);
 
 }  // namespace ttservice
 
-#endif  // TTSERVICE_CALENDAR_REPO_TERM_H_
+#endif  // TTSERVICE_SRC_CALENDAR_REPO_TERM_H_

@@ -1,5 +1,5 @@
-#ifndef TTSERVICE_CALENDAR_WEEKDAY_ORDINALS_H_
-#define TTSERVICE_CALENDAR_WEEKDAY_ORDINALS_H_
+#ifndef TTSERVICE_SRC_CALENDAR_WEEKDAY_ORDINALS_H_
+#define TTSERVICE_SRC_CALENDAR_WEEKDAY_ORDINALS_H_
 
 #include <cstdint>
 
@@ -31,4 +31,4 @@ constexpr std::int64_t weekdayAt(std::int64_t ordinal) { return kOrigin + ordina
 }  // namespace weekday_ordinals
 }  // namespace ttservice
 
-#endif  // TTSERVICE_CALENDAR_WEEKDAY_ORDINALS_H_
+#endif  // TTSERVICE_SRC_CALENDAR_WEEKDAY_ORDINALS_H_

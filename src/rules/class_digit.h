@@ -3,7 +3,7 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "ttdatacenter/instrument_detail.h"
+#include "ttinstrument/instrument_detail.h"
 
 namespace ttservice {
 

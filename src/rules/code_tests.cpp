@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "rules/class_digit.h"
-#include "ttdatacenter/value_range.h"
+#include "ttinstrument/value_range.h"
 
 namespace ttservice {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "rules/class_digit.h"
 #include "rules/fixed_markets.h"
-#include "ttdatacenter/instrument_detail.h"
+#include "ttinstrument/instrument_detail.h"
 #include "ttservice/market_family.h"
 
 namespace ttservice {

@@ -5,7 +5,7 @@
 #include "registry/registered_services.h"
 #include "rules/empty_name.h"
 #include "rules/fixed_markets.h"
-#include "ttdatacenter/instrument_detail.h"
+#include "ttinstrument/instrument_detail.h"
 #include "ttservice/i_data_center.h"
 #include "ttservice/market_family.h"
 #include "ttservice/stock_type.h"

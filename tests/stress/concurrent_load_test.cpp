@@ -14,10 +14,10 @@
 
 #include <gtest/gtest.h>
 
-#include "lua/module/rules_module.h"
+#include "bindings/lua/module/rules_module.h"
 #include "memory_growth.h"
 #include "ttdatacenter/data_folder.h"
-#include "ttdatacenter/instrument_detail.h"
+#include "ttinstrument/instrument_detail.h"
 #include "ttservice/calc_overdue.h"
 #include "ttservice/i_data_center.h"
 #include "ttservice/operation_type.h"

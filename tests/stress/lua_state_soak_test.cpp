@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "lua/module/rules_module.h"
+#include "bindings/lua/module/rules_module.h"
 #include "memory_growth.h"
 #include "ttservice/lua_state.h"
 

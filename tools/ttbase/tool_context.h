@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_TOOL_CONTEXT_H_
-#define TTBASE_TOOL_TOOL_CONTEXT_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_TOOL_CONTEXT_H_
+#define TTSERVICE_TOOLS_TTBASE_TOOL_CONTEXT_H_
 
 #include <optional>
 #include <string>
@@ -103,4 +103,4 @@ class ToolContext {
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_TOOL_CONTEXT_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_TOOL_CONTEXT_H_

@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_TOOL_ERROR_H_
-#define TTBASE_TOOL_TOOL_ERROR_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_TOOL_ERROR_H_
+#define TTSERVICE_TOOLS_TTBASE_TOOL_ERROR_H_
 
 #include <stdexcept>
 #include <string>
@@ -40,4 +40,4 @@ inline ToolError runtimeError(const std::string& message) { return ToolError(kEx
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_TOOL_ERROR_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_TOOL_ERROR_H_

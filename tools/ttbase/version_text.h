@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_VERSION_TEXT_H_
-#define TTBASE_TOOL_VERSION_TEXT_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_VERSION_TEXT_H_
+#define TTSERVICE_TOOLS_TTBASE_VERSION_TEXT_H_
 
 #include <string>
 
@@ -11,4 +11,4 @@ std::string versionText();
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_VERSION_TEXT_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_VERSION_TEXT_H_

@@ -1,4 +1,4 @@
-#include "lua/host/text_chunks.h"
+#include "bindings/lua/host/text_chunks.h"
 
 #include <cerrno>
 #include <cstdio>

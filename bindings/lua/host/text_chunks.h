@@ -1,5 +1,5 @@
-#ifndef TTSERVICE_SRC_LUA_HOST_TEXT_CHUNKS_H_
-#define TTSERVICE_SRC_LUA_HOST_TEXT_CHUNKS_H_
+#ifndef TTSERVICE_BINDINGS_LUA_HOST_TEXT_CHUNKS_H_
+#define TTSERVICE_BINDINGS_LUA_HOST_TEXT_CHUNKS_H_
 
 #include <cstddef>
 
@@ -30,4 +30,4 @@ void installTextOnlyLoaders(lua_State* L);
 }  // namespace lua_host
 }  // namespace ttservice
 
-#endif  // TTSERVICE_SRC_LUA_HOST_TEXT_CHUNKS_H_
+#endif  // TTSERVICE_BINDINGS_LUA_HOST_TEXT_CHUNKS_H_

@@ -1,4 +1,4 @@
-#include "lua/module/calendar_calls.h"
+#include "bindings/lua/module/calendar_calls.h"
 
 #include <cstdio>
 #include <stdexcept>

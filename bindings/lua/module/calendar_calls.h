@@ -1,12 +1,12 @@
-#ifndef TTSERVICE_SRC_LUA_MODULE_CALENDAR_CALLS_H_
-#define TTSERVICE_SRC_LUA_MODULE_CALENDAR_CALLS_H_
+#ifndef TTSERVICE_BINDINGS_LUA_MODULE_CALENDAR_CALLS_H_
+#define TTSERVICE_BINDINGS_LUA_MODULE_CALENDAR_CALLS_H_
 
 #include <string>
 #include <string_view>
 
 #include <lua.hpp>
 
-#include "lua/module/module_calls.h"
+#include "bindings/lua/module/module_calls.h"
 #include "ttservice/calendar_date.h"
 #include "ttservice/trade_calendar.h"
 #include "ttservice/trade_calendar_pin.h"
@@ -81,4 +81,4 @@ int finishAnswer(lua_State* L, const Failure& failure, DayStanding standing, con
 }  // namespace lua_module
 }  // namespace ttservice
 
-#endif  // TTSERVICE_SRC_LUA_MODULE_CALENDAR_CALLS_H_
+#endif  // TTSERVICE_BINDINGS_LUA_MODULE_CALENDAR_CALLS_H_

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "lua/module/calendar_calls.h"
-#include "lua/module/module_calls.h"
-#include "lua/module/rule_functions.h"
+#include "bindings/lua/module/calendar_calls.h"
+#include "bindings/lua/module/module_calls.h"
+#include "bindings/lua/module/rule_functions.h"
 #include "ttservice/calendar_date.h"
 
 namespace ttservice {

@@ -1,8 +1,8 @@
 // What the module answers from: loadData and dataFiles.
 #include <string>
 
-#include "lua/module/module_calls.h"
-#include "lua/module/rule_functions.h"
+#include "bindings/lua/module/module_calls.h"
+#include "bindings/lua/module/rule_functions.h"
 #include "ttdatacenter/data_folder.h"
 
 namespace ttservice {

@@ -1,4 +1,4 @@
-#include "lua/module/log_function.h"
+#include "bindings/lua/module/log_function.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "lua/module/module_calls.h"
+#include "bindings/lua/module/module_calls.h"
 
 #include <new>
 

@@ -1,5 +1,5 @@
-#ifndef TTSERVICE_SRC_LUA_MODULE_MODULE_CALLS_H_
-#define TTSERVICE_SRC_LUA_MODULE_MODULE_CALLS_H_
+#ifndef TTSERVICE_BINDINGS_LUA_MODULE_MODULE_CALLS_H_
+#define TTSERVICE_BINDINGS_LUA_MODULE_MODULE_CALLS_H_
 
 #include <cstdio>
 #include <exception>
@@ -137,4 +137,4 @@ int pushRefusal(lua_State* L, const Failure& failure, const std::string* message
 }  // namespace lua_module
 }  // namespace ttservice
 
-#endif  // TTSERVICE_SRC_LUA_MODULE_MODULE_CALLS_H_
+#endif  // TTSERVICE_BINDINGS_LUA_MODULE_MODULE_CALLS_H_

@@ -1,4 +1,4 @@
-#include "lua/module/operation_constants.h"
+#include "bindings/lua/module/operation_constants.h"
 
 namespace ttservice {
 namespace lua_module {

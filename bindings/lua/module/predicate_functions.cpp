@@ -1,9 +1,9 @@
 // The boolean tests of the module: market families, code tests and groups.
 #include <string>
 
-#include "lua/module/module_calls.h"
-#include "lua/module/rule_functions.h"
-#include "ttdatacenter/value_range.h"
+#include "bindings/lua/module/module_calls.h"
+#include "bindings/lua/module/rule_functions.h"
+#include "ttinstrument/value_range.h"
 #include "ttservice/code_tests.h"
 #include "ttservice/market_family.h"
 #include "ttservice/stock_groups.h"

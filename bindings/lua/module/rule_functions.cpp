@@ -1,15 +1,15 @@
 // The module's stock types, units, operation names, occupation days, and
 // the data loader and text conversion that scripts need beside them.
-#include "lua/module/rule_functions.h"
+#include "bindings/lua/module/rule_functions.h"
 
 #include <string>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
 
-#include "lua/module/calendar_calls.h"
-#include "lua/module/module_calls.h"
-#include "ttdatacenter/instrument_detail.h"
+#include "bindings/lua/module/calendar_calls.h"
+#include "bindings/lua/module/module_calls.h"
+#include "ttinstrument/instrument_detail.h"
 #include "ttservice/calc_overdue.h"
 #include "ttservice/calendar_date.h"
 #include "ttservice/i_data_center.h"

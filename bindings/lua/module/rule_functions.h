@@ -1,5 +1,5 @@
-#ifndef TTSERVICE_SRC_LUA_MODULE_RULE_FUNCTIONS_H_
-#define TTSERVICE_SRC_LUA_MODULE_RULE_FUNCTIONS_H_
+#ifndef TTSERVICE_BINDINGS_LUA_MODULE_RULE_FUNCTIONS_H_
+#define TTSERVICE_BINDINGS_LUA_MODULE_RULE_FUNCTIONS_H_
 
 #include <lua.hpp>
 
@@ -36,4 +36,4 @@ extern const int kDataFunctionCount;
 }  // namespace lua_module
 }  // namespace ttservice
 
-#endif  // TTSERVICE_SRC_LUA_MODULE_RULE_FUNCTIONS_H_
+#endif  // TTSERVICE_BINDINGS_LUA_MODULE_RULE_FUNCTIONS_H_

@@ -1,11 +1,11 @@
-#include "lua/module/rules_module.h"
+#include "bindings/lua/module/rules_module.h"
 
 #include <lua.hpp>
 
-#include "lua/module/log_function.h"
-#include "lua/module/module_calls.h"
-#include "lua/module/operation_constants.h"
-#include "lua/module/rule_functions.h"
+#include "bindings/lua/module/log_function.h"
+#include "bindings/lua/module/module_calls.h"
+#include "bindings/lua/module/operation_constants.h"
+#include "bindings/lua/module/rule_functions.h"
 #include "ttdatacenter/data_folder.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#ifndef TTSERVICE_SRC_LUA_MODULE_RULES_MODULE_H_
-#define TTSERVICE_SRC_LUA_MODULE_RULES_MODULE_H_
+#ifndef TTSERVICE_BINDINGS_LUA_MODULE_RULES_MODULE_H_
+#define TTSERVICE_BINDINGS_LUA_MODULE_RULES_MODULE_H_
 
 struct lua_State;
 
@@ -13,4 +13,4 @@ extern "C" __attribute__((visibility("default"))) int luaopen_ttservice(lua_Stat
 // Makes `require "ttservice"` open the module in L.
 void preloadRulesModule(lua_State* L);
 
-#endif  // TTSERVICE_SRC_LUA_MODULE_RULES_MODULE_H_
+#endif  // TTSERVICE_BINDINGS_LUA_MODULE_RULES_MODULE_H_

@@ -1,5 +1,5 @@
-#ifndef TTSERVICE_BINDINGS_PYTHON_COLUMNS_H_
-#define TTSERVICE_BINDINGS_PYTHON_COLUMNS_H_
+#ifndef TTSERVICE_BINDINGS_PYTHON_MODULE_COLUMNS_H_
+#define TTSERVICE_BINDINGS_PYTHON_MODULE_COLUMNS_H_
 
 // The arguments of a vectorised call as the Python side hands them over: one
 // column per argument, holding either a single value (broadcast to every row)
@@ -119,4 +119,4 @@ py::array listArray(const std::vector<std::vector<const char*>>& rows);
 }  // namespace python_module
 }  // namespace ttservice
 
-#endif  // TTSERVICE_BINDINGS_PYTHON_COLUMNS_H_
+#endif  // TTSERVICE_BINDINGS_PYTHON_MODULE_COLUMNS_H_

@@ -1,5 +1,5 @@
-#ifndef TTSERVICE_BINDINGS_PYTHON_DATA_STATE_H_
-#define TTSERVICE_BINDINGS_PYTHON_DATA_STATE_H_
+#ifndef TTSERVICE_BINDINGS_PYTHON_MODULE_DATA_STATE_H_
+#define TTSERVICE_BINDINGS_PYTHON_MODULE_DATA_STATE_H_
 
 // The data the module answers from (registry rules, instrument details, trade
 // calendar), loaded by the first call that needs them or by load_data.
@@ -41,4 +41,4 @@ class DataReader {
 }  // namespace python_module
 }  // namespace ttservice
 
-#endif  // TTSERVICE_BINDINGS_PYTHON_DATA_STATE_H_
+#endif  // TTSERVICE_BINDINGS_PYTHON_MODULE_DATA_STATE_H_

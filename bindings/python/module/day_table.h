@@ -1,5 +1,5 @@
-#ifndef TTSERVICE_BINDINGS_PYTHON_DAY_TABLE_H_
-#define TTSERVICE_BINDINGS_PYTHON_DAY_TABLE_H_
+#ifndef TTSERVICE_BINDINGS_PYTHON_MODULE_DAY_TABLE_H_
+#define TTSERVICE_BINDINGS_PYTHON_MODULE_DAY_TABLE_H_
 
 // The calendar's answers for every day of its known span, tabled once for a
 // call of many rows: a row then costs a table read or two instead of a call
@@ -57,4 +57,4 @@ class DayTable {
 }  // namespace python_module
 }  // namespace ttservice
 
-#endif  // TTSERVICE_BINDINGS_PYTHON_DAY_TABLE_H_
+#endif  // TTSERVICE_BINDINGS_PYTHON_MODULE_DAY_TABLE_H_

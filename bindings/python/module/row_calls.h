@@ -1,5 +1,5 @@
-#ifndef TTSERVICE_BINDINGS_PYTHON_ROW_CALLS_H_
-#define TTSERVICE_BINDINGS_PYTHON_ROW_CALLS_H_
+#ifndef TTSERVICE_BINDINGS_PYTHON_MODULE_ROW_CALLS_H_
+#define TTSERVICE_BINDINGS_PYTHON_MODULE_ROW_CALLS_H_
 
 #include <cstddef>
 #include <string>
@@ -31,4 +31,4 @@ void defineCalendarFunctions(pybind11::module_& m);
 }  // namespace python_module
 }  // namespace ttservice
 
-#endif  // TTSERVICE_BINDINGS_PYTHON_ROW_CALLS_H_
+#endif  // TTSERVICE_BINDINGS_PYTHON_MODULE_ROW_CALLS_H_

@@ -7,11 +7,11 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "bindings/lua/module/operation_constants.h"
 #include "columns.h"
-#include "lua/module/operation_constants.h"
 #include "row_calls.h"
 #include "standing_verdict.h"
-#include "ttdatacenter/instrument_detail.h"
+#include "ttinstrument/instrument_detail.h"
 #include "ttservice/calc_overdue.h"
 #include "ttservice/i_data_center.h"
 #include "ttservice/operation_type.h"

@@ -1,5 +1,5 @@
-#ifndef TTLUAWRAPPER_SRC_LIST_BINDING_H_
-#define TTLUAWRAPPER_SRC_LIST_BINDING_H_
+#ifndef TTSERVICE_PLATFORM_LUAWRAPPER_SRC_LIST_BINDING_H_
+#define TTSERVICE_PLATFORM_LUAWRAPPER_SRC_LIST_BINDING_H_
 
 #include <cmath>
 #include <cstddef>
@@ -51,4 +51,4 @@ luabind::class_<std::vector<T>> listClass(const char* name) {
 
 }  // namespace luawrapper
 
-#endif  // TTLUAWRAPPER_SRC_LIST_BINDING_H_
+#endif  // TTSERVICE_PLATFORM_LUAWRAPPER_SRC_LIST_BINDING_H_

@@ -1,5 +1,5 @@
-#ifndef TTRECORD_SRC_EXPANSION_PATH_H_
-#define TTRECORD_SRC_EXPANSION_PATH_H_
+#ifndef TTSERVICE_PLATFORM_RECORD_SRC_EXPANSION_PATH_H_
+#define TTSERVICE_PLATFORM_RECORD_SRC_EXPANSION_PATH_H_
 
 #include <algorithm>
 #include <cstddef>
@@ -46,4 +46,4 @@ class ExpansionPath {
 
 }  // namespace ttservice
 
-#endif  // TTRECORD_SRC_EXPANSION_PATH_H_
+#endif  // TTSERVICE_PLATFORM_RECORD_SRC_EXPANSION_PATH_H_

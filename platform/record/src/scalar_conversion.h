@@ -1,5 +1,5 @@
-#ifndef TTRECORD_SRC_SCALAR_CONVERSION_H_
-#define TTRECORD_SRC_SCALAR_CONVERSION_H_
+#ifndef TTSERVICE_PLATFORM_RECORD_SRC_SCALAR_CONVERSION_H_
+#define TTSERVICE_PLATFORM_RECORD_SRC_SCALAR_CONVERSION_H_
 
 #include <cstdint>
 #include <string>
@@ -62,4 +62,4 @@ To as(const From& v) {
 }  // namespace conversion
 }  // namespace ttservice
 
-#endif  // TTRECORD_SRC_SCALAR_CONVERSION_H_
+#endif  // TTSERVICE_PLATFORM_RECORD_SRC_SCALAR_CONVERSION_H_

@@ -1,5 +1,5 @@
-#ifndef TTSTRUCTS_SRC_MANAGEMENT_STRUCT_DES_H_
-#define TTSTRUCTS_SRC_MANAGEMENT_STRUCT_DES_H_
+#ifndef TTSERVICE_PLATFORM_STRUCTS_SRC_MANAGEMENT_STRUCT_DES_H_
+#define TTSERVICE_PLATFORM_STRUCTS_SRC_MANAGEMENT_STRUCT_DES_H_
 
 #include "ttrecord/struct_des.h"
 
@@ -11,4 +11,4 @@ StructDes makeManagementStructDes(int structId, const char* name);
 
 }  // namespace ttservice
 
-#endif  // TTSTRUCTS_SRC_MANAGEMENT_STRUCT_DES_H_
+#endif  // TTSERVICE_PLATFORM_STRUCTS_SRC_MANAGEMENT_STRUCT_DES_H_

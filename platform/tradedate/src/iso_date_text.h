@@ -1,5 +1,5 @@
-#ifndef TTTRADEDATE_SRC_ISO_DATE_TEXT_H_
-#define TTTRADEDATE_SRC_ISO_DATE_TEXT_H_
+#ifndef TTSERVICE_PLATFORM_TRADEDATE_SRC_ISO_DATE_TEXT_H_
+#define TTSERVICE_PLATFORM_TRADEDATE_SRC_ISO_DATE_TEXT_H_
 
 #include <string>
 
@@ -11,4 +11,4 @@ std::string isoDateText(int date);
 
 }  // namespace ttservice
 
-#endif  // TTTRADEDATE_SRC_ISO_DATE_TEXT_H_
+#endif  // TTSERVICE_PLATFORM_TRADEDATE_SRC_ISO_DATE_TEXT_H_

@@ -1,5 +1,5 @@
-#ifndef TTUTILS_SRC_ROUTE_TABLE_H_
-#define TTUTILS_SRC_ROUTE_TABLE_H_
+#ifndef TTSERVICE_PLATFORM_UTILS_SRC_ROUTE_TABLE_H_
+#define TTSERVICE_PLATFORM_UTILS_SRC_ROUTE_TABLE_H_
 
 #include <string>
 
@@ -16,4 +16,4 @@ std::string routeInterfaceToward(const std::string& routeTable, const std::strin
 }  // namespace detail
 }  // namespace utils
 
-#endif  // TTUTILS_SRC_ROUTE_TABLE_H_
+#endif  // TTSERVICE_PLATFORM_UTILS_SRC_ROUTE_TABLE_H_

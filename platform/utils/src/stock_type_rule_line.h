@@ -1,5 +1,5 @@
-#ifndef TTUTILS_SRC_STOCK_TYPE_RULE_LINE_H_
-#define TTUTILS_SRC_STOCK_TYPE_RULE_LINE_H_
+#ifndef TTSERVICE_PLATFORM_UTILS_SRC_STOCK_TYPE_RULE_LINE_H_
+#define TTSERVICE_PLATFORM_UTILS_SRC_STOCK_TYPE_RULE_LINE_H_
 
 #include <string>
 
@@ -21,4 +21,4 @@ std::string parseStockTypeRuleLine(const std::string& line, StockTypeRuleLine& r
 
 }  // namespace ttservice
 
-#endif  // TTUTILS_SRC_STOCK_TYPE_RULE_LINE_H_
+#endif  // TTSERVICE_PLATFORM_UTILS_SRC_STOCK_TYPE_RULE_LINE_H_

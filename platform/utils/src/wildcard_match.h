@@ -1,5 +1,5 @@
-#ifndef TTUTILS_SRC_WILDCARD_MATCH_H_
-#define TTUTILS_SRC_WILDCARD_MATCH_H_
+#ifndef TTSERVICE_PLATFORM_UTILS_SRC_WILDCARD_MATCH_H_
+#define TTSERVICE_PLATFORM_UTILS_SRC_WILDCARD_MATCH_H_
 
 #include <string_view>
 
@@ -34,4 +34,4 @@ inline bool wildcardMatch(std::string_view pattern, std::string_view text) {
 
 }  // namespace ttservice
 
-#endif  // TTUTILS_SRC_WILDCARD_MATCH_H_
+#endif  // TTSERVICE_PLATFORM_UTILS_SRC_WILDCARD_MATCH_H_

@@ -1,5 +1,5 @@
-#ifndef TTDATACENTER_SRC_CSV_LINE_H_
-#define TTDATACENTER_SRC_CSV_LINE_H_
+#ifndef TTSERVICE_SERVICES_DATACENTER_SRC_CSV_LINE_H_
+#define TTSERVICE_SERVICES_DATACENTER_SRC_CSV_LINE_H_
 
 #include <string>
 #include <vector>
@@ -14,4 +14,4 @@ std::string splitCsvLine(const std::string& line, std::vector<std::string>& fiel
 
 }  // namespace ttservice
 
-#endif  // TTDATACENTER_SRC_CSV_LINE_H_
+#endif  // TTSERVICE_SERVICES_DATACENTER_SRC_CSV_LINE_H_

@@ -1,11 +1,11 @@
-#ifndef TTDATACENTER_SRC_INSTRUMENT_CSV_H_
-#define TTDATACENTER_SRC_INSTRUMENT_CSV_H_
+#ifndef TTSERVICE_SERVICES_DATACENTER_SRC_INSTRUMENT_CSV_H_
+#define TTSERVICE_SERVICES_DATACENTER_SRC_INSTRUMENT_CSV_H_
 
 #include <string>
 #include <vector>
 
 #include "ttdatacenter/csv_reader.h"
-#include "ttdatacenter/instrument_detail.h"
+#include "ttinstrument/instrument_detail.h"
 
 namespace ttservice {
 
@@ -17,4 +17,4 @@ std::string readInstrumentCsv(CsvReader& reader, std::vector<InstrumentDetail>& 
 
 }  // namespace ttservice
 
-#endif  // TTDATACENTER_SRC_INSTRUMENT_CSV_H_
+#endif  // TTSERVICE_SERVICES_DATACENTER_SRC_INSTRUMENT_CSV_H_

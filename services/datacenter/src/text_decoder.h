@@ -1,5 +1,5 @@
-#ifndef TTDATACENTER_SRC_TEXT_DECODER_H_
-#define TTDATACENTER_SRC_TEXT_DECODER_H_
+#ifndef TTSERVICE_SERVICES_DATACENTER_SRC_TEXT_DECODER_H_
+#define TTSERVICE_SERVICES_DATACENTER_SRC_TEXT_DECODER_H_
 
 #include <string>
 #include <string_view>
@@ -38,4 +38,4 @@ class TextDecoder {
 
 }  // namespace ttservice
 
-#endif  // TTDATACENTER_SRC_TEXT_DECODER_H_
+#endif  // TTSERVICE_SERVICES_DATACENTER_SRC_TEXT_DECODER_H_

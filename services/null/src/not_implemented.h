@@ -1,5 +1,5 @@
-#ifndef TTSERVICES_SRC_NOT_IMPLEMENTED_H_
-#define TTSERVICES_SRC_NOT_IMPLEMENTED_H_
+#ifndef TTSERVICE_SERVICES_NULL_SRC_NOT_IMPLEMENTED_H_
+#define TTSERVICE_SERVICES_NULL_SRC_NOT_IMPLEMENTED_H_
 
 #include "ttutils/tt_error.h"
 
@@ -16,4 +16,4 @@ inline TTError notImplemented(const char* operation) {
 
 }  // namespace ttservice
 
-#endif  // TTSERVICES_SRC_NOT_IMPLEMENTED_H_
+#endif  // TTSERVICE_SERVICES_NULL_SRC_NOT_IMPLEMENTED_H_

@@ -16,8 +16,8 @@
 
 #include "calendar_days.h"
 
+#include "bindings/lua/module/rules_module.h"
 #include "local_noon.h"
-#include "lua/module/rules_module.h"
 #include "ttdatacenter/data_folder.h"
 #include "ttservice/calc_overdue.h"
 #include "ttservice/calendar_date.h"

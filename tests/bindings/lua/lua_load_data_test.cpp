@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "lua/module/rules_module.h"
+#include "bindings/lua/module/rules_module.h"
 #include "ttservice/trader_center.h"
 #include "ttutils/clock.h"
 

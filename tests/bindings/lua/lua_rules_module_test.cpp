@@ -13,10 +13,10 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
-#include "lua/module/rules_module.h"
+#include "bindings/lua/module/rules_module.h"
 #include "ttdatacenter/fixed_clock_primitive.h"
 #include "ttdatacenter/memory_data_center.h"
-#include "ttdatacenter/value_range.h"
+#include "ttinstrument/value_range.h"
 #include "ttservice/calc_overdue.h"
 #include "ttservice/calendar_date.h"
 #include "ttservice/code_tests.h"

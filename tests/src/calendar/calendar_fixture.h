@@ -1,5 +1,5 @@
-#ifndef TTSERVICE_TESTS_CALENDAR_FIXTURE_H_
-#define TTSERVICE_TESTS_CALENDAR_FIXTURE_H_
+#ifndef TTSERVICE_TESTS_SRC_CALENDAR_CALENDAR_FIXTURE_H_
+#define TTSERVICE_TESTS_SRC_CALENDAR_CALENDAR_FIXTURE_H_
 
 #include <initializer_list>
 #include <string>
@@ -64,4 +64,4 @@ class CalcOverdueTest : public ::testing::Test {
 
 }  // namespace ttservice
 
-#endif  // TTSERVICE_TESTS_CALENDAR_FIXTURE_H_
+#endif  // TTSERVICE_TESTS_SRC_CALENDAR_CALENDAR_FIXTURE_H_

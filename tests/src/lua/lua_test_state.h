@@ -1,5 +1,5 @@
-#ifndef TTSERVICE_TESTS_LUA_LUA_TEST_STATE_H_
-#define TTSERVICE_TESTS_LUA_LUA_TEST_STATE_H_
+#ifndef TTSERVICE_TESTS_SRC_LUA_LUA_TEST_STATE_H_
+#define TTSERVICE_TESTS_SRC_LUA_LUA_TEST_STATE_H_
 
 #include <lua.hpp>
 
@@ -66,4 +66,4 @@ class LuaCaseTest : public LuaStateTest, public ::testing::WithParamInterface<Lu
 }  // namespace testing
 }  // namespace ttservice
 
-#endif  // TTSERVICE_TESTS_LUA_LUA_TEST_STATE_H_
+#endif  // TTSERVICE_TESTS_SRC_LUA_LUA_TEST_STATE_H_

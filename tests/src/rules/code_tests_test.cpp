@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ttdatacenter/value_range.h"
+#include "ttinstrument/value_range.h"
 
 namespace ttservice {
 namespace {

@@ -1,5 +1,5 @@
-#ifndef TTSERVICE_TESTS_RULES_STOCK_TYPE_FIXTURE_H_
-#define TTSERVICE_TESTS_RULES_STOCK_TYPE_FIXTURE_H_
+#ifndef TTSERVICE_TESTS_SRC_RULES_STOCK_TYPE_FIXTURE_H_
+#define TTSERVICE_TESTS_SRC_RULES_STOCK_TYPE_FIXTURE_H_
 
 #include <ctime>
 #include <optional>
@@ -71,4 +71,4 @@ class StockTypeFixture : public StockTypeRegistryFixture {
 }  // namespace testing_rules
 }  // namespace ttservice
 
-#endif  // TTSERVICE_TESTS_RULES_STOCK_TYPE_FIXTURE_H_
+#endif  // TTSERVICE_TESTS_SRC_RULES_STOCK_TYPE_FIXTURE_H_

@@ -1,5 +1,5 @@
-#ifndef TTSERVICE_TESTS_UNITS_UNITS_FIXTURE_H_
-#define TTSERVICE_TESTS_UNITS_UNITS_FIXTURE_H_
+#ifndef TTSERVICE_TESTS_SRC_RULES_UNITS_FIXTURE_H_
+#define TTSERVICE_TESTS_SRC_RULES_UNITS_FIXTURE_H_
 
 #include <string>
 
@@ -92,4 +92,4 @@ class UnitsFixture : public ::testing::Test {
   boost::shared_ptr<ttservice::MemoryDataCenter> dataCenter_;
 };
 
-#endif  // TTSERVICE_TESTS_UNITS_UNITS_FIXTURE_H_
+#endif  // TTSERVICE_TESTS_SRC_RULES_UNITS_FIXTURE_H_

@@ -1,5 +1,5 @@
-#ifndef TTBASE_TESTS_TOOL_TOOL_FIXTURE_H_
-#define TTBASE_TESTS_TOOL_TOOL_FIXTURE_H_
+#ifndef TTSERVICE_TESTS_TOOLS_TTBASE_TOOL_FIXTURE_H_
+#define TTSERVICE_TESTS_TOOLS_TTBASE_TOOL_FIXTURE_H_
 
 #include <gtest/gtest.h>
 
@@ -29,4 +29,4 @@ class ToolTest : public ::testing::Test {
   SampleFiles files;
 };
 
-#endif  // TTBASE_TESTS_TOOL_TOOL_FIXTURE_H_
+#endif  // TTSERVICE_TESTS_TOOLS_TTBASE_TOOL_FIXTURE_H_

@@ -1,5 +1,5 @@
-#ifndef TTBASE_TESTS_TOOL_TOOL_PROCESS_H_
-#define TTBASE_TESTS_TOOL_TOOL_PROCESS_H_
+#ifndef TTSERVICE_TESTS_TOOLS_TTBASE_TOOL_PROCESS_H_
+#define TTSERVICE_TESTS_TOOLS_TTBASE_TOOL_PROCESS_H_
 
 #include <chrono>
 #include <string>
@@ -51,4 +51,4 @@ class ToolCoprocess {
   std::string pending_;
 };
 
-#endif  // TTBASE_TESTS_TOOL_TOOL_PROCESS_H_
+#endif  // TTSERVICE_TESTS_TOOLS_TTBASE_TOOL_PROCESS_H_

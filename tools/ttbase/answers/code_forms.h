@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_CODE_FORMS_H_
-#define TTBASE_TOOL_CODE_FORMS_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_ANSWERS_CODE_FORMS_H_
+#define TTSERVICE_TOOLS_TTBASE_ANSWERS_CODE_FORMS_H_
 
 #include <string>
 
@@ -14,4 +14,4 @@ std::string codeFormFault(const std::string& market, const std::string& code);
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_CODE_FORMS_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_ANSWERS_CODE_FORMS_H_

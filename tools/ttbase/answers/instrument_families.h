@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_INSTRUMENT_FAMILIES_H_
-#define TTBASE_TOOL_INSTRUMENT_FAMILIES_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_ANSWERS_INSTRUMENT_FAMILIES_H_
+#define TTSERVICE_TOOLS_TTBASE_ANSWERS_INSTRUMENT_FAMILIES_H_
 
 #include <string>
 #include <vector>
@@ -18,4 +18,4 @@ std::vector<std::string> instrumentGroups(const std::string& market, const std::
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_INSTRUMENT_FAMILIES_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_ANSWERS_INSTRUMENT_FAMILIES_H_

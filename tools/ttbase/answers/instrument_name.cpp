@@ -2,7 +2,7 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "ttdatacenter/instrument_detail.h"
+#include "ttinstrument/instrument_detail.h"
 #include "ttservice/i_data_center.h"
 #include "ttservice/trader_center.h"
 

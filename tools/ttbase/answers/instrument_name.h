@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_INSTRUMENT_NAME_H_
-#define TTBASE_TOOL_INSTRUMENT_NAME_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_ANSWERS_INSTRUMENT_NAME_H_
+#define TTSERVICE_TOOLS_TTBASE_ANSWERS_INSTRUMENT_NAME_H_
 
 #include <string>
 
@@ -15,4 +15,4 @@ DetailLookup lookupDetail(const std::string& market, const std::string& code);
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_INSTRUMENT_NAME_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_ANSWERS_INSTRUMENT_NAME_H_

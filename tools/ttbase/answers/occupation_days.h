@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_OCCUPATION_DAYS_H_
-#define TTBASE_TOOL_OCCUPATION_DAYS_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_ANSWERS_OCCUPATION_DAYS_H_
+#define TTSERVICE_TOOLS_TTBASE_ANSWERS_OCCUPATION_DAYS_H_
 
 #include <string>
 
@@ -18,4 +18,4 @@ int occupationDays(const std::string& market, const std::string& code, const std
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_OCCUPATION_DAYS_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_ANSWERS_OCCUPATION_DAYS_H_

@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_UNIT_ANSWERS_H_
-#define TTBASE_TOOL_UNIT_ANSWERS_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_ANSWERS_UNIT_ANSWERS_H_
+#define TTSERVICE_TOOLS_TTBASE_ANSWERS_UNIT_ANSWERS_H_
 
 #include <string>
 #include <vector>
@@ -36,4 +36,4 @@ ttservice::EOperationType operationFromValue(int value);
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_UNIT_ANSWERS_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_ANSWERS_UNIT_ANSWERS_H_

@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_COMMAND_NAMES_H_
-#define TTBASE_TOOL_COMMAND_NAMES_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_COMMANDS_COMMAND_NAMES_H_
+#define TTSERVICE_TOOLS_TTBASE_COMMANDS_COMMAND_NAMES_H_
 
 #include <string>
 #include <vector>
@@ -19,4 +19,4 @@ std::string typedCommand(const CLI::App& app, int argc, char** argv);
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_COMMAND_NAMES_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_COMMANDS_COMMAND_NAMES_H_

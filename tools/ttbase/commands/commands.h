@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_COMMANDS_H_
-#define TTBASE_TOOL_COMMANDS_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_COMMANDS_COMMANDS_H_
+#define TTSERVICE_TOOLS_TTBASE_COMMANDS_COMMANDS_H_
 
 #include <functional>
 
@@ -31,4 +31,4 @@ Command addLuaCommand(CLI::App& app, ToolContext& context);
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_COMMANDS_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_COMMANDS_COMMANDS_H_

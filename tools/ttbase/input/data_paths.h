@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_DATA_PATHS_H_
-#define TTBASE_TOOL_DATA_PATHS_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_INPUT_DATA_PATHS_H_
+#define TTSERVICE_TOOLS_TTBASE_INPUT_DATA_PATHS_H_
 
 #include <string>
 
@@ -36,4 +36,4 @@ DataFiles resolveDataFiles(const DataOptions& options);
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_DATA_PATHS_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_INPUT_DATA_PATHS_H_

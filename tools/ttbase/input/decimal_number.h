@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_DECIMAL_NUMBER_H_
-#define TTBASE_TOOL_DECIMAL_NUMBER_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_INPUT_DECIMAL_NUMBER_H_
+#define TTSERVICE_TOOLS_TTBASE_INPUT_DECIMAL_NUMBER_H_
 
 #include <string>
 
@@ -13,4 +13,4 @@ int decimalArgument(const std::string& text, const std::string& what);
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_DECIMAL_NUMBER_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_INPUT_DECIMAL_NUMBER_H_

@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_FIXED_NOW_H_
-#define TTBASE_TOOL_FIXED_NOW_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_INPUT_FIXED_NOW_H_
+#define TTSERVICE_TOOLS_TTBASE_INPUT_FIXED_NOW_H_
 
 #include <optional>
 #include <string>
@@ -22,4 +22,4 @@ std::optional<FixedNow> parseFixedNow(const std::string& text);
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_FIXED_NOW_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_INPUT_FIXED_NOW_H_

@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_GBK_TEXT_H_
-#define TTBASE_TOOL_GBK_TEXT_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_INPUT_GBK_TEXT_H_
+#define TTSERVICE_TOOLS_TTBASE_INPUT_GBK_TEXT_H_
 
 #include <string>
 
@@ -12,4 +12,4 @@ std::string gbkToUtf8(const std::string& gbk);
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_GBK_TEXT_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_INPUT_GBK_TEXT_H_

@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_INPUT_RECORDS_H_
-#define TTBASE_TOOL_INPUT_RECORDS_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_INPUT_INPUT_RECORDS_H_
+#define TTSERVICE_TOOLS_TTBASE_INPUT_INPUT_RECORDS_H_
 
 #include <cstdint>
 #include <functional>
@@ -53,4 +53,4 @@ void readInputRecords(const std::string& path, ttservice::TextEncoding encoding,
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_INPUT_RECORDS_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_INPUT_INPUT_RECORDS_H_

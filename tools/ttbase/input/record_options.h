@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_RECORD_OPTIONS_H_
-#define TTBASE_TOOL_RECORD_OPTIONS_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_INPUT_RECORD_OPTIONS_H_
+#define TTSERVICE_TOOLS_TTBASE_INPUT_RECORD_OPTIONS_H_
 
 #include <functional>
 #include <string>
@@ -73,4 +73,4 @@ void printAnswer(const RecordOptions& options, const std::vector<std::string>& c
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_RECORD_OPTIONS_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_INPUT_RECORD_OPTIONS_H_

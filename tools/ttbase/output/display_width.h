@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_DISPLAY_WIDTH_H_
-#define TTBASE_TOOL_DISPLAY_WIDTH_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_OUTPUT_DISPLAY_WIDTH_H_
+#define TTSERVICE_TOOLS_TTBASE_OUTPUT_DISPLAY_WIDTH_H_
 
 #include <cstddef>
 #include <string>
@@ -15,4 +15,4 @@ std::size_t displayWidth(const std::string& text);
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_DISPLAY_WIDTH_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_OUTPUT_DISPLAY_WIDTH_H_

@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_OUTPUT_H_
-#define TTBASE_TOOL_OUTPUT_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_OUTPUT_OUTPUT_H_
+#define TTSERVICE_TOOLS_TTBASE_OUTPUT_OUTPUT_H_
 
 #include <stdexcept>
 #include <string>
@@ -61,4 +61,4 @@ void flushStandardOutput();
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_OUTPUT_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_OUTPUT_OUTPUT_H_

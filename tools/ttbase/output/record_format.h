@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_RECORD_FORMAT_H_
-#define TTBASE_TOOL_RECORD_FORMAT_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_OUTPUT_RECORD_FORMAT_H_
+#define TTSERVICE_TOOLS_TTBASE_OUTPUT_RECORD_FORMAT_H_
 
 #include <cstdint>
 #include <string>
@@ -62,4 +62,4 @@ class RecordWriter {
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_RECORD_FORMAT_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_OUTPUT_RECORD_FORMAT_H_

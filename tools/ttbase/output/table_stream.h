@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_TABLE_STREAM_H_
-#define TTBASE_TOOL_TABLE_STREAM_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_OUTPUT_TABLE_STREAM_H_
+#define TTSERVICE_TOOLS_TTBASE_OUTPUT_TABLE_STREAM_H_
 
 #include <cstddef>
 #include <ostream>
@@ -39,4 +39,4 @@ class TableStream {
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_TABLE_STREAM_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_OUTPUT_TABLE_STREAM_H_

@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_WARNINGS_H_
-#define TTBASE_TOOL_WARNINGS_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_OUTPUT_WARNINGS_H_
+#define TTSERVICE_TOOLS_TTBASE_OUTPUT_WARNINGS_H_
 
 #include <map>
 #include <set>
@@ -71,4 +71,4 @@ void noteReadAsGbk(const std::string& source, const char* chosenBy = nullptr);
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_WARNINGS_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_OUTPUT_WARNINGS_H_

@@ -6,7 +6,7 @@
 
 #include <lua.hpp>
 
-#include "lua/host/text_chunks.h"
+#include "bindings/lua/host/text_chunks.h"
 #include "scripts/lua_prompt_lines.h"
 #include "scripts/lua_script_state.h"
 

@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_LUA_PROMPT_H_
-#define TTBASE_TOOL_LUA_PROMPT_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_SCRIPTS_LUA_PROMPT_H_
+#define TTSERVICE_TOOLS_TTBASE_SCRIPTS_LUA_PROMPT_H_
 
 struct lua_State;
 
@@ -16,4 +16,4 @@ void runPrompt(lua_State* L);
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_LUA_PROMPT_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_SCRIPTS_LUA_PROMPT_H_

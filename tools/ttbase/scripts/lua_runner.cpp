@@ -8,7 +8,7 @@ extern "C" {
 #include <lua.h>
 }
 
-#include "lua/host/text_chunks.h"
+#include "bindings/lua/host/text_chunks.h"
 #include "scripts/lua_prompt.h"
 #include "scripts/lua_script_state.h"
 #include "tool_error.h"

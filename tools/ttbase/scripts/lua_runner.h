@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_LUA_RUNNER_H_
-#define TTBASE_TOOL_LUA_RUNNER_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_SCRIPTS_LUA_RUNNER_H_
+#define TTSERVICE_TOOLS_TTBASE_SCRIPTS_LUA_RUNNER_H_
 
 #include <string>
 #include <vector>
@@ -25,4 +25,4 @@ void runLua(const LuaRun& run);
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_LUA_RUNNER_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_SCRIPTS_LUA_RUNNER_H_

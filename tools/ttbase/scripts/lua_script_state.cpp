@@ -4,9 +4,9 @@
 
 #include <lua.hpp>
 
-#include "lua/host/text_chunks.h"
-#include "lua/module/log_function.h"
-#include "lua/module/rules_module.h"
+#include "bindings/lua/host/text_chunks.h"
+#include "bindings/lua/module/log_function.h"
+#include "bindings/lua/module/rules_module.h"
 #include "ttutils/clock.h"
 
 namespace ttbase_tool {

@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_LUA_SCRIPT_STATE_H_
-#define TTBASE_TOOL_LUA_SCRIPT_STATE_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_SCRIPTS_LUA_SCRIPT_STATE_H_
+#define TTSERVICE_TOOLS_TTBASE_SCRIPTS_LUA_SCRIPT_STATE_H_
 
 struct lua_State;
 
@@ -20,4 +20,4 @@ int callWithTraceback(lua_State* L, int nargs, int nresults);
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_LUA_SCRIPT_STATE_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_SCRIPTS_LUA_SCRIPT_STATE_H_

@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_CALENDAR_ANSWERS_H_
-#define TTBASE_TOOL_CALENDAR_ANSWERS_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_TRADE_DATES_CALENDAR_ANSWERS_H_
+#define TTSERVICE_TOOLS_TTBASE_TRADE_DATES_CALENDAR_ANSWERS_H_
 
 #include <string>
 #include <vector>
@@ -62,4 +62,4 @@ void printCalendarText(CalendarQuestion question, const nlohmann::ordered_json& 
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_CALENDAR_ANSWERS_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_TRADE_DATES_CALENDAR_ANSWERS_H_

@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_CALENDAR_ARGUMENTS_H_
-#define TTBASE_TOOL_CALENDAR_ARGUMENTS_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_TRADE_DATES_CALENDAR_ARGUMENTS_H_
+#define TTSERVICE_TOOLS_TTBASE_TRADE_DATES_CALENDAR_ARGUMENTS_H_
 
 #include <string>
 
@@ -29,4 +29,4 @@ const char* rollDirectionName(ttservice::TradeCalendar::Roll direction);
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_CALENDAR_ARGUMENTS_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_TRADE_DATES_CALENDAR_ARGUMENTS_H_

@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_CALENDAR_INFO_H_
-#define TTBASE_TOOL_CALENDAR_INFO_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_TRADE_DATES_CALENDAR_INFO_H_
+#define TTSERVICE_TOOLS_TTBASE_TRADE_DATES_CALENDAR_INFO_H_
 
 #include <nlohmann/json.hpp>
 
@@ -23,4 +23,4 @@ void printCalendarInfo(const nlohmann::ordered_json& info);
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_CALENDAR_INFO_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_TRADE_DATES_CALENDAR_INFO_H_

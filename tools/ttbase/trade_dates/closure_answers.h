@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_CLOSURE_ANSWERS_H_
-#define TTBASE_TOOL_CLOSURE_ANSWERS_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_TRADE_DATES_CLOSURE_ANSWERS_H_
+#define TTSERVICE_TOOLS_TTBASE_TRADE_DATES_CLOSURE_ANSWERS_H_
 
 #include <string>
 #include <vector>
@@ -30,4 +30,4 @@ void addWhyClosed(const ttservice::TradeCalendar& calendar, ttservice::CalendarD
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_CLOSURE_ANSWERS_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_TRADE_DATES_CLOSURE_ANSWERS_H_

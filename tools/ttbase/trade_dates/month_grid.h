@@ -1,5 +1,5 @@
-#ifndef TTBASE_TOOL_MONTH_GRID_H_
-#define TTBASE_TOOL_MONTH_GRID_H_
+#ifndef TTSERVICE_TOOLS_TTBASE_TRADE_DATES_MONTH_GRID_H_
+#define TTSERVICE_TOOLS_TTBASE_TRADE_DATES_MONTH_GRID_H_
 
 #include <string>
 #include <vector>
@@ -15,4 +15,4 @@ std::vector<std::string> monthGrid(const ttservice::TradeCalendar& calendar, int
 
 }  // namespace ttbase_tool
 
-#endif  // TTBASE_TOOL_MONTH_GRID_H_
+#endif  // TTSERVICE_TOOLS_TTBASE_TRADE_DATES_MONTH_GRID_H_

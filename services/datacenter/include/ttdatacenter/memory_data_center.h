@@ -11,7 +11,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "ttdatacenter/csv_reader.h"
-#include "ttdatacenter/instrument_detail.h"
+#include "ttinstrument/instrument_detail.h"
 #include "ttservice/trade_calendar.h"
 #include "ttservices/null_data_center.h"
 #include "ttutils/load_errors.h"

@@ -1,5 +1,5 @@
-#ifndef TTDATACENTER_VALUE_RANGE_H_
-#define TTDATACENTER_VALUE_RANGE_H_
+#ifndef TTINSTRUMENT_VALUE_RANGE_H_
+#define TTINSTRUMENT_VALUE_RANGE_H_
 
 #include <cstdint>
 
@@ -16,4 +16,4 @@ struct CValueRange {
 
 }  // namespace ttservice
 
-#endif  // TTDATACENTER_VALUE_RANGE_H_
+#endif  // TTINSTRUMENT_VALUE_RANGE_H_

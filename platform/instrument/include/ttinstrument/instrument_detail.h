@@ -1,5 +1,5 @@
-#ifndef TTDATACENTER_INSTRUMENT_DETAIL_H_
-#define TTDATACENTER_INSTRUMENT_DETAIL_H_
+#ifndef TTINSTRUMENT_INSTRUMENT_DETAIL_H_
+#define TTINSTRUMENT_INSTRUMENT_DETAIL_H_
 
 #include <cstdint>
 #include <string>
@@ -28,4 +28,4 @@ struct InstrumentDetail {
 
 }  // namespace ttservice
 
-#endif  // TTDATACENTER_INSTRUMENT_DETAIL_H_
+#endif  // TTINSTRUMENT_INSTRUMENT_DETAIL_H_
