@@ -164,8 +164,8 @@ class TTSERVICE_EXPORT TradeCalendar {
   TradeCalendar& operator=(const TradeCalendar&) = delete;
 
  private:
-  friend struct TradeCalendarBuilder;  // the library's own builder
-  friend struct TradeCalendarDays;     // the calculator's steps, without standings
+  friend struct TradeCalendarIndex;  // makes the index of checked days
+  friend struct TradeCalendarDays;   // the calculator's steps, without standings
 
   TradeCalendar() = default;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calendar/date_text.h"
-#include "calendar/trade_calendar_builder.h"
+#include "calendar/trade_calendar_index.h"
 
 namespace ttservice {
 
@@ -29,8 +29,8 @@ boost::shared_ptr<const TradeCalendar> calendarFromRecords(const SCalcOverdue::T
   const std::int32_t firstDay = days.empty() ? CalendarDay::first().dayNumber() : days.front();
   if (lastDay < firstDay) return TradeCalendar::empty();  // every text sorts before every day's
   const TradeCalendar::Span span{*CalendarDay::fromDayNumber(firstDay), *CalendarDay::fromDayNumber(lastDay)};
-  return TradeCalendarBuilder::make(std::move(days), firstDay, lastDay, lastDay + 1, span, std::nullopt,
-                                    "trade-date records");
+  return TradeCalendarIndex::make(std::move(days), firstDay, lastDay, lastDay + 1, span, std::nullopt,
+                                  "trade-date records");
 }
 
 }  // namespace ttservice

@@ -1,10 +1,10 @@
-// TradeCalendar::build and empty: the checks a calendar's dates must pass.
+// TradeCalendar::build and empty: the checks a calendar's dates must pass, then the index (trade_calendar_index.h).
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 #include "calendar/closure_checks.h"
-#include "calendar/trade_calendar_builder.h"
+#include "calendar/trade_calendar_index.h"
 #include "ttservice/trade_calendar.h"
 
 namespace ttservice {
@@ -41,7 +41,7 @@ boost::shared_ptr<const TradeCalendar> TradeCalendar::build(const std::vector<Ca
     if (!officialDates.empty()) refuse("official trade dates given without an official span");
     if (provisional || !provisionalDates.empty()) refuse("a provisional span needs an official span before it");
     checkClosures(closures, days, 0, -1);
-    return TradeCalendarBuilder::make({}, 0, -1, 0, std::nullopt, std::nullopt, std::move(source));
+    return TradeCalendarIndex::make({}, 0, -1, 0, std::nullopt, std::nullopt, std::move(source));
   }
   checkOrder(*official, "official");
   std::int32_t knownLast = official->last.dayNumber();
@@ -67,12 +67,12 @@ boost::shared_ptr<const TradeCalendar> TradeCalendar::build(const std::vector<Ca
   }
   const std::int32_t knownFirst = official->first.dayNumber();
   checkClosures(closures, days, knownFirst, knownLast);
-  return TradeCalendarBuilder::make(std::move(days), knownFirst, knownLast, provisionalFirst, official, provisional,
-                                    std::move(source), std::move(closures));
+  return TradeCalendarIndex::make(std::move(days), knownFirst, knownLast, provisionalFirst, official, provisional,
+                                  std::move(source), std::move(closures));
 }
 
 boost::shared_ptr<const TradeCalendar> TradeCalendar::empty() {
-  return TradeCalendarBuilder::make({}, 0, -1, 0, std::nullopt, std::nullopt, std::string());
+  return TradeCalendarIndex::make({}, 0, -1, 0, std::nullopt, std::nullopt, std::string());
 }
 
 }  // namespace ttservice

@@ -74,26 +74,26 @@ nlohmann::ordered_json ToolContext::dataFilesJson() const {
   return files;
 }
 
-DateStanding ToolContext::checkDate(const std::string& yyyymmdd) {
+TradeDateCheck ToolContext::checkDate(const std::string& yyyymmdd) {
   const auto calendar = ttservice::CSingletonT<ttservice::SCalcOverdue>::instance()->readTradeCalendar();
   const std::optional<ttservice::CalendarDay> date = ttservice::parseDateText(yyyymmdd, nullptr);
   const ttservice::TradeFlagAnswer answer =
       date ? calendar->isTradeDate(*date) : ttservice::TradeFlagAnswer{false, ttservice::DayStanding::kInvalidDate};
-  DateStanding standing;
-  standing.inCalendar =
+  TradeDateCheck check;
+  check.inCalendar =
       answer.standing == ttservice::DayStanding::kOfficial || answer.standing == ttservice::DayStanding::kProvisional;
-  standing.tradeDate = standing.inCalendar && answer.value;
-  if (!standing.inCalendar) {
+  check.tradeDate = check.inCalendar && answer.value;
+  if (!check.inCalendar) {
     const std::optional<ttservice::TradeCalendar::Span> known = calendar->knownSpan();
     const std::string range =
         known ? "(" + known->first.iso() + " to " + known->last.iso() + ")" : std::string("(no trade date loaded)");
     warnings.warn(WarningKind::kDateOutsideCalendar,
                   "date " + yyyymmdd + " lies outside the loaded trade calendar " + range +
                       ": before it every day counts as a holiday, after it Monday to Friday count as trade dates");
-  } else if (!standing.tradeDate) {
+  } else if (!check.tradeDate) {
     warnings.warn(WarningKind::kNotATradeDate, "date " + yyyymmdd + " is not a trade date of the loaded calendar");
   }
-  return standing;
+  return check;
 }
 
 ttservice::DayStanding ToolContext::checkCountedDays(const std::string& market, const std::string& code,

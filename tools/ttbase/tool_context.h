@@ -15,8 +15,10 @@
 
 namespace ttbase_tool {
 
-// Where a date stands in the loaded trade calendar.
-struct DateStanding {
+// What checking a trade date against the loaded calendar found (the day's
+// DayStanding, reduced to what the record columns dateInCalendar and
+// isTradeDate show).
+struct TradeDateCheck {
   bool inCalendar = false;  // inside the calendar's known span
   bool tradeDate = false;   // a trade date inside it
 };
@@ -66,7 +68,7 @@ class ToolContext {
 
   // Where a date YYYYMMDD stands in the loaded calendar; warns (or, under
   // --strict, fails) when it lies outside it or is not a trade date.
-  DateStanding checkDate(const std::string& yyyymmdd);
+  TradeDateCheck checkDate(const std::string& yyyymmdd);
 
   // The weakest standing of the days a repo's count traded on `yyyymmdd`
   // rests on (the trade date and every working day it steps over, so a count

@@ -45,7 +45,7 @@ struct Classification {
   UnitAnswers units;
   std::string tradeDate;   // today, YYYYMMDD
   int occupationDays = 0;  // 0 unless a repo
-  DateStanding tradeDateStanding;
+  TradeDateCheck tradeDateCheck;
   ttservice::DayStanding countedDays = ttservice::DayStanding::kOfficial;  // of the days the count rests on
 };
 
@@ -68,7 +68,7 @@ Classification classify(const std::string& market, const std::string& code, cons
   result.tradeDate = context.todayText();
   result.occupationDays = occupationDays(market, code, result.tradeDate);
   if (result.occupationDays > 0) {
-    result.tradeDateStanding = context.checkDate(result.tradeDate);
+    result.tradeDateCheck = context.checkDate(result.tradeDate);
     result.countedDays = context.checkCountedDays(market, code, result.tradeDate);
   }
   return result;
@@ -132,8 +132,8 @@ Json toJson(const Classification& c, const ToolContext& context) {
   if (c.occupationDays > 0) {
     object["tradeDate"] = c.tradeDate;
     object["occupationDays"] = c.occupationDays;
-    object["dateInCalendar"] = c.tradeDateStanding.inCalendar;
-    object["isTradeDate"] = c.tradeDateStanding.tradeDate;
+    object["dateInCalendar"] = c.tradeDateCheck.inCalendar;
+    object["isTradeDate"] = c.tradeDateCheck.tradeDate;
     object["dayStanding"] = ttservice::dayStandingName(c.countedDays);
   }
   object["dataFiles"] = context.dataFilesJson();

@@ -39,11 +39,11 @@ Json answer(const std::string& market, const std::string& code, const std::strin
   const std::string date = tradeDateArgument(text);
   const int days = occupationDays(market, code, date);
   // The calendar matters only where a repo's days are counted over it.
-  const DateStanding standing = days > 0 ? context.checkDate(date) : DateStanding();
+  const TradeDateCheck check = days > 0 ? context.checkDate(date) : TradeDateCheck();
   Json object = {{"market", market}, {"code", code}, {"date", date}, {"detailFound", lookupDetail(market, code).found}};
   if (days > 0) {
-    object["dateInCalendar"] = standing.inCalendar;
-    object["isTradeDate"] = standing.tradeDate;
+    object["dateInCalendar"] = check.inCalendar;
+    object["isTradeDate"] = check.tradeDate;
     object["dayStanding"] = ttservice::dayStandingName(context.checkCountedDays(market, code, date));
   }
   object["occupationDays"] = days;

@@ -1,4 +1,4 @@
-#include "calendar/trade_calendar_builder.h"
+#include "calendar/trade_calendar_index.h"
 
 #include <utility>
 
@@ -6,7 +6,7 @@
 
 namespace ttservice {
 
-boost::shared_ptr<const TradeCalendar> TradeCalendarBuilder::make(
+boost::shared_ptr<const TradeCalendar> TradeCalendarIndex::make(
     std::vector<std::int32_t> tradeDays, std::int32_t knownFirstDay, std::int32_t knownLastDay,
     std::int32_t provisionalFirstDay, std::optional<TradeCalendar::Span> official,
     std::optional<TradeCalendar::Span> provisional, std::string source, std::vector<TradeCalendar::Closure> closures) {

@@ -1,5 +1,5 @@
-#ifndef TTSERVICE_SRC_CALENDAR_TRADE_CALENDAR_BUILDER_H_
-#define TTSERVICE_SRC_CALENDAR_TRADE_CALENDAR_BUILDER_H_
+#ifndef TTSERVICE_SRC_CALENDAR_TRADE_CALENDAR_INDEX_H_
+#define TTSERVICE_SRC_CALENDAR_TRADE_CALENDAR_INDEX_H_
 
 #include <cstdint>
 #include <optional>
@@ -16,7 +16,7 @@ namespace ttservice {
 // checks its arguments and comes here; the calculator's calendar comes here
 // directly, because the dates handed to initDateInfo may list a weekend and
 // the calculator counts every listed day as a working day.
-struct TradeCalendarBuilder {
+struct TradeCalendarIndex {
   // `tradeDays`: ascending day numbers without duplicates, all inside
   // [knownFirstDay, knownLastDay]. `provisionalFirstDay`: the first day of
   // the provisional span, knownLastDay + 1 when there is none. An empty
@@ -31,4 +31,4 @@ struct TradeCalendarBuilder {
 
 }  // namespace ttservice
 
-#endif  // TTSERVICE_SRC_CALENDAR_TRADE_CALENDAR_BUILDER_H_
+#endif  // TTSERVICE_SRC_CALENDAR_TRADE_CALENDAR_INDEX_H_
