@@ -197,7 +197,7 @@ void pushPackedText(lua_State* L, const std::string& packed, std::size_t& at, co
 int closures(lua_State* L) {
   Arguments args(L);
   const DateArgument from = dateArgument(L, args, 1, "from");
-  const DateArgument to = dateArgument(L, args, 2, "to");
+  const DateArgument to = rangeEndArgument(L, args, 2, "to");
   args.raiseIfBad();
   std::string* packed = pushTextSlot(L);
   std::string* message = pushTextSlot(L);

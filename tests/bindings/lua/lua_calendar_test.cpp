@@ -324,6 +324,11 @@ TEST_F(LuaCalendarTest, ClosuresGiveTheReasonOfEachHoliday) {
             std::string("nil\tdate 20300101 lies outside the trade calendar ") + kSpans);
   EXPECT_NE(run("closures('20240101', '2024-13-01')").find("closures: not a real date"), std::string::npos);
   EXPECT_NE(run("closures('20240101')").find("closures: argument #2 (to) must be a date"), std::string::npos);
+  // A month alone is its whole span, as holidays takes it.
+  ASSERT_EQ(luaL_dostring(L, "return #tt.closures(202702), #tt.closures('2027-05')"), 0) << lua_tostring(L, -1);
+  EXPECT_EQ(lua_tointeger(L, -2), 4);
+  EXPECT_EQ(lua_tointeger(L, -1), 2);
+  lua_settop(L, 0);
 }
 
 // Years and months stand for their days where a range is read, as texts and
