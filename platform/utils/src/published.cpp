@@ -1,6 +1,5 @@
 #include "ttutils/published.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace ttservice {
@@ -85,10 +84,17 @@ void reclaim() {
   {
     Retired& list = retired();
     std::lock_guard<std::mutex> lock(list.mutex);
-    const auto kept = std::stable_partition(list.values.begin(), list.values.end(),
-                                            [](const std::shared_ptr<const void>& v) { return held(v.get()); });
-    freed.assign(std::make_move_iterator(kept), std::make_move_iterator(list.values.end()));
-    list.values.erase(kept, list.values.end());
+    std::vector<std::shared_ptr<const void>>& values = list.values;
+    // Order does not matter: a value no slot holds swaps with the last one.
+    for (std::size_t i = 0; i < values.size();) {
+      if (held(values[i].get())) {
+        ++i;
+        continue;
+      }
+      freed.push_back(std::move(values[i]));
+      values[i] = std::move(values.back());
+      values.pop_back();
+    }
   }
   // The values' destructors run outside the lock: they may publish in turn.
 }
