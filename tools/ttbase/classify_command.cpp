@@ -61,9 +61,7 @@ Classification classify(const std::string& market, const std::string& code, cons
   result.detailFound = detail.found;
   result.families = instrumentFamilies(market, code);
   result.groups = instrumentGroups(market, code);
-  for (int type : ttservice::definedStockTypes()) {
-    if (ttservice::isTypedStock(type, market, code, result.name)) result.types.push_back(type);
-  }
+  ttservice::stockTypesOf(market, code, result.name, result.types);
   result.units = askUnits(market, code, kDefaultOperation, true);
   result.tradeDate = context.todayText();
   result.occupationDays = occupationDays(market, code, result.tradeDate);
