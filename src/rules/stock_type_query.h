@@ -41,7 +41,7 @@ struct StockTypeQuery {
   bool nestedCall(int type) const;
 
   // market X: the caller's market equals X exactly.
-  bool isMarket(const char* text) const { return market == text; }
+  bool isMarket(std::string_view text) const { return std::string_view(market) == text; }
 
   // Conditions on D; each is false when D is absent.
   bool hasDetail() const { return detail != nullptr; }
