@@ -23,10 +23,10 @@ struct OwnLinesAllocator {
   OwnLinesAllocator() = default;
   template <typename U>
   OwnLinesAllocator(const OwnLinesAllocator<U>&) {}  // NOLINT(google-explicit-constructor): allocators rebind
-  static std::size_t bytes(std::size_t n) { return (n * sizeof(T) + kOwnLinesBytes - 1) / kOwnLinesBytes * kOwnLinesBytes; }
-  T* allocate(std::size_t n) {
-    return static_cast<T*>(::operator new(bytes(n), std::align_val_t(kOwnLinesBytes)));
+  static std::size_t bytes(std::size_t n) {
+    return (n * sizeof(T) + kOwnLinesBytes - 1) / kOwnLinesBytes * kOwnLinesBytes;
   }
+  T* allocate(std::size_t n) { return static_cast<T*>(::operator new(bytes(n), std::align_val_t(kOwnLinesBytes))); }
   void deallocate(T* p, std::size_t) { ::operator delete(p, std::align_val_t(kOwnLinesBytes)); }
   template <typename U>
   bool operator==(const OwnLinesAllocator<U>&) const {
@@ -42,8 +42,7 @@ struct OwnLinesAllocator {
 // that copies its pointer writes no line that holds another instrument.
 template <typename Detail>
 boost::shared_ptr<InstrumentDetail> makeDetailOnOwnLines(Detail&& detail) {
-  return boost::allocate_shared<InstrumentDetail>(OwnLinesAllocator<InstrumentDetail>(),
-                                                  std::forward<Detail>(detail));
+  return boost::allocate_shared<InstrumentDetail>(OwnLinesAllocator<InstrumentDetail>(), std::forward<Detail>(detail));
 }
 
 }  // namespace ttservice
