@@ -106,7 +106,10 @@ __attribute__((noinline)) std::uint64_t pureOfArguments(int type, const std::str
 
 void pureOfArgumentsOwn(benchmark::State& state) {
   const std::string& code = kBundledCodes[state.thread_index()];
-  measureCalls(state, [&] { return pureOfArguments(1062, kSZ, code, kNoName) & 1; });
+  measureCalls(state, [&] {
+    benchmark::ClobberMemory();  // the arguments are read again on every call, as a rule call reads them
+    return pureOfArguments(1062, kSZ, code, kNoName) & 1;
+  });
 }
 
 void isTypedStockBundled(benchmark::State& state) {
