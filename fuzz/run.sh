@@ -20,6 +20,7 @@ parallel=${FUZZ_PARALLEL:-1}
 seed_table='
 fuzz_code_tests
 fuzz_stock_type_rules    data/stocktypes.csv
+fuzz_stock_types
 fuzz_instrument_csv      data/instruments.csv
 fuzz_csv_reader
 fuzz_trade_calendar

@@ -22,6 +22,11 @@ double SideBySideReporter::callsPerSecond(const std::string& name, int threads) 
   return rates[rates.size() / 2];
 }
 
+std::vector<double> SideBySideReporter::repetitions(const std::string& name, int threads) const {
+  const auto found = callsPerSecond_.find({name, threads});
+  return found == callsPerSecond_.end() ? std::vector<double>() : found->second;
+}
+
 double SideBySideReporter::nanosecondsPerCall(const std::string& name) const {
   const double rate = callsPerSecond(name, 1);
   return rate > 0 ? 1e9 / rate : 0;

@@ -20,6 +20,10 @@ class SideBySideReporter : public benchmark::ConsoleReporter {
   // when it did not run.
   double callsPerSecond(const std::string& name, int threads) const;
 
+  // The same for every repetition, in the order they ran; empty when it did
+  // not run.
+  std::vector<double> repetitions(const std::string& name, int threads) const;
+
   // Wall-clock nanoseconds per call on one thread; 0 when it did not run.
   double nanosecondsPerCall(const std::string& name) const;
 

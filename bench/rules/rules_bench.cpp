@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <boost/make_shared.hpp>
@@ -65,6 +66,37 @@ void BM_IsTypedStock(benchmark::State& state) {
 // 1: frame only; 1002: registry and an exclusion; 1062: Shenzhen state rule;
 // 1152: nested call; 2001: five option questions; 1156: undefined.
 BENCHMARK(BM_IsTypedStock)->Arg(1)->Arg(1002)->Arg(1062)->Arg(1152)->Arg(2001)->Arg(1156);
+
+// What classify asks of the rules for one record: every defined type, all
+// together (stockTypesOf) against one isTypedStock call each, on a Shanghai
+// share, a Shenzhen share and a futures contract.
+const std::string* kRecordMarkets[] = {&kSH, &kSZ, &kSHFE};
+const std::string* kRecordCodes[] = {&kShare, &kShenzhenShare, &kFuture};
+
+void BM_StockTypesOf(benchmark::State& state) {
+  const std::string& market = *kRecordMarkets[state.range(0)];
+  const std::string& code = *kRecordCodes[state.range(0)];
+  std::vector<int> types;
+  measure(state, [&] {
+    stockTypesOf(market, code, kEmpty, types);
+    return types.size();
+  });
+}
+BENCHMARK(BM_StockTypesOf)->DenseRange(0, 2);
+
+void BM_StockTypesOneByOne(benchmark::State& state) {
+  const std::string& market = *kRecordMarkets[state.range(0)];
+  const std::string& code = *kRecordCodes[state.range(0)];
+  std::vector<int> types;
+  measure(state, [&] {
+    types.clear();
+    for (const int type : definedStockTypes()) {
+      if (isTypedStock(type, market, code, kEmpty)) types.push_back(type);
+    }
+    return types.size();
+  });
+}
+BENCHMARK(BM_StockTypesOneByOne)->DenseRange(0, 2);
 
 void BM_IsForeignFutureMarket_LastOfList(benchmark::State& state) {
   measure(state, [] { return isForeignFutureMarket(kYSWP); });

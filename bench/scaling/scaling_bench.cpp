@@ -1,18 +1,26 @@
 // How the rule calls, the clock helpers and the calculator scale across
-// threads, beside references measured in the same run: isSHMarket, which
-// shares nothing, and, for the instrument that every thread asks about, the
-// data centre's own getInstrumentDetail, whose shared pointer's count all
-// threads share whatever the library does. Beside isTypedStock on its own
-// instrument runs the same work written out by hand, which shows what the
-// lookups themselves cost and how they scale on the machine at hand.
+// threads, beside references measured in the same run.
+//
+// The rule calls run on the data centre that loadDataFolder builds from the
+// bundled data, the one the tool, Lua and Python use: each thread asks about
+// its own bundled instrument, neighbours in the file. Their reference is a
+// pure function of the same arguments, which shares nothing. The same calls
+// on the padded fixture (bench/common/fixed_data_center.h, each instrument on
+// cache lines of its own on purpose) are rows of their own, named so, beside
+// the same work written out by hand. For the instrument that every thread
+// asks about, the reference is the data centre's own getInstrumentDetail,
+// whose shared pointer's count all threads share.
 //
 // Each call runs on 1, 2, 4 and 8 threads (as far as the machine has cores),
 // each thread with its own result variable; after Google Benchmark's table the
-// program prints every call's scaling and its share of its reference's.
+// program prints every call's per-thread throughput against one thread's
+// (median of the repetitions, and their range), and that figure as a share of
+// its reference's.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
-#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,14 +28,13 @@
 #include <benchmark/benchmark.h>
 #include <boost/make_shared.hpp>
 
-#include "bundled_calendar.h"
 #include "fixed_data_center.h"
 #include "hand_written_lookups.h"
 #include "measured_calls.h"
 #include "side_by_side.h"
+#include "ttdatacenter/data_folder.h"
 #include "ttdatacenter/fixed_clock_primitive.h"
 #include "ttservice/calc_overdue.h"
-#include "ttservice/market_family.h"
 #include "ttservice/stock_type.h"
 #include "ttservice/trader_center.h"
 #include "ttservice/trading_unit.h"
@@ -39,65 +46,122 @@ namespace {
 
 constexpr int kMostThreads = 8;
 
-// Shenzhen shares of public stock type 1062 (registry 100003, stateCode -1),
-// one per thread, and the one that every thread asks about.
-std::string codeOfThread(int thread) { return "00000" + std::to_string(thread + 1); }
-const std::string kSharedCode = "000009";
 const std::string kSZ = "SZ";
-const std::string kSH = "SH";
 const std::string kNoName;
 
-FixedDataCenter* g_dataCenter = nullptr;
-const FixedClockPrimitive* g_clock = nullptr;
+// Bundled Shenzhen shares, neighbours in the details file and in the data
+// centre, one per thread; the last is of public stock type 1062 (stateCode -1).
+const std::string kBundledCodes[kMostThreads] = {"000X01", "000X02", "000X03", "000X04",
+                                                 "000X05", "000X06", "000X07", "000X08"};
+const std::string kSharedBundledCode = "000001";
+
+// The padded fixture's Shenzhen shares of type 1062, one per thread.
+std::string fixtureCode(int thread) { return "00000" + std::to_string(thread + 1); }
+
+boost::shared_ptr<IDataCenter> g_bundled;
+boost::shared_ptr<FixedDataCenter> g_fixture;
+boost::shared_ptr<FixedClockPrimitive> g_clock;
 
 void setUpServices() {
-  StockTypeCenter* registry = CSingletonT<StockTypeCenter>::instance();
-  auto dataCenter = boost::make_shared<FixedDataCenter>();
-  for (int thread = 0; thread <= kMostThreads; ++thread) {
-    const std::string code = thread < kMostThreads ? codeOfThread(thread) : kSharedCode;
-    registry->add(100003, "SZ", code);
-    dataCenter->add("SZ", code)->stateCode = -1;
+  DataFolder data;
+  data.folder = TTSERVICE_DATA_DIR;
+  data.tradeDate = "20240927";
+  LoadedDataFolder loaded;
+  const TTError error = loadDataFolder(data, &loaded);
+  if (!error.isSuccess()) {
+    std::fprintf(stderr, "cannot load %s: %s\n", TTSERVICE_DATA_DIR, error.errorMsg().c_str());
+    std::exit(1);
   }
-  registry->add(100044, "SH", "204007");
-  dataCenter->setCurrentTradeDate("20240927");
-  auto clock = boost::make_shared<FixedClockPrimitive>();
-  clock->setFixedTime(1727400000);  // 2024-09-27 09:20 in Shanghai
-  TraderCenter::instance()->setDataCenter(dataCenter);
-  TraderCenter::instance()->setPrimitive(clock);
-  g_dataCenter = dataCenter.get();
-  g_clock = clock.get();
+  g_bundled = loaded.dataCenter;
 
-  CSingletonT<SCalcOverdue>::instance()->initDateInfo(loadShanghaiCalendarOrExit(TTSERVICE_SAMPLE_CALENDAR));
+  g_fixture = boost::make_shared<FixedDataCenter>();
+  StockTypeCenter* registry = CSingletonT<StockTypeCenter>::instance();
+  for (int thread = 0; thread < kMostThreads; ++thread) {
+    registry->add(100003, "SZ", fixtureCode(thread));
+    g_fixture->add("SZ", fixtureCode(thread))->stateCode = -1;
+  }
+  g_fixture->setCurrentTradeDate("20240927");
+
+  g_clock = boost::make_shared<FixedClockPrimitive>();
+  g_clock->setFixedTime(1727400000);  // 2024-09-27 09:20 in Shanghai
+  TraderCenter::instance()->setPrimitive(g_clock);
 }
 
-void isSHMarketAlone(benchmark::State& state) {
-  const std::string market = state.thread_index() % 2 == 0 ? kSH : kSZ;
-  measureCalls(state, [&] { return isSHMarket(market); });
+// Registers `dataCenter` before any thread starts its loop (the threads meet
+// at the loop's start, so every thread sees it).
+void use(const benchmark::State& state, const boost::shared_ptr<IDataCenter>& dataCenter) {
+  if (state.thread_index() == 0) TraderCenter::instance()->setDataCenter(dataCenter);
 }
 
-void detailOfSharedInstrument(benchmark::State& state) {
-  measureCalls(state, [] { return g_dataCenter->getInstrumentDetail(kSZ, kSharedCode) != nullptr; });
+// The reference: reads every byte of the arguments of isTypedStock and
+// writes nothing but its answer.
+__attribute__((noinline)) std::uint64_t pureOfArguments(int type, const std::string& market, const std::string& code,
+                                                        const std::string& name) {
+  std::uint64_t hash = 14695981039346656037ULL ^ static_cast<std::uint64_t>(type);
+  for (const std::string* text : {&market, &code, &name}) {
+    for (const char c : *text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+  }
+  return hash;
 }
 
-void isTypedStockSharedInstrument(benchmark::State& state) {
-  measureCalls(state, [] { return isTypedStock(1062, kSZ, kSharedCode, kNoName); });
+void pureOfArgumentsOwn(benchmark::State& state) {
+  const std::string& code = kBundledCodes[state.thread_index()];
+  measureCalls(state, [&] {
+    benchmark::ClobberMemory();  // the arguments are read again on every call, as a rule call reads them
+    return pureOfArguments(1062, kSZ, code, kNoName) & 1;
+  });
 }
 
-void isTypedStockOwnInstrument(benchmark::State& state) {
-  const std::string code = codeOfThread(state.thread_index());
+void isTypedStockBundled(benchmark::State& state) {
+  use(state, g_bundled);
+  const std::string& code = kBundledCodes[state.thread_index()];
   measureCalls(state, [&] { return isTypedStock(1062, kSZ, code, kNoName); });
 }
 
-// The same work as isTypedStock/own, written out by hand: what the lookups
-// themselves cost and how they scale, without the library's frame.
-void lookupsByHandOwnInstrument(benchmark::State& state) {
-  const std::string code = codeOfThread(state.thread_index());
-  measureCalls(state, [&] { return isType1062ByHand(*g_dataCenter, *g_clock, kSZ, code); });
+void tradeMinUnitBundled(benchmark::State& state) {
+  use(state, g_bundled);
+  const std::string& code = kBundledCodes[state.thread_index()];
+  measureCalls(state, [&] { return getTradeMinUnit(kSZ, code, OPT_OPEN_LONG); });
 }
 
-void tradeMinUnitOwnInstrument(benchmark::State& state) {
-  const std::string code = codeOfThread(state.thread_index());
+// What classify asks of the rules for one record.
+void stockTypesOfBundled(benchmark::State& state) {
+  use(state, g_bundled);
+  const std::string& code = kBundledCodes[state.thread_index()];
+  std::vector<int> types;
+  measureCalls(state, [&] {
+    stockTypesOf(kSZ, code, kNoName, types);
+    return types.size();
+  });
+}
+
+void isTypedStockFixture(benchmark::State& state) {
+  use(state, g_fixture);
+  const std::string code = fixtureCode(state.thread_index());
+  measureCalls(state, [&] { return isTypedStock(1062, kSZ, code, kNoName); });
+}
+
+void tradeMinUnitFixture(benchmark::State& state) {
+  use(state, g_fixture);
+  const std::string code = fixtureCode(state.thread_index());
   measureCalls(state, [&] { return getTradeMinUnit(kSZ, code, OPT_OPEN_LONG); });
+}
+
+// The work of isTypedStock(1062) on the fixture written out by hand: what
+// the lookups themselves cost and how they scale, without the library's frame.
+void lookupsByHandFixture(benchmark::State& state) {
+  use(state, g_fixture);
+  const std::string code = fixtureCode(state.thread_index());
+  measureCalls(state, [&] { return isType1062ByHand(*g_fixture, *g_clock, kSZ, code); });
+}
+
+void detailOfSharedInstrument(benchmark::State& state) {
+  measureCalls(state, [] { return g_bundled->getInstrumentDetail(kSZ, kSharedBundledCode) != nullptr; });
+}
+
+void isTypedStockSharedInstrument(benchmark::State& state) {
+  use(state, g_bundled);
+  measureCalls(state, [] { return isTypedStock(1062, kSZ, kSharedBundledCode, kNoName); });
 }
 
 void capOccupationDays(benchmark::State& state) {
@@ -126,16 +190,21 @@ struct Call {
   const char* reference;  // nullptr: this is a reference
 };
 
+constexpr const char* kPure = "pureOfArguments/own";
+
 const Call kCalls[] = {
-    {"isSHMarket", isSHMarketAlone, nullptr},
+    {kPure, pureOfArgumentsOwn, nullptr},
+    {"isTypedStock/own", isTypedStockBundled, kPure},
+    {"getTradeMinUnit/own", tradeMinUnitBundled, kPure},
+    {"stockTypesOf/own", stockTypesOfBundled, kPure},
+    {"isTypedStock/own/paddedFixture", isTypedStockFixture, kPure},
+    {"getTradeMinUnit/own/paddedFixture", tradeMinUnitFixture, kPure},
+    {"lookupsByHand/own/paddedFixture", lookupsByHandFixture, kPure},
     {"getInstrumentDetail/shared", detailOfSharedInstrument, nullptr},
     {"isTypedStock/shared", isTypedStockSharedInstrument, "getInstrumentDetail/shared"},
-    {"isTypedStock/own", isTypedStockOwnInstrument, "isSHMarket"},
-    {"lookupsByHand/own", lookupsByHandOwnInstrument, "isSHMarket"},
-    {"getTradeMinUnit/own", tradeMinUnitOwnInstrument, "isSHMarket"},
-    {"getCapOccupationDaysBycode", capOccupationDays, "isSHMarket"},
-    {"d8_secondToDateTime", secondToDateTime, "isSHMarket"},
-    {"isToday", isToday, "isSHMarket"},
+    {"getCapOccupationDaysBycode", capOccupationDays, kPure},
+    {"d8_secondToDateTime", secondToDateTime, kPure},
+    {"isToday", isToday, kPure},
 };
 
 std::vector<int> threadCounts() {
@@ -155,33 +224,67 @@ void registerCalls() {
   }
 }
 
-double scaling(const SideBySideReporter& r, const char* name, int threads) {
-  const double one = r.callsPerSecond(name, 1);
-  return one > 0 ? r.callsPerSecond(name, threads) / one : 0;
+// A figure's median over the repetitions and its range.
+struct Spread {
+  double median = 0;
+  double low = 0;
+  double high = 0;
+};
+
+Spread spreadOf(std::vector<double> values) {
+  if (values.empty()) return Spread();
+  std::sort(values.begin(), values.end());
+  return Spread{values[values.size() / 2], values.front(), values.back()};
 }
 
-// Each call's throughput on N threads over its own on one, and that scaling
-// as a share of its reference's scaling in the same run.
+// Per-thread throughput on N threads over one thread's, repetition by
+// repetition (the i-th run on N threads against the i-th on one).
+std::vector<double> perThread(const SideBySideReporter& r, const char* name, int threads) {
+  const std::vector<double> one = r.repetitions(name, 1);
+  const std::vector<double> many = r.repetitions(name, threads);
+  std::vector<double> ratios;
+  for (std::size_t i = 0; i < std::min(one.size(), many.size()); ++i) {
+    if (one[i] > 0) ratios.push_back(many[i] / threads / one[i]);
+  }
+  return ratios;
+}
+
+// The same as a share of the reference's, repetition by repetition.
+std::vector<double> shareOfReference(const SideBySideReporter& r, const Call& call, int threads) {
+  const std::vector<double> own = perThread(r, call.name, threads);
+  const std::vector<double> reference = perThread(r, call.reference, threads);
+  std::vector<double> shares;
+  for (std::size_t i = 0; i < std::min(own.size(), reference.size()); ++i) {
+    if (reference[i] > 0) shares.push_back(own[i] / reference[i]);
+  }
+  return shares;
+}
+
+void printSpread(const Spread& s) { std::printf("  %4.2f (%4.2f-%4.2f)", s.median, s.low, s.high); }
+
 void printScaling(const SideBySideReporter& r) {
   const std::vector<int> counts = threadCounts();
-  std::printf("\n%-28s %10s", "scaling (N threads / 1)", "ns/call");
+  const int most = counts.back();
+  std::printf("\nper-thread throughput on N threads / one thread's: median (range) of the repetitions\n");
+  std::printf("%-36s %9s", "call", "ns/call");
   for (const int n : counts) {
-    if (n > 1) std::printf("  %5dT", n);
+    if (n > 1) std::printf("  %16dT", n);
   }
-  std::printf("   share of reference's scaling\n");
+  std::printf("  %16dT share of reference's\n", most);
   for (const Call& call : kCalls) {
     if (r.nanosecondsPerCall(call.name) == 0) continue;  // not selected by --benchmark_filter
-    std::printf("%-28s %10.1f", call.name, r.nanosecondsPerCall(call.name));
+    std::printf("%-36s %9.1f", call.name, r.nanosecondsPerCall(call.name));
     for (const int n : counts) {
-      if (n > 1) std::printf("  %6.2f", scaling(r, call.name, n));
+      if (n > 1) printSpread(spreadOf(perThread(r, call.name, n)));
     }
-    std::printf("  ");
-    for (const int n : counts) {
-      if (n > 1 && call.reference != nullptr && r.nanosecondsPerCall(call.reference) > 0) {
-        std::printf("  %dT %.2f", n, scaling(r, call.name, n) / scaling(r, call.reference, n));
-      }
+    if (call.reference == nullptr) {
+      std::printf("  reference\n");
+    } else if (r.nanosecondsPerCall(call.reference) > 0) {
+      printSpread(spreadOf(shareOfReference(r, call, most)));
+      std::printf("  of %s\n", call.reference);
+    } else {
+      std::printf("\n");
     }
-    std::printf(call.reference != nullptr ? "   (of %s)\n" : "reference\n", call.reference);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "ttservice/i_primitive.h"
 #include "ttservice/quote_request.h"
 #include "ttservice/i_data_center.h"
+#include "ttservice/instrument_detail_lender.h"
 #include "ttservice/i_creator_center.h"
 #include "ttservice/i_task_center.h"
 #include "ttservice/i_calculator.h"

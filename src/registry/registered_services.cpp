@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "registry/registry_slot.h"
+#include "ttservice/i_data_center.h"
+#include "ttservice/instrument_detail_lender.h"
 #include "ttservice/trader_center.h"
 
 namespace ttservice {
@@ -39,7 +41,13 @@ RegisteredServices::Pin RegisteredServices::pinned() {
 bool RegisteredServices::isShared(const TraderCenter& registry) { return sharedRegistryIfAny() == &registry; }
 
 ServiceSnapshot RegisteredServices::snapshotOf(const TraderCenter& r) {
-  return ServiceSnapshot{r.dataCenter, r.creatorCenter, r.taskCenter, r.primitive, r.calculator, r.accountStatCalc};
+  return ServiceSnapshot{r.dataCenter,
+                         r.creatorCenter,
+                         r.taskCenter,
+                         r.primitive,
+                         r.calculator,
+                         r.accountStatCalc,
+                         dynamic_cast<InstrumentDetailLender*>(r.dataCenter.get())};
 }
 
 void RegisteredServices::publish(const TraderCenter& registry) {

@@ -14,6 +14,7 @@ class ITaskCenter;
 class IPrimitive;
 class ICalculator;
 class IAccountStatCalculator;
+class InstrumentDetailLender;
 
 // The services of the shared registry as one immutable value.
 struct ServiceSnapshot {
@@ -23,6 +24,9 @@ struct ServiceSnapshot {
   boost::shared_ptr<IPrimitive> primitive;
   boost::shared_ptr<ICalculator> calculator;
   boost::shared_ptr<IAccountStatCalculator> accountStatCalc;
+  // The data centre again, when it also lends details (found once per
+  // publish, so that a rule call needs no cast); null otherwise.
+  InstrumentDetailLender* detailLender = nullptr;
 };
 
 // The services of the shared registry as readers reach them. Every change of

@@ -78,9 +78,9 @@ bool isSpecifiedValue(const std::string& text, int position, char character) {
   return text[static_cast<std::size_t>(position)] == character;
 }
 
-bool classDigit(const boost::shared_ptr<InstrumentDetail>& detail, char digit) {
-  if (detail->expireDate.empty()) return false;
-  return isSpecifiedValue(detail->expireDate, 7, digit);
+bool classDigit(const InstrumentDetail& detail, char digit) {
+  if (detail.expireDate.empty()) return false;
+  return isSpecifiedValue(detail.expireDate, 7, digit);
 }
 
 bool isValueInRange(double value, const CValueRange* range) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "registry/registered_services.h"
+#include "rules/lent_detail.h"
+#include "rules/record_answers.h"
 #include "rules/stock_type_table.h"
 #include "ttservice/i_data_center.h"
 #include "ttservice/i_primitive.h"
@@ -22,17 +24,43 @@ int fetchToday(const IPrimitive* primitive) {
   return date;
 }
 
+// Steps 1 and 2 of the frame, then `evaluate(query)` over what they fetched.
+// The services are borrowed from the registry's pinned snapshot; the detail
+// is lent, or held by a shared pointer, until `evaluate` returns.
+template <typename Evaluate>
+void askAbout(const std::string& market, const std::string& code, const std::string& name, RecordAnswers* answers,
+              Evaluate&& evaluate) {
+  const RegisteredServices::Pin services = RegisteredServices::pinned();
+  withInstrumentDetail(*services, market, code, [&](const InstrumentDetail* detail) {
+    const StockTypeQuery query{
+        market, code, name, services->dataCenter.get(), detail, fetchToday(services->primitive.get()), answers};
+    evaluate(query);
+    return true;
+  });
+}
+
 }  // namespace
 
 bool isTypedStock(int type, const std::string& market, const std::string& code, const std::string& name) {
-  // Steps 1 and 2 run for every call, whatever the type: the detail (absent
-  // when no data centre is registered) and today's date. The services are
-  // borrowed from the registry; only the detail is held by a shared pointer.
-  const RegisteredServices::Pin services = RegisteredServices::pinned();
-  StockTypeQuery query{market, code, name, services->dataCenter.get(), nullptr, 0};
-  if (query.dataCenter != nullptr) query.detail = query.dataCenter->getInstrumentDetail(market, code);
-  query.today = fetchToday(services->primitive.get());
-  return evaluateStockTypeRule(type, query);
+  // Steps 1 and 2 run for every call, whatever the type.
+  bool answer = false;
+  askAbout(market, code, name, nullptr,
+           [&](const StockTypeQuery& query) { answer = evaluateStockTypeRule(type, query); });
+  return answer;
+}
+
+void stockTypesOf(const std::string& market, const std::string& code, const std::string& name,
+                  std::vector<int>& types) {
+  types.clear();
+  RecordAnswers answers;
+  askAbout(market, code, name, &answers,
+           [&](const StockTypeQuery& query) { evaluateEveryStockTypeRule(query, types); });
+}
+
+std::vector<int> stockTypesOf(const std::string& market, const std::string& code, const std::string& name) {
+  std::vector<int> types;
+  stockTypesOf(market, code, name, types);
+  return types;
 }
 
 }  // namespace ttservice

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "rules/empty_name.h"
+#include "rules/record_answers.h"
 #include "ttservice/i_data_center.h"
 #include "ttservice/stock_type.h"
 #include "ttutils/clock.h"
@@ -29,16 +30,40 @@ int oneMonthAhead(int today) { return (today / 100) % 100 == 12 ? today + 8900 :
 }  // namespace
 
 bool StockTypeQuery::registry(int registryType) const {
-  return CSingletonT<StockTypeCenter>::instance()->isTypedStock(registryType, market, code);
+  const auto ask = [&] { return CSingletonT<StockTypeCenter>::instance()->isTypedStock(registryType, market, code); };
+  return answers != nullptr ? answers->registry(registryType, RecordAnswers::kCallers, ask) : ask();
 }
 
 bool StockTypeQuery::registryUnder(int registryType, FixedMarket fixedMarket) const {
-  return CSingletonT<StockTypeCenter>::instance()->isTypedStock(registryType, fixedMarketText(fixedMarket), code);
+  const auto ask = [&] {
+    return CSingletonT<StockTypeCenter>::instance()->isTypedStock(registryType, fixedMarketText(fixedMarket), code);
+  };
+  if (answers == nullptr) return ask();
+  // Under the caller's own market it is the same question as registry N.
+  const RecordAnswers::Market under = market == fixedMarketText(fixedMarket) ? RecordAnswers::kCallers
+                                      : fixedMarket == FixedMarket::SH       ? RecordAnswers::kSH
+                                                                             : RecordAnswers::kSZ;
+  return answers->registry(registryType, under, ask);
 }
 
-bool StockTypeQuery::nestedCall(int type) const { return isTypedStock(type, market, code, emptyName()); }
+// Asked together, a nested call would fetch the same detail and date again:
+// it is the rule over the same answers with the empty name.
+bool StockTypeQuery::nestedCall(int type) const {
+  if (answers == nullptr) return isTypedStock(type, market, code, emptyName());
+  StockTypeQuery nested{market, code, emptyName(), dataCenter, detail, today, answers, true};
+  return nested.rule(type);
+}
 
-bool StockTypeQuery::stateDateIsToday() const { return hasDetail() && utils::isToday(detail->stateDate); }
+bool StockTypeQuery::stateDateIsToday() const {
+  if (!hasDetail()) return false;
+  const auto ask = [&] { return utils::isToday(detail->stateDate); };
+  return answers != nullptr ? answers->fact(RecordAnswers::kStateDateIsToday, ask) : ask();
+}
+
+bool StockTypeQuery::isFutureOptionCode() const {
+  const auto ask = [&] { return ttservice::isFutureOptionCode(code); };
+  return answers != nullptr ? answers->fact(RecordAnswers::kFutureOptionCode, ask) : ask();
+}
 
 bool StockTypeQuery::eventDateIsCurrentTradeDate() const {
   return hasDetail() && dataCenter != nullptr && detail->eventDate == dataCenter->getCurrentTradeDate();

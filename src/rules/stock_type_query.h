@@ -4,12 +4,12 @@
 // The terms the stock-type rules are written in. A StockTypeQuery holds what
 // the frame of isTypedStock fetched for one call (the detail and today's
 // date) beside the caller's texts; every term is a pure question over them.
+// When all the types of one record are asked together, `answers` remembers
+// what the terms asked, so that each is asked once for the record.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include <boost/shared_ptr.hpp>
 
 #include "rules/class_digit.h"
 #include "rules/fixed_markets.h"
@@ -19,14 +19,17 @@
 namespace ttservice {
 
 class IDataCenter;
+class RecordAnswers;
 
 struct StockTypeQuery {
   const std::string& market;
   const std::string& code;
   const std::string& name;
-  IDataCenter* dataCenter;                     // borrowed from the registry; may be null
-  boost::shared_ptr<InstrumentDetail> detail;  // D; may be empty
-  int today = 0;                               // yyyymmdd
+  IDataCenter* dataCenter;           // borrowed from the registry; may be null
+  const InstrumentDetail* detail;    // D, held by the frame for the call; may be null
+  int today = 0;                     // yyyymmdd
+  RecordAnswers* answers = nullptr;  // the record's remembered answers, when asked together
+  bool nameless = false;             // a nested call's query: the name is the empty one
 
   // registry N: the registry's answer for type N with the caller's market and code.
   bool registry(int registryType) const;
@@ -38,7 +41,7 @@ struct StockTypeQuery {
   bool nestedCall(int type) const;
 
   // market X: the caller's market equals X exactly.
-  bool isMarket(const char* text) const { return market == text; }
+  bool isMarket(std::string_view text) const { return std::string_view(market) == text; }
 
   // Conditions on D; each is false when D is absent.
   bool hasDetail() const { return detail != nullptr; }
@@ -48,7 +51,7 @@ struct StockTypeQuery {
   bool markCountAtLeast(std::int32_t value) const { return hasDetail() && detail->markCount >= value; }
   bool futureCategoryIs(std::int32_t value) const { return hasDetail() && detail->futureCategory == value; }
   bool futureGroupIs(std::int32_t value) const { return hasDetail() && detail->futureGroup == value; }
-  bool classDigit(char digit) const { return hasDetail() && ttservice::classDigit(detail, digit); }
+  bool classDigit(char digit) const { return hasDetail() && ttservice::classDigit(*detail, digit); }
   bool stateDateIsToday() const;
   bool stateDateIsNotToday() const { return hasDetail() && !stateDateIsToday(); }
   bool eventDateIsCurrentTradeDate() const;
@@ -78,8 +81,9 @@ struct StockTypeQuery {
   bool codeStartsWith(const char* text) const { return startsWith(code, text); }
 
   // Futures: a long-spelled futures exchange and not a registered futures option.
-  bool isFutureContract() const { return isFutureExchange(market) && !ttservice::isFutureOptionCode(code); }
-  bool isFutureOptionCode() const { return ttservice::isFutureOptionCode(code); }
+  bool isFutureContract() const { return isFutureExchange(market) && !isFutureOptionCode(); }
+  // The registry's option question of the code (remembered for the record).
+  bool isFutureOptionCode() const;
 
   static bool startsWith(const std::string& text, std::string_view prefix) {
     return std::string_view(text).substr(0, prefix.size()) == prefix;

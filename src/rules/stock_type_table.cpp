@@ -6,6 +6,7 @@
 // it into words, so the description cannot drift from the rule.
 
 #include "rules/stock_type_table.h"
+#include "rules/record_answers.h"
 #include "ttservice/stock_type.h"
 
 #include <algorithm>
@@ -323,6 +324,7 @@ constexpr bool rowsAscend() {
   return true;
 }
 static_assert(rowsAscend(), "stock-type rows must be in ascending type order for the binary search");
+static_assert(std::size(kRows) <= RecordAnswers::kMostRows, "a record's answers remember every row");
 
 const StockTypeRow* findRow(int type) {
   const auto row = std::lower_bound(std::begin(kRows), std::end(kRows), type,
@@ -330,7 +332,25 @@ const StockTypeRow* findRow(int type) {
   return row != std::end(kRows) && row->type == type ? row : nullptr;
 }
 
+// The row's answer over `query`, remembered in the query's answers if it has them.
+bool holds(const StockTypeRow& row, const StockTypeQuery& query) {
+  if (query.answers == nullptr) return row.holds(query);
+  const auto index = static_cast<std::size_t>(&row - std::begin(kRows));
+  return query.answers->rule(index, query.nameless, [&] { return row.holds(query); });
+}
+
 }  // namespace
+
+bool StockTypeQuery::rule(int type) const {
+  const StockTypeRow* row = findRow(type);
+  return row != nullptr && holds(*row, *this);
+}
+
+void evaluateEveryStockTypeRule(const StockTypeQuery& query, std::vector<int>& holding) {
+  for (const StockTypeRow& row : kRows) {
+    if (holds(row, query)) holding.push_back(row.type);
+  }
+}
 
 bool evaluateStockTypeRule(int type, const StockTypeQuery& query) {
   const StockTypeRow* row = findRow(type);
@@ -344,8 +364,6 @@ bool stockTypeRowTexts(int type, const char*& label, const char*& condition) {
   condition = row->condition;
   return true;
 }
-
-bool StockTypeQuery::rule(int type) const { return evaluateStockTypeRule(type, *this); }
 
 const std::vector<int>& definedStockTypes() {
   static const std::vector<int> types = [] {

@@ -5,6 +5,7 @@
 #include "registry/registered_services.h"
 #include "rules/empty_name.h"
 #include "rules/fixed_markets.h"
+#include "rules/lent_detail.h"
 #include "ttinstrument/instrument_detail.h"
 #include "ttservice/i_data_center.h"
 #include "ttservice/market_family.h"
@@ -40,10 +41,8 @@ class UnitQuery {
   // The instrument detail's trade unit; 1 without a data centre or a detail.
   int detailTradeUnit() const {
     const RegisteredServices::Pin services = RegisteredServices::pinned();
-    IDataCenter* const dataCenter = services->dataCenter.get();
-    if (dataCenter == nullptr) return 1;
-    const auto detail = dataCenter->getInstrumentDetail(market_, code_);
-    return detail ? detail->tradeUnit : 1;
+    return withInstrumentDetail(*services, market_, code_,
+                                [](const InstrumentDetail* detail) { return detail ? detail->tradeUnit : 1; });
   }
 
  private:

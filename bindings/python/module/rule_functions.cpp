@@ -78,10 +78,7 @@ py::array stockTypes(const py::array& markets, const py::array& codes, const py:
   RowNames name(names, rows);
   std::vector<std::vector<int>> answers(rows);
   answerRows(rows, [&](std::size_t row) {
-    const std::string rowName = name.at(row, market.at(row), code.at(row));
-    for (int type : definedStockTypes()) {
-      if (isTypedStock(type, market.at(row), code.at(row), rowName)) answers[row].push_back(type);
-    }
+    stockTypesOf(market.at(row), code.at(row), name.at(row, market.at(row), code.at(row)), answers[row]);
   });
   return listArray(answers);
 }

@@ -1,5 +1,8 @@
 #include "ttutils/stock_type_center.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -9,10 +12,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "patterns_by_type.h"
 #include "stock_type_rule_line.h"
 #include "ttutils/line_reader.h"
 #include "ttutils/published.h"
@@ -22,42 +25,23 @@
 namespace ttservice {
 namespace {
 
-// A (registry type, market) pair, viewed over texts the tables own or over
-// the caller's arguments, so that a query never builds a std::string.
-struct MarketKey {
-  int type;
-  std::string_view market;
-  bool operator==(const MarketKey& o) const { return type == o.type && market == o.market; }
-};
-
-struct CodeKey {
-  int type;
-  std::string_view market;
-  std::string_view code;
-  bool operator==(const CodeKey& o) const { return type == o.type && market == o.market && code == o.code; }
-};
-
-inline std::size_t mix(std::size_t seed, std::size_t value) {
-  return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+// A new identifier of a rule table, never 0: two tables that ever lived
+// have different ones, whatever their addresses.
+std::uint64_t newTableId() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-struct MarketKeyHash {
-  std::size_t operator()(const MarketKey& k) const {
-    return mix(std::hash<int>()(k.type), std::hash<std::string_view>()(k.market));
-  }
-};
-
-struct CodeKeyHash {
-  std::size_t operator()(const CodeKey& k) const {
-    return mix(MarketKeyHash()(MarketKey{k.type, k.market}), std::hash<std::string_view>()(k.code));
-  }
-};
-
-// One kind of rules (stock or option). Exact codes sit in a hash set; the
-// patterns of a (type, market) sit apart and are only tried when the exact
-// set has no answer.
+// One kind of rules (stock or option), by market: the registry types of each
+// exact code, and the patterns of each registry type, tried only when the
+// exact codes give no answer. Views point into texts the table owns.
 class RuleTable {
  public:
+  struct MarketRules {
+    std::unordered_map<std::string_view, std::vector<int>> typesOfCode;  // each sorted
+    PatternsByType patternsOfType;
+  };
+
   RuleTable() = default;
   // A copy owns its texts: the views of the source are not shared.
   RuleTable(const RuleTable& other) {
@@ -66,13 +50,28 @@ class RuleTable {
   RuleTable& operator=(const RuleTable&) = delete;
 
   bool empty() const { return rules_.empty(); }
+  std::uint64_t id() const { return id_; }
 
-  bool contains(int type, std::string_view market, std::string_view code) const {
-    if (exact_.count(CodeKey{type, market, code}) != 0) return true;
-    if (patterns_.empty()) return false;
-    const auto found = patterns_.find(MarketKey{type, market});
-    if (found == patterns_.end()) return false;
-    for (const std::string_view pattern : found->second) {
+  // The rules of `market`, or null.
+  const MarketRules* rulesOf(std::string_view market) const {
+    const auto found = markets_.find(market);
+    return found != markets_.end() ? &found->second : nullptr;
+  }
+
+  // The registry types of the exact code `code` in `rules`, or null.
+  static const std::vector<int>* typesOf(const MarketRules& rules, std::string_view code) {
+    const auto found = rules.typesOfCode.find(code);
+    return found != rules.typesOfCode.end() ? &found->second : nullptr;
+  }
+
+  // Whether `code` has registry type `type`, given the rules of its market
+  // and the types of its exact code (either may be null).
+  static bool contains(const MarketRules* rules, const std::vector<int>* exactTypes, int type, std::string_view code) {
+    if (rules == nullptr) return false;
+    if (exactTypes != nullptr && std::binary_search(exactTypes->begin(), exactTypes->end(), type)) return true;
+    const std::vector<std::string_view>* patterns = rules->patternsOfType.find(type);
+    if (patterns == nullptr) return false;
+    for (const std::string_view pattern : *patterns) {
       if (wildcardMatch(pattern, code)) return true;
     }
     return false;
@@ -82,10 +81,13 @@ class RuleTable {
     const std::string_view ownMarket = own(market);
     const std::string_view ownPattern = own(pattern);
     rules_.push_back(Rule{type, ownMarket, ownPattern});
+    MarketRules& rules = markets_[ownMarket];
     if (ownPattern.find('*') == std::string_view::npos) {
-      exact_.insert(CodeKey{type, ownMarket, ownPattern});
+      std::vector<int>& types = rules.typesOfCode[ownPattern];
+      const auto at = std::lower_bound(types.begin(), types.end(), type);
+      if (at == types.end() || *at != type) types.insert(at, type);
     } else {
-      patterns_[MarketKey{type, ownMarket}].push_back(ownPattern);
+      rules.patternsOfType.add(type, ownPattern);
     }
   }
 
@@ -102,11 +104,89 @@ class RuleTable {
     std::string_view pattern;
   };
 
+  const std::uint64_t id_ = newTableId();
   std::deque<std::string> texts_;
   std::vector<Rule> rules_;  // in the order added, for copies
-  std::unordered_set<CodeKey, CodeKeyHash> exact_;
-  std::unordered_map<MarketKey, std::vector<std::string_view>, MarketKeyHash> patterns_;
+  std::unordered_map<std::string_view, MarketRules> markets_;
 };
+
+// The last (market, code) pairs a thread asked about one kind of rules: the
+// rules ask one code of many registry types in a row, under the caller's
+// market and a few fixed ones, and this spares the two lookups by text. It
+// remembers the table by identifier and only follows its pointers while that
+// very table is the one pinned, so it never keeps a table alive nor reads a
+// freed one. Texts too long for its buffers are looked up every time, so that
+// a question never allocates.
+class RecentCodes {
+ public:
+  bool contains(const RuleTable& table, int type, const std::string& market, const std::string& code) {
+    if (market.size() > kMarketBytes || code.size() > kCodeBytes) {
+      const RuleTable::MarketRules* rules = table.rulesOf(market);
+      return RuleTable::contains(rules, rules != nullptr ? RuleTable::typesOf(*rules, code) : nullptr, type, code);
+    }
+    const Entry& entry = find(table, market, code);
+    return RuleTable::contains(entry.rules, entry.exactTypes, type, code);
+  }
+
+ private:
+  static constexpr std::size_t kEntries = 8;
+  static constexpr std::size_t kMarketBytes = 14;
+  static constexpr std::size_t kCodeBytes = 32;
+
+  struct Entry {
+    std::uint64_t tableId = 0;  // 0: empty
+    const RuleTable::MarketRules* rules = nullptr;
+    const std::vector<int>* exactTypes = nullptr;
+    std::uint8_t marketSize = 0;
+    std::uint8_t codeSize = 0;
+    char market[kMarketBytes] = {};
+    char code[kCodeBytes] = {};
+
+    bool is(std::uint64_t id, const std::string& m, const std::string& c) const {
+      return tableId == id && sameText(market, marketSize, m) && sameText(code, codeSize, c);
+    }
+    // Codes are short: a loop beats a call of memcmp.
+    static bool sameText(const char* kept, std::size_t size, const std::string& text) {
+      if (size != text.size()) return false;
+      for (std::size_t i = 0; i < size; ++i) {
+        if (kept[i] != text[i]) return false;
+      }
+      return true;
+    }
+  };
+
+  const Entry& find(const RuleTable& table, const std::string& market, const std::string& code) {
+    // From the last one found: questions come in runs, or in turn under a
+    // few markets.
+    for (std::size_t i = 0; i < kEntries; ++i) {
+      const std::size_t at = (lastFound_ + i) % kEntries;
+      if (entries_[at].is(table.id(), market, code)) return entries_[lastFound_ = at];
+    }
+    Entry& entry = entries_[lastFound_ = next_];
+    next_ = (next_ + 1) % kEntries;
+    entry.tableId = table.id();
+    entry.marketSize = static_cast<std::uint8_t>(market.copy(entry.market, kMarketBytes));
+    entry.codeSize = static_cast<std::uint8_t>(code.copy(entry.code, kCodeBytes));
+    entry.rules = table.rulesOf(market);
+    entry.exactTypes = entry.rules != nullptr ? RuleTable::typesOf(*entry.rules, code) : nullptr;
+    return entry;
+  }
+
+  Entry entries_[kEntries];
+  std::size_t next_ = 0;       // the next entry to fill
+  std::size_t lastFound_ = 0;  // the entry of the last question
+};
+
+// Trivially destructible, so that a thread's own needs no guard.
+RecentCodes& recentStockCodes() {
+  static thread_local RecentCodes recent;
+  return recent;
+}
+
+RecentCodes& recentOptionCodes() {
+  static thread_local RecentCodes recent;
+  return recent;
+}
 
 // The rules of both kinds: immutable once published.
 struct Tables {
@@ -129,13 +209,13 @@ StockTypeCenter::StockTypeCenter() : state_(new State) {}
 StockTypeCenter::~StockTypeCenter() = default;
 
 bool StockTypeCenter::isTypedStock(int registryType, const std::string& market, const std::string& code) const {
-  const bool answer = state_->tables.read()->stocks.contains(registryType, market, code);
+  const bool answer = recentStockCodes().contains(state_->tables.read()->stocks, registryType, market, code);
   if (state_->observer) state_->observer(false, registryType, market, code, answer);
   return answer;
 }
 
 bool StockTypeCenter::isTypedOptionStock(int registryType, const std::string& market, const std::string& code) const {
-  const bool answer = state_->tables.read()->options.contains(registryType, market, code);
+  const bool answer = recentOptionCodes().contains(state_->tables.read()->options, registryType, market, code);
   if (state_->observer) state_->observer(true, registryType, market, code, answer);
   return answer;
 }

@@ -5,9 +5,8 @@
 #include <mutex>
 #include <utility>
 
-#include <boost/make_shared.hpp>
-
 #include "instrument_csv.h"
+#include "own_lines.h"
 #include "ttutils/line_reader.h"
 
 namespace ttservice {
@@ -26,6 +25,17 @@ boost::shared_ptr<InstrumentDetail> MemoryDataCenter::getInstrumentDetail(std::s
   const auto contents = contents_.read();
   const auto found = contents->details.find(std::pair<std::string_view, std::string_view>(market, code));
   return found != contents->details.end() ? found->second : boost::shared_ptr<InstrumentDetail>();
+}
+
+const InstrumentDetail* MemoryDataCenter::find(const Contents& contents, std::string_view market,
+                                               std::string_view code) {
+  const auto found = contents.details.find(std::pair<std::string_view, std::string_view>(market, code));
+  return found != contents.details.end() ? found->second.get() : nullptr;
+}
+
+void MemoryDataCenter::lendDetail(const std::string& market, const std::string& code, Reader read, void* context) {
+  const auto contents = contents_.read();  // pinned: the details it holds live until the pin goes
+  read(find(*contents, market, code), context);
 }
 
 void MemoryDataCenter::setInstrumentDetail(std::string market, std::string code,
@@ -47,7 +57,7 @@ void MemoryDataCenter::setCurrentTradeDate(std::string date) {
 }
 
 void MemoryDataCenter::addInstrumentDetail(const InstrumentDetail& detail) {
-  setInstrumentDetail(detail.market, detail.code, boost::make_shared<InstrumentDetail>(detail));
+  setInstrumentDetail(detail.market, detail.code, makeDetailOnOwnLines(detail));
 }
 
 std::vector<boost::shared_ptr<InstrumentDetail>> MemoryDataCenter::instrumentDetails() const {
@@ -74,7 +84,7 @@ TTError MemoryDataCenter::load(const std::string& csvPath, std::vector<std::stri
   DetailMap fresh;
   for (InstrumentDetail& detail : read) {
     Key key(detail.market, detail.code);
-    fresh.emplace(std::move(key), boost::make_shared<InstrumentDetail>(std::move(detail)));
+    fresh.emplace(std::move(key), makeDetailOnOwnLines(std::move(detail)));
   }
   if (ignoredColumns != nullptr) ignoredColumns->swap(ignored);
   if (found != nullptr) *found = reader.encoding();

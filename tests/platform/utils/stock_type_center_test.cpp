@@ -59,6 +59,44 @@ TEST(StockTypeCenterTest, ExactCodesAndPatterns) {
   EXPECT_FALSE(registry.isTypedOptionStock(3, "DFO", "m2405-P-3000"));
 }
 
+// A thread remembers where its last codes lie in the tables it asked: the
+// answers follow every change, each registry keeps its own, and many markets
+// in turn, long markets and long codes answer alike.
+TEST(StockTypeCenterTest, RepeatedQuestionsFollowEveryChangeAndEveryRegistry) {
+  StockTypeCenter first;
+  StockTypeCenter second;
+  first.add(1, "SH", "600000");
+  second.add(2, "SH", "600000");
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_TRUE(first.isTypedStock(1, "SH", "600000"));
+    EXPECT_FALSE(second.isTypedStock(1, "SH", "600000"));
+    EXPECT_TRUE(second.isTypedStock(2, "SH", "600000"));
+    EXPECT_FALSE(first.isTypedStock(2, "SH", "600000"));
+  }
+  first.add(2, "SH", "60*");
+  EXPECT_TRUE(first.isTypedStock(2, "SH", "600000"));
+  first.takeRulesOf(second);
+  EXPECT_FALSE(first.isTypedStock(1, "SH", "600000"));
+  first.clear();
+  EXPECT_FALSE(first.isTypedStock(2, "SH", "600000"));
+
+  const std::string longMarket(40, 'M');
+  const std::string longCode = "600000" + std::string(60, '9');
+  first.add(3, longMarket, "600000");
+  first.add(4, "SH", longCode);
+  for (int market = 0; market < 12; ++market) first.add(5, "M" + std::to_string(market), "6000*");
+  for (int round = 0; round < 3; ++round) {
+    for (int market = 0; market < 12; ++market) {
+      EXPECT_TRUE(first.isTypedStock(5, "M" + std::to_string(market), "600001")) << market;
+      EXPECT_FALSE(first.isTypedStock(5, "M" + std::to_string(market), "700001")) << market;
+    }
+    EXPECT_TRUE(first.isTypedStock(3, longMarket, "600000"));
+    EXPECT_FALSE(first.isTypedStock(3, longMarket.substr(1), "600000"));
+    EXPECT_TRUE(first.isTypedStock(4, "SH", longCode));
+    EXPECT_FALSE(first.isTypedStock(4, "SH", longCode + "9"));
+  }
+}
+
 TEST(StockTypeCenterTest, PatternMatchingBacktracksWithoutBlowingUp) {
   StockTypeCenter registry;
   registry.add(1, "X", "*a*a*a*a*a*a*a*b");

@@ -1,10 +1,13 @@
 #include "ttdatacenter/memory_data_center.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include <boost/make_shared.hpp>
@@ -54,6 +57,63 @@ TEST_F(MemoryDataCenterTest, DetailsByMarketAndCodeAndTheTradeDate) {
   EXPECT_EQ(center.getCurrentTradeDate(), "");
   center.setCurrentTradeDate("20240614");
   EXPECT_EQ(center.getCurrentTradeDate(), "20240614");
+}
+
+// What a lent detail is, seen from inside the loan.
+struct Lent {
+  const InstrumentDetail* detail = nullptr;
+  int calls = 0;
+  long useCount = -1;  // of the contract's pointer to the same detail, taken before the loan
+  boost::shared_ptr<InstrumentDetail> held;
+};
+
+void lend(MemoryDataCenter& center, const std::string& market, const std::string& code, Lent& lent) {
+  center.lendDetail(
+      market, code,
+      [](const InstrumentDetail* detail, void* context) {
+        Lent& seen = *static_cast<Lent*>(context);
+        seen.detail = detail;
+        ++seen.calls;
+        seen.useCount = seen.held ? seen.held.use_count() : 0;
+      },
+      &lent);
+}
+
+TEST_F(MemoryDataCenterTest, LendsTheDetailGetInstrumentDetailReturnsWithoutCopyingItsPointer) {
+  auto own = boost::make_shared<InstrumentDetail>(detailOf("SZ", "000001"));
+  center.setInstrumentDetail("SZ", "000001", own);
+  center.addInstrumentDetail(detailOf("SH", "600000"));
+  for (const auto& instrument : std::vector<std::pair<std::string, std::string>>{
+           {"SZ", "000001"}, {"SH", "600000"}, {"SH", "000001"}, {"SZ", "600000"}, {"", ""}}) {
+    SCOPED_TRACE(instrument.first + " " + instrument.second);
+    Lent lent;
+    lent.held = center.getInstrumentDetail(instrument.first, instrument.second);
+    const long owners = lent.held.use_count();
+    lend(center, instrument.first, instrument.second, lent);
+    EXPECT_EQ(lent.calls, 1);
+    EXPECT_EQ(lent.detail, lent.held.get());
+    EXPECT_EQ(lent.useCount, owners) << "the loan copies no shared pointer";
+  }
+}
+
+// Each detail the data centre makes lies on 128-byte blocks that hold no
+// other detail, so a count bumped on one is no write to a line another
+// instrument's readers read. (With make_shared, neighbours share a block.)
+TEST_F(MemoryDataCenterTest, DetailsItMakesShareNoCacheLinesWithEachOther) {
+  std::string csv = "market,code,name\n";
+  for (int i = 0; i < 64; ++i) csv += "SZ,0000" + std::to_string(10 + i) + ",share " + std::to_string(i) + "\n";
+  ASSERT_TRUE(center.load(write(csv)).isSuccess());
+  for (int i = 0; i < 8; ++i) center.addInstrumentDetail(detailOf("SH", "60000" + std::to_string(i)));
+  std::vector<std::pair<std::uintptr_t, std::uintptr_t>> blocks;  // first and last 128-byte block of each
+  for (const auto& detail : center.instrumentDetails()) {
+    const auto first = reinterpret_cast<std::uintptr_t>(detail.get());
+    blocks.emplace_back(first / 128, (first + sizeof(InstrumentDetail) - 1) / 128);
+  }
+  ASSERT_EQ(blocks.size(), 72u);
+  std::sort(blocks.begin(), blocks.end());
+  for (std::size_t i = 1; i < blocks.size(); ++i) {
+    EXPECT_LT(blocks[i - 1].second, blocks[i].first) << "details " << i - 1 << " and " << i << " share a block";
+  }
 }
 
 TEST_F(MemoryDataCenterTest, LoadsNamedColumnsInAnyOrderWithDefaults) {

@@ -116,6 +116,29 @@ TEST_F(SampleDataTest, EveryTypeABundledInstrumentHoldsHasALabel) {
   }
 }
 
+// All the types of a record at once answer as the single calls do, for
+// every bundled instrument under its own name, no name and the names the
+// name rules read, on a trade date that is the invented convertible's event
+// date and on another.
+TEST_F(SampleDataTest, StockTypesOfAnswersAsTheSingleCallsForEveryBundledInstrument) {
+  const std::vector<std::string> names = {"", "ST x", "*ST x", "SST x", "S*ST x", "S", "*", "N x", "Sx"};
+  for (const char* tradeDate : {"20240927", "20240614"}) {
+    dataCenter->setCurrentTradeDate(tradeDate);
+    for (const auto& detail : dataCenter->instrumentDetails()) {
+      std::vector<std::string> asked = names;
+      asked.push_back(detail->name);
+      for (const std::string& name : asked) {
+        std::vector<int> expected;
+        for (const int type : definedStockTypes()) {
+          if (isTypedStock(type, detail->market, detail->code, name)) expected.push_back(type);
+        }
+        EXPECT_EQ(stockTypesOf(detail->market, detail->code, name), expected)
+            << tradeDate << " " << detail->market << " " << detail->code << " '" << name << "'";
+      }
+    }
+  }
+}
+
 TEST_F(SampleDataTest, BondsCountInPiecesSharesInSharesFundsInUnits) {
   const std::string piece = toGbk("张");
   const std::string share = toGbk("股");

@@ -19,14 +19,21 @@
 namespace ttservice {
 namespace testing_rules {
 
-// A data centre that counts and records the detail lookups it serves.
+// A data centre that records the detail lookups it serves, lent or through
+// the contract's getInstrumentDetail, and counts the latter apart.
 class CountingDataCenter : public MemoryDataCenter {
  public:
   boost::shared_ptr<InstrumentDetail> getInstrumentDetail(std::string market, std::string code) override {
     lookups.emplace_back(market, code);
+    ++contractLookups;
     return MemoryDataCenter::getInstrumentDetail(market, code);
   }
+  void lendDetail(const std::string& market, const std::string& code, Reader read, void* context) override {
+    lookups.emplace_back(market, code);
+    MemoryDataCenter::lendDetail(market, code, read, context);
+  }
   std::vector<std::pair<std::string, std::string>> lookups;
+  int contractLookups = 0;
 };
 
 // The recording registry, a counting data centre and a fixed "today",

@@ -1,6 +1,9 @@
 #include "ttservice/stock_type.h"
 
+#include <algorithm>
 #include <atomic>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include <boost/weak_ptr.hpp>
@@ -9,11 +12,13 @@
 
 #include "stock_type_fixture.h"
 #include "ttservice/trading_unit.h"
+#include "ttservices/null_data_center.h"
 
 namespace ttservice {
 namespace {
 
 using testing_rules::CountingDataCenter;
+using testing_rules::RegistryQuestion;
 using testing_rules::StockTypeFixture;
 
 // A gateway clock that counts how often it is read.
@@ -146,6 +151,98 @@ TEST_F(StockTypeFrameTest, TodayComesFromThePrimitiveBeforeTheLocalClock) {
   EXPECT_FALSE(isTypedStock(1045, "SH", "019547", ""));
 }
 
+// All the types of one record together: one detail lookup, one clock
+// read, and each registry question once, the very questions that the
+// single calls ask between them; and their answers.
+TEST_F(StockTypeFrameTest, StockTypesOfAsksEachQuestionOnceForTheRecord) {
+  auto countingClock = boost::make_shared<CountingClock>();
+  TraderCenter::instance()->setPrimitive(countingClock);
+  registry().add(100001, "SZ", "000001");
+  registry().add(100003, "SZ", "000001");
+  registry().add(100011, "SZ", "000001");
+  registry().add(159, "SZ", "000001");
+  addDetail("SZ", "000001")->stateCode = -1;
+  for (const std::string& market : {std::string("SZ"), std::string("SH"), std::string("CFFEX")}) {
+    SCOPED_TRACE(market);
+    asked.clear();
+    std::vector<int> expected;
+    for (const int type : definedStockTypes()) {
+      if (isTypedStock(type, market, "000001", "ST name")) expected.push_back(type);
+    }
+    std::vector<RegistryQuestion> singles = asked;
+
+    asked.clear();
+    dataCenter->lookups.clear();
+    countingClock->reads = 0;
+    EXPECT_EQ(stockTypesOf(market, "000001", "ST name"), expected);
+    EXPECT_EQ(dataCenter->lookups.size(), 1u);
+    EXPECT_EQ(countingClock->reads, 1);
+
+    const auto order = [](const RegistryQuestion& a, const RegistryQuestion& b) {
+      return std::tie(a.isOption, a.registryType, a.market, a.code) <
+             std::tie(b.isOption, b.registryType, b.market, b.code);
+    };
+    std::vector<RegistryQuestion> together = asked;
+    std::sort(together.begin(), together.end(), order);
+    const auto twice = std::adjacent_find(together.begin(), together.end());
+    if (twice != together.end()) ADD_FAILURE() << "asked twice: " << *twice;
+    std::sort(singles.begin(), singles.end(), order);
+    singles.erase(std::unique(singles.begin(), singles.end()), singles.end());
+    EXPECT_EQ(together, singles);
+  }
+}
+
+TEST_F(StockTypeFrameTest, StockTypesOfFillsTheGivenVectorAfresh) {
+  std::vector<int> types = {7, 8, 9};
+  stockTypesOf("SH", "", "", types);
+  EXPECT_EQ(types, (std::vector<int>{1, 1001, 1056, 1148}));
+}
+
+// A data centre that keeps to the contract alone: one detail, handed out by
+// getInstrumentDetail.
+class ContractOnlyDataCenter : public NullDataCenter {
+ public:
+  boost::shared_ptr<InstrumentDetail> getInstrumentDetail(std::string market, std::string code) override {
+    ++lookups;
+    return market == detail->market && code == detail->code ? detail : nullptr;
+  }
+  boost::shared_ptr<InstrumentDetail> detail = boost::make_shared<InstrumentDetail>();
+  int lookups = 0;
+};
+
+TEST_F(StockTypeFrameTest, RulesReadALendingDataCentreThroughItsLoansAlone) {
+  registry().add(100003, "SZ", "000001");
+  addDetail("SZ", "000001")->stateCode = -1;
+  addDetail("HGT", "00700")->tradeUnit = 300;
+  EXPECT_TRUE(isTypedStock(1062, "SZ", "000001", ""));
+  EXPECT_EQ(getTradeMinUnit("HGT", "00700", OPT_OPEN_LONG), 300);
+  EXPECT_EQ(getUiMinUnit("HGT", "00700", true), 300);
+  EXPECT_EQ(getStockTradeUnit("HGT", "00700"), 300);
+  const std::vector<int> types = stockTypesOf("SZ", "000001", "");
+  EXPECT_NE(std::find(types.begin(), types.end(), 1062), types.end());
+  EXPECT_EQ(dataCenter->contractLookups, 0);
+}
+
+TEST_F(StockTypeFrameTest, AnyOtherDataCentreIsAskedThroughTheContract) {
+  auto contractOnly = boost::make_shared<ContractOnlyDataCenter>();
+  TraderCenter::instance()->setDataCenter(contractOnly);
+  registry().add(100003, "SZ", "000001");
+  contractOnly->detail->market = "SZ";
+  contractOnly->detail->code = "000001";
+  contractOnly->detail->stateCode = -1;
+  EXPECT_TRUE(isTypedStock(1062, "SZ", "000001", ""));
+  EXPECT_EQ(contractOnly->lookups, 1);
+  const std::vector<int> types = stockTypesOf("SZ", "000001", "");
+  EXPECT_NE(std::find(types.begin(), types.end(), 1062), types.end());
+  EXPECT_EQ(contractOnly->lookups, 2);
+
+  contractOnly->detail->market = "HGT";
+  contractOnly->detail->code = "00700";
+  contractOnly->detail->tradeUnit = 300;
+  EXPECT_EQ(getTradeMinUnit("HGT", "00700", OPT_OPEN_LONG), 300);
+  EXPECT_EQ(contractOnly->detail.use_count(), 1) << "the rules hold no copy after the call";
+}
+
 // Reference counts as the services see them while a rule call runs. A rule
 // call borrows the registered services: a copy of a pointer that every
 // thread copies would be a write to a count that all cores fight over.
@@ -161,10 +258,10 @@ struct CountsDuringCall {
 class CountObservingDataCenter : public CountingDataCenter {
  public:
   explicit CountObservingDataCenter(CountsDuringCall& counts) : counts_(counts) {}
-  boost::shared_ptr<InstrumentDetail> getInstrumentDetail(std::string market, std::string code) override {
+  void lendDetail(const std::string& market, const std::string& code, Reader read, void* context) override {
     counts_.registryCount = counts_.registry.use_count();
     counts_.dataCenterCount = counts_.dataCenter.use_count();
-    return CountingDataCenter::getInstrumentDetail(market, code);
+    CountingDataCenter::lendDetail(market, code, read, context);
   }
 
  private:

@@ -1,9 +1,11 @@
 // ttbase classify MARKET CODE [NAME] | --input FILE: everything the rules say
 // of an instrument.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "answers/instrument_families.h"
@@ -61,9 +63,7 @@ Classification classify(const std::string& market, const std::string& code, cons
   result.detailFound = detail.found;
   result.families = instrumentFamilies(market, code);
   result.groups = instrumentGroups(market, code);
-  for (int type : ttservice::definedStockTypes()) {
-    if (ttservice::isTypedStock(type, market, code, result.name)) result.types.push_back(type);
-  }
+  ttservice::stockTypesOf(market, code, result.name, result.types);
   result.units = askUnits(market, code, kDefaultOperation, true);
   result.tradeDate = context.todayText();
   result.occupationDays = occupationDays(market, code, result.tradeDate);
@@ -118,11 +118,25 @@ void printText(const Classification& c, const Output& out) {
   Output::fields(rows);
 }
 
-Json toJson(const Classification& c, const ToolContext& context) {
+// The labels of the types that have one, as JSON keys and values, made once.
+const std::map<int, std::pair<std::string, Json>>& labelTable() {
+  static const std::map<int, std::pair<std::string, Json>> table = [] {
+    std::map<int, std::pair<std::string, Json>> labels;
+    for (const int type : ttservice::definedStockTypes()) {
+      const std::string label = ttservice::stockTypeLabel(type);
+      if (!label.empty()) labels.emplace(type, std::make_pair(std::to_string(type), Json(label)));
+    }
+    return labels;
+  }();
+  return table;
+}
+
+// `dataFiles` is the run's, the same for every record of an input file.
+Json toJson(const Classification& c, const Json& dataFiles) {
   Json labels = Json::object();
   for (int type : c.types) {
-    const std::string label = ttservice::stockTypeLabel(type);
-    if (!label.empty()) labels[std::to_string(type)] = label;
+    const auto found = labelTable().find(type);
+    if (found != labelTable().end()) labels[found->second.first] = found->second.second;
   }
   Json object = {
       {"market", c.market},        {"code", c.code},     {"name", c.name},        {"detailFound", c.detailFound},
@@ -136,7 +150,7 @@ Json toJson(const Classification& c, const ToolContext& context) {
     object["isTradeDate"] = c.tradeDateCheck.tradeDate;
     object["dayStanding"] = ttservice::dayStandingName(c.countedDays);
   }
-  object["dataFiles"] = context.dataFilesJson();
+  object["dataFiles"] = dataFiles;
   return object;
 }
 
@@ -150,16 +164,17 @@ int run(const ClassifyArgs& args, ToolContext& context) {
   if (!args.records.input.empty()) {
     if (args.marketOption->count() > 0) throw usageError("classify: give MARKET CODE or --input FILE, not both");
     const InputColumns input{{"market", "code"}, {"name"}};
-    return answerInputFile(context, args.records, input, kColumns, [&context](const InputRecord& record) {
+    const Json dataFiles = context.dataFilesJson();
+    return answerInputFile(context, args.records, input, kColumns, [&context, &dataFiles](const InputRecord& record) {
       const Classification c = classify(record.get("market"), record.get("code"), record.find("name"), context);
-      return std::vector<Json>{toJson(c, context)};
+      return std::vector<Json>{toJson(c, dataFiles)};
     });
   }
   requireArguments("classify MARKET CODE [NAME], or classify --input FILE", {args.marketOption, args.codeOption});
   const std::string* name = args.nameOption->count() > 0 ? &args.name : nullptr;
   const Classification c = classify(args.market, args.code, name, context);
   printAnswer(
-      args.records, kColumns, [&] { return toJson(c, context); }, [&] { printText(c, out); });
+      args.records, kColumns, [&] { return toJson(c, context.dataFilesJson()); }, [&] { printText(c, out); });
   return kExitOk;
 }
 

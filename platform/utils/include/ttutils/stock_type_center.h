@@ -23,7 +23,9 @@ namespace ttservice {
 // them whole, and a question answers from the tables its thread last saw,
 // taking no lock. A query allocates nothing: exact codes are found by
 // hashing views of the arguments, and the patterns of a (type, market) are
-// only tried when no exact code matches. A change copies the tables, so
+// only tried when no exact code matches. Each thread remembers where the
+// last market and code it asked about lie in the tables, so a run of
+// questions about one code looks it up once. A change copies the tables, so
 // filling rule by rule costs more than one load().
 //
 // The class keeps default visibility even where it is included by a library

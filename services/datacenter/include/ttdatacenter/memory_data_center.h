@@ -12,6 +12,7 @@
 
 #include "ttdatacenter/csv_reader.h"
 #include "ttinstrument/instrument_detail.h"
+#include "ttservice/instrument_detail_lender.h"
 #include "ttservice/trade_calendar.h"
 #include "ttservices/null_data_center.h"
 #include "ttutils/load_errors.h"
@@ -27,7 +28,14 @@ namespace ttservice {
 // contents aside and publishes them whole, and a read answers from the
 // contents its thread last saw, taking no lock. A change copies the map of
 // details, so filling detail by detail costs more than one load().
-class __attribute__((visibility("default"))) MemoryDataCenter : public NullDataCenter {
+//
+// It also lends details (InstrumentDetailLender), which is how the library's
+// rules read them: no shared count is bumped per question. The details it
+// makes itself (addInstrumentDetail, load) each sit on cache lines of their
+// own, so that a thread that does copy one's shared pointer writes no line
+// that holds another instrument. A subclass that overrides
+// getInstrumentDetail overrides lendDetail alike.
+class __attribute__((visibility("default"))) MemoryDataCenter : public NullDataCenter, public InstrumentDetailLender {
  public:
   // Error identifiers of load() (ttutils/load_errors.h lists every loader's).
   static constexpr int kFileUnreadable = load_errors::kFileUnreadable;  // the file cannot be opened or read
@@ -38,6 +46,9 @@ class __attribute__((visibility("default"))) MemoryDataCenter : public NullDataC
 
   // The detail of (market, code), or empty when none is held.
   boost::shared_ptr<InstrumentDetail> getInstrumentDetail(std::string market, std::string code) override;
+  // Calls `read` with the detail getInstrumentDetail would return, or null,
+  // reading through the contents pinned for the call.
+  void lendDetail(const std::string& market, const std::string& code, Reader read, void* context) override;
   // Stores the detail of (market, code); an empty pointer removes it.
   void setInstrumentDetail(std::string market, std::string code, boost::shared_ptr<InstrumentDetail> detail) override;
   // The current trade date text, empty until one is set.
@@ -101,6 +112,8 @@ class __attribute__((visibility("default"))) MemoryDataCenter : public NullDataC
     boost::shared_ptr<const TradeCalendar> calendar;
   };
 
+  // The held detail of (market, code), or null.
+  static const InstrumentDetail* find(const Contents& contents, std::string_view market, std::string_view code);
   // Publishes the contents `change` makes of a copy of the current ones.
   void update(const std::function<void(Contents&)>& change);
 
