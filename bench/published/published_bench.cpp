@@ -20,6 +20,7 @@ template <int kObjects>
 std::vector<std::unique_ptr<ttservice::Published<Value>>>& objects() {
   static std::vector<std::unique_ptr<ttservice::Published<Value>>> all = [] {
     std::vector<std::unique_ptr<ttservice::Published<Value>>> made;
+    made.reserve(kObjects);
     for (int i = 0; i < kObjects; ++i) {
       made.push_back(std::make_unique<ttservice::Published<Value>>(std::make_shared<const Value>(Value{i})));
     }
