@@ -23,17 +23,18 @@ namespace {
 
 using namespace ttservice;
 
-const char* const kMarkets[] = {"SH",   "SZ",  "SHFE", "DCE", "CZCE",   "CFFEX", "INE", "SHGE", "HGT", "SGT",
-                                "SHO",  "OF",  "NEEQ", "OTC", "CME",    "HKIF",  "SGX", "ASX",  "YSWP", "GLOBEX",
-                                "IBBM", "ZFO", "DFO",  "SFO", "NASDAQ", "sh",    ""};
-const char* const kCodes[] = {"600000", "000001", "000X08", "113050", "204001", "131810", "688981", "300750",
-                              "cu2403", "cu2403C70000", "m2405-C-3000", "SP m2405&m2409", "IF2403", "T2406",
-                              "Au(T+D)", "Ag99.99", "00700", "IO2403-C-3500", "sc2404C600", ""};
+const char* const kMarkets[] = {"SH",   "SZ",     "SHFE", "DCE",  "CZCE", "CFFEX", "INE",    "SHGE", "HGT",
+                                "SGT",  "SHO",    "OF",   "NEEQ", "OTC",  "CME",   "HKIF",   "SGX",  "ASX",
+                                "YSWP", "GLOBEX", "IBBM", "ZFO",  "DFO",  "SFO",   "NASDAQ", "sh",   ""};
+const char* const kCodes[] = {"600000",       "000001",         "000X08",        "113050",     "204001",
+                              "131810",       "688981",         "300750",        "cu2403",     "cu2403C70000",
+                              "m2405-C-3000", "SP m2405&m2409", "IF2403",        "T2406",      "Au(T+D)",
+                              "Ag99.99",      "00700",          "IO2403-C-3500", "sc2404C600", ""};
 const char* const kNames[] = {"", "ST", "*ST", "SST", "S*ST", "S", "*", "N", "*S", "SS", "S*", "NST"};
 // Registry types the rules ask, the ones that several rules share first.
-const int kRegistryTypes[] = {100001, 100002, 100003, 100011, 100016, 100024, 100080, 159,    160,   187,
-                              192,    193,    194,    195,    196,    197,    198,    199,    167,   101,
-                              137,    100010, 126,    100017, 141,    10051,  142,    171,    10038, 277,
+const int kRegistryTypes[] = {100001, 100002, 100003, 100011, 100016, 100024, 100080, 159,    160,    187,
+                              192,    193,    194,    195,    196,    197,    198,    199,    167,    101,
+                              137,    100010, 126,    100017, 141,    10051,  142,    171,    10038,  277,
                               278,    288,    10004,  10008,  105,    100035, 100004, 100013, 100014, 10022};
 const std::int32_t kStateCodes[] = {-4, -3, -2, -1, 0, 1, 10, 11};
 
