@@ -17,6 +17,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import warnings
 
 import pandas as pd
 
@@ -50,6 +51,7 @@ def timed(run):
 def main():
     count = int(sys.argv[1]) if len(sys.argv) > 1 else 500_000
     frame = records(count)
+    warnings.simplefilter("ignore")  # today's occupation days may rest on provisional days: said once is enough
     tt.is_sh_market("SH")  # loads the bundled data
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "records.csv")
