@@ -3,6 +3,7 @@
 // for a share, an ST share, a convertible bond and a repo.
 //   answers DATA_FOLDER      e.g. <prefix>/share/ttservice/data
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "ttdatacenter/data_folder.h"
@@ -48,13 +49,16 @@ void printAnswers(const ttservice::LoadedDataFolder& data, const Instrument& i, 
 // The calendar's official span (the exchange's published dates) and the
 // provisional one after it (the holiday rules, the notice not out yet).
 void printSpans(const ttservice::TradeCalendar& calendar, const ttservice::LoadedDataFolder& data) {
-  const ttservice::TradeCalendar::Span official = calendar.officialSpan();
-  const ttservice::TradeCalendar::Span provisional = calendar.provisionalSpan();
-  std::cout << "trade calendar: official " << ttservice::formatIsoDate(official.first) << " to "
-            << ttservice::formatIsoDate(official.last);
-  if (provisional.first != 0) {
-    std::cout << ", provisional " << ttservice::formatIsoDate(provisional.first) << " to "
-              << ttservice::formatIsoDate(provisional.last) << " (" << data.provisionalCalendar << ")";
+  const std::optional<ttservice::TradeCalendar::Span> official = calendar.officialSpan();
+  const std::optional<ttservice::TradeCalendar::Span> provisional = calendar.provisionalSpan();
+  if (!official) {
+    std::cout << "trade calendar: no trade date\n";
+    return;
+  }
+  std::cout << "trade calendar: official " << official->first.iso() << " to " << official->last.iso();
+  if (provisional) {
+    std::cout << ", provisional " << provisional->first.iso() << " to " << provisional->last.iso() << " ("
+              << data.provisionalCalendar << ")";
   }
   std::cout << '\n';
 }
