@@ -5,6 +5,7 @@
 // provisional file. A refused pair names one of its files and the questions go
 // to an empty calendar. The platform's loadTradeCalendar reads the official
 // file with the same answer, refusal and words as TradeCalendar::load.
+#include <optional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -54,8 +55,8 @@ void checkLoadersAgree(const std::string& officialPath) {
   const ttservice::TTError library = ttservice::TradeCalendar::load(officialPath, "", calendar);
   FUZZ_CHECK(platform == library);
   if (!library.isSuccess()) return;
-  const ttservice::TradeCalendar::Span known = calendar->knownSpan();
-  const long long counted = known.first == 0 ? 0 : calendar->count(known.first, known.last).count;
+  const std::optional<ttservice::TradeCalendar::Span> known = calendar->knownSpan();
+  const long long counted = known ? calendar->count(known->first, known->last).count : 0;
   FUZZ_CHECK(counted == static_cast<long long>(records.size()));
 }
 
