@@ -165,8 +165,15 @@ py::tuple countTradeDates(const py::array& firsts, const py::array& lasts, std::
   return verdict.with(out);
 }
 
-// The dates of [first, last] that `pick` lists, as day numbers; the verdict
-// is that of the two ends (every day between lies between their standings).
+// The verdict of a range is that of its two ends: every day between lies
+// between their standings (an empty range rests on no day).
+void noteRangeEnds(const TradeCalendar& calendar, CalendarDay from, CalendarDay to, StandingVerdict& verdict) {
+  if (from > to) return;
+  verdict.note(calendar.standing(from), 0);
+  verdict.note(calendar.standing(to), 0);
+}
+
+// The dates of [first, last] that `pick` lists, as day numbers.
 template <std::vector<CalendarDay> (TradeCalendar::*Pick)(CalendarDay, CalendarDay) const>
 py::tuple datesBetween(std::int64_t first, std::int64_t last) {
   std::vector<CalendarDay> dates;
@@ -175,10 +182,7 @@ py::tuple datesBetween(std::int64_t first, std::int64_t last) {
     const std::optional<CalendarDay> from = calendarDay(first), to = calendarDay(last);
     if (!from || !to) return verdict.refuse(0);
     const TradeCalendarPin calendar = CSingletonT<SCalcOverdue>::instance()->readTradeCalendar();
-    if (*from <= *to) {
-      verdict.note(calendar->standing(*from), 0);
-      verdict.note(calendar->standing(*to), 0);
-    }
+    noteRangeEnds(*calendar, *from, *to, verdict);
     dates = ((*calendar).*Pick)(*from, *to);
   });
   auto out = newColumn<std::int64_t>(dates.size());
@@ -211,10 +215,7 @@ py::tuple closures(std::int64_t first, std::int64_t last) {
     const std::optional<CalendarDay> from = calendarDay(first), to = calendarDay(last);
     if (!from || !to) return verdict.refuse(0);
     const TradeCalendarPin calendar = CSingletonT<SCalcOverdue>::instance()->readTradeCalendar();
-    if (*from <= *to) {
-      verdict.note(calendar->standing(*from), 0);
-      verdict.note(calendar->standing(*to), 0);
-    }
+    noteRangeEnds(*calendar, *from, *to, verdict);
     for (const CalendarDay date : calendar->holidays(*from, *to)) {
       const TradeCalendar::Closure* closure = calendar->closureOn(date);
       closed.push_back({date, closure != nullptr ? closure->reason : std::string(),
