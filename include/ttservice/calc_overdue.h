@@ -60,6 +60,11 @@ class TTSERVICE_EXPORT SCalcOverdue : public CSingletonT<SCalcOverdue> {
   // readers pick the new one up whole. The object stays the same.
   void setTradeCalendar(boost::shared_ptr<const TradeCalendar> calendar);
 
+  // From now on the counts run over the calendar of the loaded generation a
+  // call pinned (ttutils/loaded_generation.h), until setTradeCalendar hands
+  // in one of the host's: what the data-folder loader does.
+  void followLoadedGeneration();
+
   // The calendar now in use (never null: an empty calendar when none was
   // handed in), by copy under a lock: for hosts that keep it. A question on a
   // common path reads it with readTradeCalendar.

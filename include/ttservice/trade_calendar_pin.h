@@ -34,8 +34,9 @@ class TTSERVICE_EXPORT TradeCalendarPin {
 
   const TradeCalendar* calendar_;
   // The thread's pin of the published calendar, built in place (its type is
-  // the library's own); room for its pointers and an own shared pointer.
-  alignas(void*) unsigned char held_[4 * sizeof(void*)];
+  // the library's own): the calculator's own calendar or the loaded
+  // generation, each a pin's pointers and an own shared pointer.
+  alignas(void*) unsigned char held_[12 * sizeof(void*)];
 };
 
 }  // namespace ttservice

@@ -15,7 +15,7 @@
 namespace ttservice {
 
 struct SCalcOverdue::Impl {
-  PublishedCalendar calendar{toStdShared(TradeCalendar::empty())};
+  PublishedCalendar calendar{toStdShared(TradeCalendar::empty()), LoadedGeneration::kCalculatorCalendar};
   std::mutex loadLock;         // makes initDateInfo's first-call test and its load one step
   bool calendarGiven = false;  // by initDateInfo or setTradeCalendar; guarded by loadLock
 };
@@ -58,6 +58,12 @@ void SCalcOverdue::setTradeCalendar(boost::shared_ptr<const TradeCalendar> calen
   m_impl->calendarGiven = true;
 }
 
+void SCalcOverdue::followLoadedGeneration() {
+  std::lock_guard<std::mutex> lock(m_impl->loadLock);
+  m_impl->calendar.follow();
+  m_impl->calendarGiven = true;
+}
+
 boost::shared_ptr<const TradeCalendar> SCalcOverdue::tradeCalendar() const {
   return toBoostShared(m_impl->calendar.current());
 }
@@ -66,6 +72,7 @@ TradeCalendarPin SCalcOverdue::readTradeCalendar() const { return TradeCalendarP
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the contract passes these by value
 int SCalcOverdue::getCapOccupationDaysBycode(std::string market, std::string code, std::string tradeDate) {
+  const LoadedGenerationPin data = pinLoadedGeneration();  // the term and the days from one load
   const int term = repoTermOf(market, code);
   if (term <= 0) return 0;
   const CalendarDay tradeDay = tradeDayOf(tradeDate);
@@ -74,6 +81,7 @@ int SCalcOverdue::getCapOccupationDaysBycode(std::string market, std::string cod
 
 TradeCountAnswer SCalcOverdue::capOccupationDays(const std::string& market, const std::string& code,
                                                  CalendarDay tradeDay) const {
+  const LoadedGenerationPin data = pinLoadedGeneration();  // the term and the days from one load
   const PublishedCalendar::Pin pin = m_impl->calendar.read();
   const TradeCalendar& calendar = *pin;
   const int term = repoTermOf(market, code);

@@ -2,6 +2,7 @@
 
 #include "rules/empty_name.h"
 #include "ttservice/stock_type.h"
+#include "ttutils/loaded_generation.h"
 
 namespace ttservice {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 // True at the first of `Types` that the instrument is of, asked in order.
 template <int... Types>
 bool isOfAnyType(const std::string& market, const std::string& code) {
+  const LoadedGenerationPin data = pinLoadedGeneration();  // every type asked of one load
   return (isTypedStock(Types, market, code, emptyName()) || ...);
 }
 

@@ -9,6 +9,7 @@
 #include "ttservice/i_data_center.h"
 #include "ttservice/i_primitive.h"
 #include "ttutils/clock.h"
+#include "ttutils/loaded_generation.h"
 
 namespace ttservice {
 namespace {
@@ -30,6 +31,7 @@ int fetchToday(const IPrimitive* primitive) {
 template <typename Evaluate>
 void askAbout(const std::string& market, const std::string& code, const std::string& name, RecordAnswers* answers,
               Evaluate&& evaluate) {
+  const LoadedGenerationPin data = pinLoadedGeneration();  // registry and details from one load
   const RegisteredServices::Pin services = RegisteredServices::pinned();
   withInstrumentDetail(*services, market, code, [&](const InstrumentDetail* detail) {
     const StockTypeQuery query{

@@ -10,6 +10,7 @@
 #include "ttservice/i_data_center.h"
 #include "ttservice/market_family.h"
 #include "ttservice/stock_type.h"
+#include "ttutils/loaded_generation.h"
 #include "ttutils/singleton.h"
 #include "ttutils/stock_type_center.h"
 
@@ -23,6 +24,8 @@ constexpr FixedMarket SZ = FixedMarket::SZ;
 class UnitQuery {
  public:
   UnitQuery(const std::string& market, const std::string& code) : market_(market), code_(code) {}
+  UnitQuery(const UnitQuery&) = delete;
+  UnitQuery& operator=(const UnitQuery&) = delete;
 
   // The stock-type registry, with the caller's market.
   bool registry(int registryType) const { return ask(registryType, market_); }
@@ -50,6 +53,7 @@ class UnitQuery {
     return CSingletonT<StockTypeCenter>::instance()->isTypedStock(registryType, market, code_);
   }
 
+  const LoadedGenerationPin data_ = pinLoadedGeneration();  // every answer of the call from one load
   const std::string& market_;
   const std::string& code_;
 };

@@ -1,6 +1,6 @@
 #include "ttutils/published.h"
 
-#include <vector>
+#include <utility>
 
 namespace ttservice {
 
@@ -18,14 +18,14 @@ namespace {
 std::atomic<ThreadSlots*> allThreadSlots{nullptr};
 
 // The values handed over by publishes that some slot still held.
-struct Retired {
+struct RetiredList {
   std::mutex mutex;
-  std::vector<std::shared_ptr<const void>> values;  // guarded by mutex
+  Retired* head = nullptr;  // guarded by mutex
 };
 
-Retired& retired() {
+RetiredList& retired() {
   // Never destroyed: threads may still free values while the process exits.
-  static Retired* const instance = new Retired;
+  static RetiredList* const instance = new RetiredList;
   return *instance;
 }
 
@@ -70,33 +70,36 @@ std::size_t threadSlotRecords() {
   return count;
 }
 
-void retire(std::shared_ptr<const void> value) {
-  if (!value) return;
+Retired* newRetired() { return new Retired; }
+
+void retire(Retired* record, std::shared_ptr<const void> value) noexcept {
+  record->value = std::move(value);
   {
     std::lock_guard<std::mutex> lock(retired().mutex);
-    retired().values.push_back(std::move(value));
+    record->next = retired().head;
+    retired().head = record;
   }
   reclaim();
 }
 
-void reclaim() {
-  std::vector<std::shared_ptr<const void>> freed;
+void reclaim() noexcept {
+  Retired* freed = nullptr;
   {
-    Retired& list = retired();
+    RetiredList& list = retired();
     std::lock_guard<std::mutex> lock(list.mutex);
-    std::vector<std::shared_ptr<const void>>& values = list.values;
-    // Order does not matter: a value no slot holds swaps with the last one.
-    for (std::size_t i = 0; i < values.size();) {
-      if (held(values[i].get())) {
-        ++i;
+    for (Retired** link = &list.head; *link != nullptr;) {
+      Retired* const record = *link;
+      if (record->value != nullptr && held(record->value.get())) {
+        link = &record->next;
         continue;
       }
-      freed.push_back(std::move(values[i]));
-      values[i] = std::move(values.back());
-      values.pop_back();
+      *link = record->next;
+      record->next = freed;
+      freed = record;
     }
   }
   // The values' destructors run outside the lock: they may publish in turn.
+  while (freed != nullptr) delete std::exchange(freed, freed->next);
 }
 
 }  // namespace published_detail

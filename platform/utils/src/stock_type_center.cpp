@@ -18,7 +18,7 @@
 #include "patterns_by_type.h"
 #include "stock_type_rule_line.h"
 #include "ttutils/line_reader.h"
-#include "ttutils/published.h"
+#include "ttutils/loaded_generation.h"
 #include "ttutils/stock_type_query_observer.h"
 #include "wildcard_match.h"
 
@@ -200,7 +200,7 @@ struct Tables {
 // and publishes them, so a reader never sees a half-made table and keeps
 // the tables it started with. Changes are serialised by `writer`.
 struct StockTypeCenter::State {
-  Published<Tables> tables{std::make_shared<const Tables>()};
+  OwnOrLoaded<Tables> tables{std::make_shared<const Tables>(), LoadedGeneration::kStockTypeRules};
   std::mutex writer;
   QueryObserver observer;  // set at start-up, like the rules
 };
@@ -250,6 +250,10 @@ void StockTypeCenter::takeRulesOf(const StockTypeCenter& other) {
   std::lock_guard<std::mutex> lock(state_->writer);
   state_->tables.publish(std::move(tables));
 }
+
+std::shared_ptr<const void> StockTypeCenter::rulesAsGenerationPart() const { return state_->tables.current(); }
+
+void StockTypeCenter::followLoadedGeneration() { state_->tables.follow(); }
 
 void setStockTypeQueryObserver(StockTypeCenter& registry, StockTypeCenter::QueryObserver observer) {
   registry.state_->observer = std::move(observer);

@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <filesystem>
+#include <memory>
 #include <mutex>
+#include <new>
 #include <utility>
 
 #include <boost/make_shared.hpp>
@@ -11,6 +13,7 @@
 #include "ttservice/calendar_date.h"
 #include "ttservice/trade_calendar.h"
 #include "ttservice/trader_center.h"
+#include "ttutils/loaded_generation.h"
 #include "ttutils/singleton.h"
 #include "ttutils/stock_type_center.h"
 
@@ -72,19 +75,31 @@ void calendarRange(const TradeCalendar& calendar, LoadedDataFolder& loaded) {
   loaded.calendarLastDate = calendar.roll(known->last, TradeCalendar::Roll::kBackward).day->iso();
 }
 
-// Reads every file aside; nothing changes. The registry rules go to `registry`.
-TTError readFolder(const DataFolder& data, LoadedDataFolder& result, StockTypeCenter& registry) {
+// What a load brings, read and checked aside: the generation to publish and
+// the account of what was read.
+struct FolderRead {
+  LoadedDataFolder result;
+  std::shared_ptr<LoadedGeneration> generation = std::make_shared<LoadedGeneration>();
+};
+
+// The calendar as a part of a generation, keeping the boost pointer handed out.
+std::shared_ptr<const TradeCalendar> calendarPart(const boost::shared_ptr<const TradeCalendar>& calendar) {
+  return std::shared_ptr<const TradeCalendar>(calendar.get(), [calendar](const TradeCalendar*) {});
+}
+
+// Reads every file aside; nothing the process answers from changes.
+TTError readFolder(const DataFolder& data, FolderRead& read) {
+  LoadedDataFolder& result = read.result;
   const std::string folder = data.folder.empty() ? installedDataFolder() : data.folder;
   result.registry = pathIn(folder, data.registry, "stocktypes.csv");
   result.details = pathIn(folder, data.details, "instruments.csv");
   result.calendar = pathIn(folder, data.calendar, "calendar.txt");
   TTError error = tradeDateOf(data.tradeDate, &result.tradeDate);
   if (!error.isSuccess()) return error;
-  result.dataCenter = boost::make_shared<MemoryDataCenter>();
-  error = result.dataCenter->load(result.details, &result.ignoredDetailColumns, data.detailsEncoding,
-                                  &result.detailsEncoding);
+  MemoryDataCenter details;
+  error = details.load(result.details, &result.ignoredDetailColumns, data.detailsEncoding, &result.detailsEncoding);
   if (!error.isSuccess()) return error;
-  result.dataCenter->setCurrentTradeDate(result.tradeDate);
+  details.setCurrentTradeDate(result.tradeDate);
   const std::string provisional = data.provisionalCalendar.empty()
                                       ? besideCalendar(result.calendar, "calendar_provisional.txt")
                                       : data.provisionalCalendar;
@@ -93,36 +108,67 @@ TTError readFolder(const DataFolder& data, LoadedDataFolder& result, StockTypeCe
   if (!error.isSuccess()) return error;
   if (result.tradeCalendar->provisionalSpan()) result.provisionalCalendar = provisional;
   calendarRange(*result.tradeCalendar, result);
-  result.dataCenter->setTradeCalendar(result.tradeCalendar);
-  return registry.load(result.registry);
+  details.setTradeCalendar(result.tradeCalendar);
+  StockTypeCenter registry;
+  error = registry.load(result.registry);
+  if (!error.isSuccess()) return error;
+  LoadedGeneration& generation = *read.generation;
+  generation.setPart(LoadedGeneration::kStockTypeRules, registry.rulesAsGenerationPart());
+  generation.setPart(LoadedGeneration::kDataCenterContents, details.contentsAsGenerationPart());
+  generation.setPart(LoadedGeneration::kCalculatorCalendar, calendarPart(result.tradeCalendar));
+  return TTError();
+}
+
+// The data centre the loads of this process register: one object, which
+// answers from whichever generation a call pinned.
+boost::shared_ptr<MemoryDataCenter> loadersDataCenter() {
+  static const boost::shared_ptr<MemoryDataCenter>* const dataCenter =
+      new boost::shared_ptr<MemoryDataCenter>(boost::make_shared<MemoryDataCenter>());
+  return *dataCenter;
 }
 
 // Reads, then publishes; the caller holds the load lock.
 TTError loadLocked(const DataFolder& data, LoadedDataFolder* loaded, bool bundledDefault) {
-  LoadedDataFolder result;
-  StockTypeCenter registry;
-  TTError error = readFolder(data, result, registry);
+  FolderRead read;
+  TTError error = readFolder(data, read);
   if (!error.isSuccess()) return error;
-  // Nothing below can fail. The registry switches last: it tells which
-  // instruments the rules know (a repo, a board), so a reader in between
-  // answers as without the new data, not from new dates under old rules.
-  // The calculator is never destroyed by a load: readers may hold it.
-  CSingletonT<SCalcOverdue>::instance()->setTradeCalendar(result.tradeCalendar);
-  TraderCenter::instance()->setDataCenter(result.dataCenter);
-  CSingletonT<StockTypeCenter>::instance()->takeRulesOf(registry);
-
+  LoadedDataFolder& result = read.result;
   DataProvenance& provenance = loadState().provenance;
-  provenance = DataProvenance{true,
-                              bundledDefault,
-                              result.registry,
-                              result.details,
-                              result.calendar,
-                              result.provisionalCalendar,
-                              result.closures,
-                              result.tradeDate,
-                              provenance.firstUseFailure};
+  DataProvenance next{true,
+                      bundledDefault,
+                      result.registry,
+                      result.details,
+                      result.calendar,
+                      result.provisionalCalendar,
+                      result.closures,
+                      result.tradeDate,
+                      provenance.firstUseFailure};
+  result.dataCenter = loadersDataCenter();
+  GenerationPublisher publisher;
+  // The registration is the last step that may fail; until the generation
+  // is published the loader's data centre answers as an empty one.
+  if (TraderCenter::instance()->getDataCenter() != result.dataCenter) {
+    TraderCenter::instance()->setDataCenter(result.dataCenter);
+  }
+  // Nothing below can fail: the three followers switch together with the
+  // one publish. The calculator is never destroyed by a load.
+  result.dataCenter->followLoadedGeneration();
+  CSingletonT<StockTypeCenter>::instance()->followLoadedGeneration();
+  CSingletonT<SCalcOverdue>::instance()->followLoadedGeneration();
+  publisher.publish(std::move(read.generation));
+  provenance = std::move(next);
   if (loaded != nullptr) *loaded = std::move(result);
   return TTError();
+}
+
+// loadLocked, with a lack of memory reported as such: whatever was read
+// aside is let go, and the process answers as before.
+TTError loadReportingMemory(const DataFolder& data, LoadedDataFolder* loaded, bool bundledDefault) {
+  try {
+    return loadLocked(data, loaded, bundledDefault);
+  } catch (const std::bad_alloc&) {
+    return TTError(load_data_folder::kOutOfMemory, "out of memory while loading the data; nothing was changed");
+  }
 }
 
 std::string loadedFrom(const DataProvenance& provenance) {
@@ -161,7 +207,7 @@ TTError loadDataFolder(const DataFolder& data, LoadedDataFolder* loaded) {
         load_data_folder::kDataAlreadyLoaded,
         "data are loaded already from " + loadedFrom(state.provenance) + "; a load that replaces them must ask to");
   }
-  return loadLocked(data, loaded, false);
+  return loadReportingMemory(data, loaded, false);
 }
 
 TTError loadDataFolderIntoEmptyProcess(const DataFolder& data, LoadedDataFolder* loaded) {
@@ -169,7 +215,7 @@ TTError loadDataFolderIntoEmptyProcess(const DataFolder& data, LoadedDataFolder*
   std::lock_guard<std::mutex> lock(state.mutex);
   TTError refused = refuseUnlessEmpty();
   if (!refused.isSuccess()) return refused;
-  return loadLocked(data, loaded, false);
+  return loadReportingMemory(data, loaded, false);
 }
 
 void loadInstalledDataOnFirstUse() {
@@ -178,7 +224,7 @@ void loadInstalledDataOnFirstUse() {
   std::lock_guard<std::mutex> lock(state.mutex);
   if (state.firstUseSettled.load(std::memory_order_relaxed)) return;
   if (refuseUnlessEmpty().isSuccess()) {
-    const TTError error = loadLocked(DataFolder(), nullptr, true);
+    const TTError error = loadReportingMemory(DataFolder(), nullptr, true);
     if (!error.isSuccess()) state.provenance.firstUseFailure = error.errorMsg();
   }
   state.firstUseSettled.store(true, std::memory_order_release);

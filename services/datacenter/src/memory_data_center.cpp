@@ -11,7 +11,8 @@
 
 namespace ttservice {
 
-MemoryDataCenter::MemoryDataCenter() : contents_(std::make_shared<const Contents>()) {}
+MemoryDataCenter::MemoryDataCenter()
+    : contents_(std::make_shared<const Contents>(), LoadedGeneration::kDataCenterContents) {}
 MemoryDataCenter::~MemoryDataCenter() = default;
 
 void MemoryDataCenter::update(const std::function<void(Contents&)>& change) {
@@ -91,5 +92,9 @@ TTError MemoryDataCenter::load(const std::string& csvPath, std::vector<std::stri
   update([&](Contents& next) { next.details.swap(fresh); });
   return TTError();
 }
+
+std::shared_ptr<const void> MemoryDataCenter::contentsAsGenerationPart() const { return contents_.current(); }
+
+void MemoryDataCenter::followLoadedGeneration() { contents_.follow(); }
 
 }  // namespace ttservice

@@ -17,7 +17,8 @@ namespace ttservice {
 //   loadTradeCalendar (via readCalendarFile)  x  x  3 trade_calendar::kNoMarket
 //   TradeCalendar::load (and closures.csv)    x  x
 //   loadDataFolder, ...IntoEmptyProcess       x  x  3 load_data_folder::kDataAlreadyLoaded,
-//                                                   4 load_data_folder::kBadTradeDate
+//                                                   4 load_data_folder::kBadTradeDate,
+//                                                   5 load_data_folder::kOutOfMemory
 // (loadDataFolder hands on the 1 and 2 of the loaders it calls.)
 namespace load_errors {
 
@@ -35,6 +36,8 @@ constexpr int kNoMarket = 3;
 constexpr int kDataAlreadyLoaded = 3;
 // loadDataFolder: DataFolder::tradeDate is not a real date.
 constexpr int kBadTradeDate = 4;
+// loadDataFolder: memory ran out while reading; nothing was changed.
+constexpr int kOutOfMemory = 5;
 
 }  // namespace load_errors
 }  // namespace ttservice

@@ -53,12 +53,23 @@ __attribute__((visibility("default"))) void giveBackThreadSlots(ThreadSlots* rec
 // How many thread records there are: the most threads that read at once.
 __attribute__((visibility("default"))) std::size_t threadSlotRecords();
 
-// Hands over a value that no longer is current: it is freed now when no slot
-// holds it, else when the last slot that holds it lets it go.
-__attribute__((visibility("default"))) void retire(std::shared_ptr<const void> value);
+// A value handed over by a publish, waiting until no slot holds it.
+struct Retired {
+  std::shared_ptr<const void> value;
+  Retired* next = nullptr;
+};
+
+// The record for a value a publish will hand over, made before anything
+// changes, so that nothing after the swap can fail.
+__attribute__((visibility("default"))) Retired* newRetired();
+
+// Hands over a value that no longer is current, in `record` (from
+// newRetired): it is freed now when no slot holds it, else when the last
+// slot that holds it lets it go.
+__attribute__((visibility("default"))) void retire(Retired* record, std::shared_ptr<const void> value) noexcept;
 
 // Frees the retired values that no slot holds any more.
-__attribute__((visibility("default"))) void reclaim();
+__attribute__((visibility("default"))) void reclaim() noexcept;
 
 // The calling thread's record once taken: a plain thread-local pointer, so
 // that a read costs one thread-local access and no initialisation guard.
@@ -124,7 +135,7 @@ class Published {
   Published(const Published&) = delete;
   Published& operator=(const Published&) = delete;
   // Pins that outlive the object keep their value.
-  ~Published() { published_detail::retire(std::move(value_)); }
+  ~Published() { published_detail::retire(last_, std::move(value_)); }
 
   class Pin;
 
@@ -132,14 +143,20 @@ class Published {
   Pin read() const;
 
   // Replaces the value; readers pick the new one up whole at their next read.
-  void publish(std::shared_ptr<const T> value) {
+  // Either it throws std::bad_alloc before anything changed, or the value is
+  // published.
+  void publish(std::shared_ptr<const T> value) { publish(std::move(value), published_detail::newRetired()); }
+
+  // The same with the record for the old value made beforehand
+  // (published_detail::newRetired, taken over): cannot fail.
+  void publish(std::shared_ptr<const T> value, published_detail::Retired* record) noexcept {
     std::shared_ptr<const T> old;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       old = std::exchange(value_, std::move(value));
       current_.store(value_.get(), std::memory_order_seq_cst);
     }
-    published_detail::retire(std::move(old));
+    published_detail::retire(record, std::move(old));
   }
 
   // The current value, taken under the lock: for writers and rare readers.
@@ -150,6 +167,7 @@ class Published {
 
  private:
   const std::uint64_t id_;
+  published_detail::Retired* const last_ = published_detail::newRetired();  // for the value the destructor hands over
   mutable std::mutex mutex_;
   std::shared_ptr<const T> value_;  // guarded by mutex_
   std::atomic<const T*> current_;   // value_.get(), for readers

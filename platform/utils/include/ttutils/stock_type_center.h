@@ -63,6 +63,14 @@ class __attribute__((visibility("default"))) StockTypeCenter {
   // of its data, and only then switch.
   void takeRulesOf(const StockTypeCenter& other);
 
+  // The rules held now, as the part of a loaded generation
+  // (LoadedGeneration::kStockTypeRules, ttutils/loaded_generation.h).
+  std::shared_ptr<const void> rulesAsGenerationPart() const;
+  // From now on answers from the rules of the generation a call pinned,
+  // until the registry is given rules of its own (add, load, clear,
+  // takeRulesOf). What the data-folder loader does with the process's one.
+  void followLoadedGeneration();
+
   // What sees every question asked, with its answer (a tracing seam of the
   // stand-in, set through ttutils/stock_type_query_observer.h).
   using QueryObserver = std::function<void(bool isOption, int registryType, const std::string& market,

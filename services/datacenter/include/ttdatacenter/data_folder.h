@@ -39,6 +39,7 @@ constexpr int kFileMalformed = load_errors::kFileMalformed;    // a file is refu
 // Refused: an earlier load won, or the host registered its own.
 constexpr int kDataAlreadyLoaded = load_errors::kDataAlreadyLoaded;
 constexpr int kBadTradeDate = load_errors::kBadTradeDate;  // DataFolder::tradeDate is not a date
+constexpr int kOutOfMemory = load_errors::kOutOfMemory;    // memory ran out; nothing changed
 }  // namespace load_data_folder
 
 // What loadDataFolder loaded.
@@ -53,26 +54,32 @@ struct LoadedDataFolder {
   std::string calendarFirstDate;                       // the first and last trade date, YYYY-MM-DD
   std::string calendarLastDate;                        // (empty for a calendar without dates)
   boost::shared_ptr<const TradeCalendar> tradeCalendar;  // the calendar handed to the calculator
-  boost::shared_ptr<MemoryDataCenter> dataCenter;        // the data centre registered
+  boost::shared_ptr<MemoryDataCenter> dataCenter;        // the data centre registered (the same for every load)
   std::string closures;                                  // the closures table read (empty: none)
 };
 
 // Loads the data the market rules and the calculator answer from, in one
-// step: the registry rules into CSingletonT<StockTypeCenter>, the details
-// and the current trade date into a new MemoryDataCenter registered with
-// TraderCenter, and one TradeCalendar of calendar.txt, the provisional
-// calendar and the closures into both that data centre and CSingletonT<SCalcOverdue>
-// (setTradeCalendar: the calculator object stays the same). All or nothing:
-// every file is read and checked before anything changes, so when one file
-// is refused the error names it (file, line and reason, as the single
-// loaders give it) and the registry, TraderCenter and the calculator are
-// left as they were.
+// step: the registry rules, the instrument details with the current trade
+// date, and one TradeCalendar of calendar.txt, the provisional calendar and
+// the closures, read and checked aside into one generation
+// (ttutils/loaded_generation.h) and published at once. The process's
+// CSingletonT<StockTypeCenter>, CSingletonT<SCalcOverdue> and the data centre
+// the loader registers with TraderCenter (one MemoryDataCenter for the life
+// of the process) answer from it; a call of the library pins one generation,
+// so that no answer mixes two loads. All or nothing: when a file is refused
+// the error names it (file, line and reason, as the single loaders give it),
+// and when memory runs out the error says so (load_data_folder::kOutOfMemory);
+// either way the process answers from what it had, and loadedDataProvenance()
+// names it still.
 //
 // Loads are serialised process-wide and may run beside readers on other
-// threads: each replaced value is published whole, readers keep what they
-// started with, and nothing a reader holds is destroyed. The first load that
-// succeeds wins: a later one is refused (load_data_folder::kDataAlreadyLoaded, the message
-// naming what was loaded) unless it asks to replace.
+// threads: readers neither wait for a load nor hold one up, keep what they
+// started with, and an old generation is freed when its last reader lets it
+// go. The first load that succeeds wins: a later one is refused
+// (load_data_folder::kDataAlreadyLoaded, the message naming what was loaded)
+// unless it asks to replace. A host that gives the registry, the calculator
+// or that data centre data of its own (add, setTradeCalendar, a setter)
+// takes that one out of the loads: it keeps the host's data.
 __attribute__((visibility("default"))) TTError loadDataFolder(const DataFolder& data,
                                                               LoadedDataFolder* loaded = nullptr);
 

@@ -16,7 +16,7 @@
 #include "ttservice/trade_calendar.h"
 #include "ttservices/null_data_center.h"
 #include "ttutils/load_errors.h"
-#include "ttutils/published.h"
+#include "ttutils/loaded_generation.h"
 #include "ttutils/tt_error.h"
 
 namespace ttservice {
@@ -94,6 +94,14 @@ class __attribute__((visibility("default"))) MemoryDataCenter : public NullDataC
   TTError load(const std::string& csvPath, std::vector<std::string>* ignoredColumns = nullptr,
                TextEncoding encoding = TextEncoding::kAuto, TextEncoding* found = nullptr);
 
+  // What it holds now, as the part of a loaded generation
+  // (LoadedGeneration::kDataCenterContents, ttutils/loaded_generation.h).
+  std::shared_ptr<const void> contentsAsGenerationPart() const;
+  // From now on answers from the contents of the generation a call pinned,
+  // until a change gives it contents of its own: what the data-folder loader
+  // does with the data centre it registers.
+  void followLoadedGeneration();
+
  private:
   struct KeyLess {
     using is_transparent = void;
@@ -118,7 +126,7 @@ class __attribute__((visibility("default"))) MemoryDataCenter : public NullDataC
   void update(const std::function<void(Contents&)>& change);
 
   std::mutex writer_;  // serialises changes
-  Published<Contents> contents_;
+  OwnOrLoaded<Contents> contents_;
 };
 
 }  // namespace ttservice
