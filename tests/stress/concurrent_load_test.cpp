@@ -8,12 +8,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "../support/two_data_folders.h"
 #include "bindings/lua/module/rules_module.h"
 #include "memory_growth.h"
 #include "ttdatacenter/data_folder.h"
@@ -169,6 +171,93 @@ TEST(ConcurrentLoads, ReplacingReloadsBesideReadersKeepAnswersWholeAndMemoryFlat
   if (testing_stress::kGrowthIsMeasured) {
     EXPECT_LT(growth, 2 * testing_stress::kMegabyte) << growth << " bytes";
   }
+  for (const DataFolder& f : folders) fs::remove_all(f.folder);
+}
+
+// Whether `answer` is the one of folder A or of folder B.
+template <typename T>
+bool oneOf(const T& answer, const T& a, const T& b) {
+  return answer == a || answer == b;
+}
+
+// A Lua state with the module, and a function that answers the repo days and
+// the HGT unit of the two folders.
+struct LuaAsker {
+  lua_State* L = luaL_newstate();
+  LuaAsker() {
+    luaL_openlibs(L);
+    preloadRulesModule(L);
+    luaL_dostring(
+        L,
+        "local t = require('ttservice') return function() return "
+        "t.getCapOccupationDaysBycode('SH', '204001', 20240926), t.getTradeMinUnit('HGT', '00700', t.OPT_BUY) "
+        "end");
+  }
+  ~LuaAsker() { lua_close(L); }
+  std::pair<int, int> ask() {
+    lua_pushvalue(L, 1);
+    lua_call(L, 0, 2);
+    const std::pair<int, int> answers(static_cast<int>(lua_tointeger(L, -2)), static_cast<int>(lua_tointeger(L, -1)));
+    lua_pop(L, 2);
+    return answers;
+  }
+};
+
+// Reloads alternating two folders beside readers of every kind: every
+// answer is A's or B's, none mixes the registry of one load with the
+// details or the calendar of the other.
+TEST(ConcurrentLoads, EveryAnswerBesideAlternatingReloadsIsOneFoldersWhole) {
+  using testing_folders::Answers;
+  const DataFolder folders[2] = {testing_folders::writeFolder(false), testing_folders::writeFolder(true)};
+  ASSERT_TRUE(loadDataFolder(folders[1]).isSuccess());
+  const Answers b = testing_folders::ask();
+  ASSERT_TRUE(loadDataFolder(folders[0]).isSuccess());
+  const Answers a = testing_folders::ask();
+  ASSERT_NE(a.repoDays, b.repoDays);
+  ASSERT_NE(a.hgtUnit, b.hgtUnit);
+  ASSERT_NE(a.repoTypes, b.repoTypes);
+
+  std::atomic<bool> done{false};
+  std::atomic<long> wrong{0};
+  std::atomic<long> asked{0};
+  auto reader = [&](std::function<bool()> askOnce) {
+    return std::thread([&, askOnce] {
+      while (!done.load()) {
+        if (!askOnce()) ++wrong;
+        ++asked;
+      }
+    });
+  };
+  std::vector<std::thread> readers;
+  readers.push_back(reader([&] {
+    return oneOf(CSingletonT<SCalcOverdue>::instance()->getCapOccupationDaysBycode("SH", "204001", "20240926"),
+                 a.repoDays, b.repoDays);
+  }));
+  readers.push_back(reader([&] { return oneOf(getTradeMinUnit("HGT", "00700", OPT_BUY), a.hgtUnit, b.hgtUnit); }));
+  readers.push_back(reader([&] { return oneOf(stockTypesOf("SH", "204001", ""), a.repoTypes, b.repoTypes); }));
+  readers.push_back(reader([&] {
+    const boost::shared_ptr<IDataCenter> center = TraderCenter::instance()->getDataCenter();
+    return oneOf(center->getNextTradeDate("20240924"), a.nextAfterTuesday, b.nextAfterTuesday) &&
+           oneOf(center->isTradeDate("SH", "20240925"), a.wednesdayTrades, b.wednesdayTrades);
+  }));
+  readers.emplace_back([&] {
+    LuaAsker lua;
+    while (!done.load()) {
+      const std::pair<int, int> answers = lua.ask();
+      // Two calls of the script: each answers from one load.
+      if (!oneOf(answers.first, a.repoDays, b.repoDays) || !oneOf(answers.second, a.hgtUnit, b.hgtUnit)) ++wrong;
+      ++asked;
+    }
+  });
+  const int reloads = 2000 / static_cast<int>(testing_stress::kSoakDivisor);
+  for (int i = 1; i <= reloads; ++i) {
+    const TTError error = loadDataFolder(folders[i % 2]);
+    ASSERT_TRUE(error.isSuccess()) << error.errorMsg();
+  }
+  done = true;
+  for (std::thread& t : readers) t.join();
+  std::printf("%d reloads beside %ld answers\n", reloads, asked.load());
+  EXPECT_EQ(wrong.load(), 0) << "of " << asked.load();
   for (const DataFolder& f : folders) fs::remove_all(f.folder);
 }
 

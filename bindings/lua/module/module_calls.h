@@ -8,6 +8,8 @@
 
 #include <lua.hpp>
 
+#include "ttutils/loaded_generation.h"
+
 // How the module's functions meet Lua. Lua 5.1 (a C library) raises errors
 // with a long jump, which must never pass over a C++ destructor, and a C++
 // exception must never unwind through Lua's frames. So each function reads
@@ -102,11 +104,13 @@ struct Failure {
   bool failed = false;
 };
 
-// Runs `call`, which must capture by reference only; an exception becomes
-// `failure`.
+// Runs `call`, which must capture by reference only, on one generation of
+// the loaded data (every answer of the call from one load); an exception
+// becomes `failure`.
 template <class Call>
 void guard(Failure& failure, Call&& call) {
   try {
+    const LoadedGenerationPin data = pinLoadedGeneration();
     call();
   } catch (const std::exception& e) {
     failure.failed = true;

@@ -60,9 +60,24 @@ bool held(const void* value) {
 
 }  // namespace
 
-ThreadSlots* takeThreadSlots() { return takeRecord(); }
+namespace {
 
-void giveBackThreadSlots(ThreadSlots* record) { record->inUse.store(false, std::memory_order_release); }
+// The record of the calling thread while some shared object uses it.
+thread_local ThreadSlots* threadRecord = nullptr;
+
+}  // namespace
+
+ThreadSlots* takeThreadSlots() {
+  if (threadRecord == nullptr) threadRecord = takeRecord();
+  ++threadRecord->users;
+  return threadRecord;
+}
+
+void giveBackThreadSlots(ThreadSlots* record) {
+  if (--record->users > 0) return;
+  if (threadRecord == record) threadRecord = nullptr;
+  record->inUse.store(false, std::memory_order_release);
+}
 
 std::size_t threadSlotRecords() {
   std::size_t count = 0;

@@ -41,12 +41,16 @@ struct ThreadSlots {
   }
   Slot slots[kSlots];
   std::uint32_t used = 0;  // the slots that live Pins hold (owner thread only)
+  unsigned users = 0;      // the shared objects that cache the record (owner thread only)
   std::atomic<bool> inUse{false};
   ThreadSlots* next = nullptr;  // the process-wide list, pushed only
 };
 
-// A record for a new reading thread (one of an ended thread when there is
-// one), and its return when the thread ends.
+// The calling thread's record, one for every shared object that reads on
+// the thread, so that a nested read finds the outer Pin whichever object took
+// it (a record of an ended thread when there is one, else a new one); and
+// its return by each object that took it, the last return when the thread
+// ends giving it to the next new thread.
 __attribute__((visibility("default"))) ThreadSlots* takeThreadSlots();
 __attribute__((visibility("default"))) void giveBackThreadSlots(ThreadSlots* record);
 
@@ -73,8 +77,8 @@ __attribute__((visibility("default"))) void reclaim() noexcept;
 
 // The calling thread's record once taken: a plain thread-local pointer, so
 // that a read costs one thread-local access and no initialisation guard.
-// Each shared object that reads keeps its own (these inlines are hidden), and
-// its own record with it.
+// Each shared object that reads keeps its own pointer (these inlines are
+// hidden) to the thread's one record.
 inline ThreadSlots*& cachedThreadSlots() {
   static thread_local ThreadSlots* slots = nullptr;
   return slots;
