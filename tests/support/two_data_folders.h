@@ -46,11 +46,10 @@ inline std::string calendarText(bool withoutWednesdays) {
 
 // Writes folder A (`b` false) or B under the test's temporary folder.
 inline DataFolder writeFolder(bool b) {
-  const std::string folder =
-      ::testing::TempDir() + "two_folders_" + std::to_string(::getpid()) + (b ? "_b" : "_a");
+  const std::string folder = ::testing::TempDir() + "two_folders_" + std::to_string(::getpid()) + (b ? "_b" : "_a");
   std::filesystem::create_directories(folder);
-  std::ofstream(folder + "/stocktypes.csv") << (b ? "stock,100044,SH,204001\nstock,124,HGT,00700\n"
-                                                  : "stock,100040,SH,204001\n");
+  std::ofstream(folder + "/stocktypes.csv")
+      << (b ? "stock,100044,SH,204001\nstock,124,HGT,00700\n" : "stock,100040,SH,204001\n");
   std::ofstream(folder + "/instruments.csv") << "market,code,name,tradeUnit\n"
                                              << "SH,204001,GC001,1000\n"
                                              << "HGT,00700," << (b ? "B,500" : "A,100") << "\n";
@@ -64,8 +63,8 @@ inline DataFolder writeFolder(bool b) {
 
 // What the process answers from the loaded data, asked through each part.
 struct Answers {
-  int repoDays = 0;           // the calculator: 1 + rules
-  int hgtUnit = 0;            // rules over the registry and the details
+  int repoDays = 0;              // the calculator: 1 + rules
+  int hgtUnit = 0;               // rules over the registry and the details
   bool wednesdayTrades = false;  // the data centre's calendar
   std::string nextAfterTuesday;  // the same
   std::string hgtName;           // the data centre's details

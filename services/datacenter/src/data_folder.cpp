@@ -143,6 +143,7 @@ TTError loadLocked(const DataFolder& data, LoadedDataFolder* loaded, bool bundle
                       result.closures,
                       result.tradeDate,
                       provenance.firstUseFailure};
+  read.generation->setPart(LoadedGeneration::kProvenance, std::make_shared<const DataProvenance>(next));
   result.dataCenter = loadersDataCenter();
   GenerationPublisher publisher;
   // The registration is the last step that may fail; until the generation
@@ -169,6 +170,18 @@ TTError loadReportingMemory(const DataFolder& data, LoadedDataFolder* loaded, bo
   } catch (const std::bad_alloc&) {
     return TTError(load_data_folder::kOutOfMemory, "out of memory while loading the data; nothing was changed");
   }
+}
+
+// Keeps why the installed data could not be loaded, for readers too: the
+// generation is published again with the reason in its record. The caller
+// holds the load lock.
+void recordFirstUseFailure(const std::string& reason) {
+  DataProvenance& provenance = loadState().provenance;
+  provenance.firstUseFailure = reason;
+  auto next = std::make_shared<LoadedGeneration>(*loadedGeneration().current());
+  next->setPart(LoadedGeneration::kProvenance, std::make_shared<const DataProvenance>(provenance));
+  GenerationPublisher publisher;
+  publisher.publish(std::move(next));
 }
 
 std::string loadedFrom(const DataProvenance& provenance) {
@@ -225,15 +238,16 @@ void loadInstalledDataOnFirstUse() {
   if (state.firstUseSettled.load(std::memory_order_relaxed)) return;
   if (refuseUnlessEmpty().isSuccess()) {
     const TTError error = loadReportingMemory(DataFolder(), nullptr, true);
-    if (!error.isSuccess()) state.provenance.firstUseFailure = error.errorMsg();
+    if (!error.isSuccess()) recordFirstUseFailure(error.errorMsg());
   }
   state.firstUseSettled.store(true, std::memory_order_release);
 }
 
 DataProvenance loadedDataProvenance() {
-  LoadState& state = loadState();
-  std::lock_guard<std::mutex> lock(state.mutex);
-  return state.provenance;
+  // From the generation, not the load lock: a reader never waits for a load.
+  const LoadedGenerationPin generation = pinLoadedGeneration();
+  const DataProvenance* provenance = generation->part<DataProvenance>(LoadedGeneration::kProvenance);
+  return provenance != nullptr ? *provenance : DataProvenance();
 }
 
 }  // namespace ttservice

@@ -21,7 +21,14 @@ namespace ttservice {
 // names its slot and type in one place (an OwnOrLoaded below).
 class LoadedGeneration {
  public:
-  enum Part : unsigned { kStockTypeRules, kDataCenterContents, kCalculatorCalendar, kVenues, kPartCount };
+  enum Part : unsigned {
+    kStockTypeRules,
+    kDataCenterContents,
+    kCalculatorCalendar,
+    kVenues,
+    kProvenance,  // the record of what was read
+    kPartCount
+  };
 
   // The part in `slot`, null when this generation has none.
   template <typename T>
