@@ -1,5 +1,7 @@
 #include "ttutils/published.h"
 
+#include <chrono>
+#include <thread>
 #include <utility>
 
 namespace ttservice {
@@ -41,6 +43,16 @@ ThreadSlots* takeRecord() {
     record->next = head;
   } while (!allThreadSlots.compare_exchange_weak(head, record, std::memory_order_release, std::memory_order_relaxed));
   return record;
+}
+
+// Whether some slot announces `value` now, asking nothing of it.
+bool heldNow(const void* value) {
+  for (ThreadSlots* record = allThreadSlots.load(std::memory_order_acquire); record != nullptr; record = record->next) {
+    for (Slot& slot : record->slots) {
+      if (slot.value.load(std::memory_order_seq_cst) == value) return true;
+    }
+  }
+  return false;
 }
 
 // Whether some slot announces `value`. A slot found holding it is asked to
@@ -96,6 +108,26 @@ void retire(Retired* record, std::shared_ptr<const void> value) noexcept {
   }
   reclaim();
 }
+
+void retireOnThisThread(Retired* record, std::shared_ptr<const void> value,
+                        std::chrono::milliseconds patience) noexcept {
+  const void* const retiring = value.get();
+  const auto giveUp = std::chrono::steady_clock::now() + patience;
+  // Readers' pins last a call: the value is nearly always let go in time,
+  // and then no reader pays for freeing it.
+  for (int round = 0; retiring != nullptr && heldNow(retiring); ++round) {
+    if (std::chrono::steady_clock::now() >= giveUp) {
+      retire(record, std::move(value));  // the last Pin to let go frees it
+      return;
+    }
+    if (round < 64) {
+      std::this_thread::yield();
+    } else {
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  }
+  delete record;
+}  // `value` is freed here
 
 void reclaim() noexcept {
   Retired* freed = nullptr;

@@ -2,6 +2,7 @@
 #define TTUTILS_PUBLISHED_H_
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -71,6 +72,12 @@ __attribute__((visibility("default"))) Retired* newRetired();
 // newRetired): it is freed now when no slot holds it, else when the last
 // slot that holds it lets it go.
 __attribute__((visibility("default"))) void retire(Retired* record, std::shared_ptr<const void> value) noexcept;
+
+// As retire, but frees the value on the calling thread once no slot holds
+// it, waiting up to `patience` for that; after it, the last slot to let go
+// frees it. For values whose freeing takes long: the writer pays, not a reader.
+__attribute__((visibility("default"))) void retireOnThisThread(Retired* record, std::shared_ptr<const void> value,
+                                                               std::chrono::milliseconds patience) noexcept;
 
 // Frees the retired values that no slot holds any more.
 __attribute__((visibility("default"))) void reclaim() noexcept;
@@ -154,13 +161,14 @@ class Published {
   // The same with the record for the old value made beforehand
   // (published_detail::newRetired, taken over): cannot fail.
   void publish(std::shared_ptr<const T> value, published_detail::Retired* record) noexcept {
-    std::shared_ptr<const T> old;
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      old = std::exchange(value_, std::move(value));
-      current_.store(value_.get(), std::memory_order_seq_cst);
-    }
-    published_detail::retire(record, std::move(old));
+    published_detail::retire(record, swap(std::move(value)));
+  }
+
+  // The same, the old value freed on the calling thread when its readers let
+  // it go within `patience` (see published_detail::retireOnThisThread).
+  void publishFreeingHere(std::shared_ptr<const T> value, published_detail::Retired* record,
+                          std::chrono::milliseconds patience) noexcept {
+    published_detail::retireOnThisThread(record, swap(std::move(value)), patience);
   }
 
   // The current value, taken under the lock: for writers and rare readers.
@@ -170,6 +178,14 @@ class Published {
   }
 
  private:
+  // Makes `value` current; answers the value it replaced.
+  std::shared_ptr<const T> swap(std::shared_ptr<const T> value) noexcept {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::shared_ptr<const T> old = std::exchange(value_, std::move(value));
+    current_.store(value_.get(), std::memory_order_seq_cst);
+    return old;
+  }
+
   const std::uint64_t id_;
   published_detail::Retired* const last_ = published_detail::newRetired();  // for the value the destructor hands over
   mutable std::mutex mutex_;
