@@ -25,8 +25,9 @@ namespace ttservice {
 // text, and while nothing is loaded, Monday to Friday are working days.
 //
 // Any number of threads may ask at once, also while a calendar is replaced.
-// A question takes no lock and copies no shared pointer: each thread keeps the
-// calendar it last used and takes the new one when one was published since.
+// A question takes no lock and copies no shared pointer: it pins the calendar
+// current when it starts (and, for a count, the registry rules of the same
+// load) and answers from it whole.
 // instance() may be called from any thread; release() must not race with
 // other use.
 class TTSERVICE_EXPORT SCalcOverdue : public CSingletonT<SCalcOverdue> {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <utility>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -69,6 +71,38 @@ TEST_F(PublishedTest, APinHeldOnAnotherThreadFreesTheValueWhenItGoes) {
   step = 2;
   reader.join();
   EXPECT_EQ(liveValues.load(), 1);
+}
+
+// A value whose destructor says on which thread it ran.
+struct Freed {
+  explicit Freed(std::thread::id* on) : on(on) {}
+  ~Freed() { *on = std::this_thread::get_id(); }
+  std::thread::id* on;
+};
+
+// A publish that frees here waits for a reader's short pin and frees the old
+// value itself; past its patience the last pin frees it, as any publish.
+TEST_F(PublishedTest, APublishFreeingHereFreesOnThePublishersThreadWhenReadersLetGoInTime) {
+  for (const auto& [patience, freedByPublisher] :
+       {std::pair{std::chrono::milliseconds(10000), true}, std::pair{std::chrono::milliseconds(0), false}}) {
+    std::thread::id freedOn;
+    Published<Freed> published(std::make_shared<const Freed>(&freedOn));
+    std::atomic<int> step{0};
+    std::thread reader([&] {
+      const auto pin = published.read();
+      step = 1;
+      while (step.load() != 2) std::this_thread::yield();
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    });
+    while (step.load() != 1) std::this_thread::yield();
+    const std::thread::id readerId = reader.get_id();
+    step = 2;
+    std::thread::id unused;
+    published.publishFreeingHere(std::make_shared<const Freed>(&unused), published_detail::newRetired(), patience);
+    reader.join();
+    EXPECT_EQ(freedOn, freedByPublisher ? std::this_thread::get_id() : readerId)
+        << "patience " << patience.count() << " ms";
+  }
 }
 
 TEST_F(PublishedTest, PinsOutliveTheObjectTheyWereReadFrom) {

@@ -26,7 +26,9 @@ namespace ttservice {
 // other operation keeps the do-nothing answers of NullDataCenter. Any number
 // of threads may read while another fills it: each change builds the
 // contents aside and publishes them whole, and a read answers from the
-// contents its thread last saw, taking no lock. A change copies the map of
+// contents current when it starts, taking no lock. The data centre the
+// data-folder loader registers answers from the loaded generation instead
+// (followLoadedGeneration). A change copies the map of
 // details, so filling detail by detail costs more than one load().
 //
 // It also lends details (InstrumentDetailLender), which is how the library's
