@@ -1,10 +1,12 @@
 // Loads beside readers: many threads loading while others ask, every answer
 // checked; replacing reloads again and again keep memory flat.
 #include <lua.hpp>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -258,6 +260,42 @@ TEST(ConcurrentLoads, EveryAnswerBesideAlternatingReloadsIsOneFoldersWhole) {
   for (std::thread& t : readers) t.join();
   std::printf("%d reloads beside %ld answers\n", reloads, asked.load());
   EXPECT_EQ(wrong.load(), 0) << "of " << asked.load();
+  for (const DataFolder& f : folders) fs::remove_all(f.folder);
+}
+
+// A child forked while another thread loads can load and answer: the fork
+// waits for the load lock and the publishing machinery's, and holds them
+// across.
+TEST(ConcurrentLoads, AChildForkedDuringALoadLoadsAndAnswers) {
+  const DataFolder folders[2] = {testing_folders::writeFolder(false), testing_folders::writeFolder(true)};
+  std::atomic<bool> done{false};
+  std::thread loader([&] {
+    for (int i = 0; !done.load(); ++i) loadDataFolder(folders[i % 2]);
+  });
+  for (int run = 0; run < 40; ++run) {
+    std::this_thread::sleep_for(std::chrono::microseconds(300 * (run % 7)));
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      const bool loaded = loadDataFolder(folders[1]).isSuccess();
+      _exit(loaded && testing_folders::ask().repoDays > 0 ? 0 : 1);
+    }
+    int status = 0;
+    pid_t ended = 0;
+    for (int waited = 0; waited < 1000 && ended == 0; ++waited) {
+      ended = waitpid(child, &status, WNOHANG);
+      if (ended == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (ended == 0) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      ADD_FAILURE() << "run " << run << ": the child hung";
+      continue;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "run " << run;
+  }
+  done = true;
+  loader.join();
   for (const DataFolder& f : folders) fs::remove_all(f.folder);
 }
 

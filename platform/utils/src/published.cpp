@@ -1,5 +1,7 @@
 #include "ttutils/published.h"
 
+#include <pthread.h>
+
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -25,10 +27,20 @@ struct RetiredList {
   Retired* head = nullptr;  // guarded by mutex
 };
 
+RetiredList& makeRetiredList();
+
 RetiredList& retired() {
   // Never destroyed: threads may still free values while the process exits.
-  static RetiredList* const instance = new RetiredList;
+  static RetiredList* const instance = &makeRetiredList();
   return *instance;
+}
+
+// A child forked while another thread held the list's lock would wait for
+// it forever: a fork waits until the lock is free, and holds it across.
+RetiredList& makeRetiredList() {
+  auto* list = new RetiredList;
+  pthread_atfork([] { retired().mutex.lock(); }, [] { retired().mutex.unlock(); }, [] { retired().mutex.unlock(); });
+  return *list;
 }
 
 ThreadSlots* takeRecord() {

@@ -1,5 +1,7 @@
 #include "ttdatacenter/data_folder.h"
 
+#include <pthread.h>
+
 #include <atomic>
 #include <filesystem>
 #include <memory>
@@ -27,8 +29,23 @@ struct LoadState {
   std::atomic<bool> firstUseSettled{false};
 };
 
+LoadState& makeLoadState();
+
 LoadState& loadState() {
-  static LoadState* const state = new LoadState;  // never destroyed: loads may run late in exit
+  static LoadState* const state = &makeLoadState();  // never destroyed: loads may run late in exit
+  return *state;
+}
+
+// A child forked during a load would find the load lock held by a thread it
+// does not have: a fork waits for the load to end, and holds the lock across.
+LoadState& makeLoadState() {
+  // Fork handlers of the publishing machinery first: handlers made later run
+  // first at a fork, so a fork waits for the load before it takes the lock a
+  // load's publish needs.
+  published_detail::reclaim();
+  auto* state = new LoadState;
+  pthread_atfork([] { loadState().mutex.lock(); }, [] { loadState().mutex.unlock(); },
+                 [] { loadState().mutex.unlock(); });
   return *state;
 }
 

@@ -8,9 +8,9 @@
 
 #include <atomic>
 #include <chrono>
-#include <utility>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace ttservice {
