@@ -272,7 +272,7 @@ TEST(ConcurrentLoads, AChildForkedDuringALoadLoadsAndAnswers) {
   std::thread loader([&] {
     for (int i = 0; !done.load(); ++i) loadDataFolder(folders[i % 2]);
   });
-  for (int run = 0; run < 40; ++run) {
+  for (int run = 0; run < 40 / testing_stress::kSoakDivisor; ++run) {
     std::this_thread::sleep_for(std::chrono::microseconds(300 * (run % 7)));
     const pid_t child = fork();
     ASSERT_NE(child, -1);
