@@ -7,18 +7,22 @@
 #include <pybind11/pybind11.h>
 
 #include "data_state.h"
+#include "without_interpreter.h"
 
 namespace ttservice {
 namespace python_module {
 
-// Calls `answer(row)` for every row without the interpreter lock, with the
-// data held shared for the whole call (they are loaded first if need be).
+// Calls `answer(row)` for every row without the interpreter lock (the data
+// are loaded first if need be); once the interpreter exits, the rows left
+// are not answered, since the call never returns. Every call that reads the loaded data goes
+// through here once: what a call should hold of the data for all its rows is
+// taken at the top of the work below.
 template <class Answer>
 void answerRows(std::size_t rows, Answer answer) {
   ensureData();
-  pybind11::gil_scoped_release release;
-  DataReader reader;
-  for (std::size_t row = 0; row < rows; ++row) answer(row);
+  withoutInterpreter(AtExit::kWaitForIt, [&] {
+    for (std::size_t row = 0; row < rows && !interpreterExiting(); ++row) answer(row);
+  });
 }
 
 // Registers the module's functions, one family a file.
