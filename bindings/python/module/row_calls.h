@@ -13,16 +13,15 @@ namespace ttservice {
 namespace python_module {
 
 // Calls `answer(row)` for every row without the interpreter lock (the data
-// are loaded first if need be); once the interpreter exits, the rows left
-// are not answered, since the call never returns. Every call that reads the loaded data goes
-// through here once: what a call should hold of the data for all its rows is
-// taken at the top of the work below.
+// are loaded first if need be); once the interpreter exits under it, the
+// rows left are not answered, since the call never returns. Every call that
+// reads the loaded data comes through here once, so that what a call holds
+// of the data for all its rows is taken here, once, beside `released`.
 template <class Answer>
 void answerRows(std::size_t rows, Answer answer) {
   ensureData();
-  withoutInterpreter(AtExit::kWaitForIt, [&] {
-    for (std::size_t row = 0; row < rows && !interpreterExiting(); ++row) answer(row);
-  });
+  const WithoutInterpreter released(AtExit::kWaitForIt);
+  for (std::size_t row = 0; row < rows && !released.abandoned(); ++row) answer(row);
 }
 
 // Registers the module's functions, one family a file.

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
+#include <thread>
 
 namespace ttservice {
 namespace python_module {
@@ -21,6 +22,7 @@ struct ExitState {
   std::mutex mutex;
   std::condition_variable changed;
   bool exiting = false;
+  std::thread::id exitingThread;  // the thread that runs the exit hook
   // Rows of calls under way, and threads taking the interpreter lock back.
   std::size_t awaited = 0;
 };
@@ -54,6 +56,7 @@ void beginExit() {
   {
     std::unique_lock<std::mutex> lock(s.mutex);
     s.exiting = true;
+    s.exitingThread = std::this_thread::get_id();
     exitBegun.store(true, std::memory_order_relaxed);
     s.changed.wait(lock, [&] { return s.awaited == 0; });
   }
@@ -64,13 +67,14 @@ void startAfresh() { state = new ExitState; }
 
 }  // namespace
 
-bool interpreterExiting() { return exitBegun.load(std::memory_order_relaxed); }
-
 WithoutInterpreter::WithoutInterpreter(AtExit atExit) : atExit_(atExit) {
   {
     std::lock_guard<std::mutex> lock(state->mutex);
-    if (state->exiting) return;
-    if (atExit == AtExit::kWaitForIt) ++state->awaited;
+    if (!state->exiting) {
+      if (atExit == AtExit::kWaitForIt) ++state->awaited;
+    } else if (atExit == AtExit::kWaitForIt || std::this_thread::get_id() == state->exitingThread) {
+      return;
+    }
   }
   threadState_ = PyEval_SaveThread();
 }
@@ -92,6 +96,10 @@ WithoutInterpreter::~WithoutInterpreter() {
   }
   PyEval_RestoreThread(threadState_);
   settle(s);
+}
+
+bool WithoutInterpreter::abandoned() const {
+  return threadState_ != nullptr && exitBegun.load(std::memory_order_relaxed);
 }
 
 void installInterpreterHooks() {

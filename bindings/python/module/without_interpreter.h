@@ -12,8 +12,10 @@
 // back have it first, and waits for the vectorised calls under way to finish
 // their rows, so that nothing of the module still reads when the process
 // tears its statics down. After that hook a thread that finishes its work
-// waits, lock-free, for the process to end instead; a call begun after it
-// keeps the interpreter lock for its rows.
+// waits, lock-free, for the process to end instead. Work begun after it
+// keeps the interpreter lock, as calls' rows do (they end soon) and all
+// work of the exiting thread; a load on another thread lets the lock go and
+// never returns.
 
 #include <utility>
 
@@ -32,6 +34,8 @@ class WithoutInterpreter {
   explicit WithoutInterpreter(AtExit atExit);
   // Takes the lock back, or never returns once the interpreter exits.
   ~WithoutInterpreter();
+  // Whether the scope will never return: work may stop early then.
+  bool abandoned() const;
   WithoutInterpreter(const WithoutInterpreter&) = delete;
   WithoutInterpreter& operator=(const WithoutInterpreter&) = delete;
 
@@ -39,10 +43,6 @@ class WithoutInterpreter {
   PyThreadState* threadState_ = nullptr;  // null: the lock was kept
   AtExit atExit_;
 };
-
-// Whether the interpreter's exit has begun: work that is waited for may stop
-// early then, since its thread never returns to Python.
-bool interpreterExiting();
 
 // Runs `work()` without the interpreter lock.
 template <class Work>

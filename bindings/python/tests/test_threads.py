@@ -204,3 +204,25 @@ def test_the_interpreter_exits_cleanly_under_daemon_threads_in_calls(tmp_path, d
     for _ in range(20):
         run = run_script(EXIT_DURING_CALLS, folder)
         assert (run.returncode, run.stderr) == (0, "")
+
+
+# Calls from an exit hook that runs after the module's (registered before the
+# import) answer whole, a load among them.
+CALLS_LATE_IN_EXIT = r"""
+import atexit, sys
+
+def late():
+    import numpy as np
+    import ttservice as tt
+    tt.load_data(sys.argv[1])
+    print(int(tt.is_typed_stock(np.full(100000, 1011), "SZ", "000X01").sum()),
+          tt.count_trade_dates("2024-01-01", "2024-12-31"), flush=True)
+
+atexit.register(late)
+import ttservice
+"""
+
+
+def test_calls_late_in_the_exit_answer_whole(data_folder):
+    run = run_script(CALLS_LATE_IN_EXIT, data_folder)
+    assert (run.returncode, run.stdout, run.stderr) == (0, "100000 242\n", "")
