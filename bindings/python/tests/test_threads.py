@@ -110,9 +110,10 @@ def test_a_slow_load_delays_only_its_own_thread(slow_folder, data_folder):
 
 
 # Forks while one thread loads (its calendar a FIFO that the parent has
-# opened, so the load is under way) and others read. The child answers from
-# the data in place, and refuses a load of its own, whose lock the loading
-# thread kept; the parent's load then finishes.
+# opened, so the load is under way) and others read, mostly inside calls.
+# The child answers from the data in place, refuses a load of its own, whose
+# lock the loading thread kept, and exits without waiting for the calls of
+# threads it does not have; the parent's load then finishes.
 FORK_DURING_LOAD = r"""
 import os, sys, threading, time
 import numpy as np
@@ -125,9 +126,10 @@ loaded = []
 loader = threading.Thread(target=lambda: loaded.append(tt.load_data(folder)), daemon=True)
 loader.start()
 stop = threading.Event()
+many = np.arange(np.datetime64("1991-01-01"), np.datetime64("2026-12-31")).repeat(64)
 def read():
     while not stop.is_set():
-        tt.is_trade_date(days)
+        tt.is_trade_date(many)
 readers = [threading.Thread(target=read, daemon=True) for _ in range(2)]
 for reader in readers:
     reader.start()
