@@ -1,5 +1,7 @@
 #include "data_state.h"
 
+#include <pthread.h>
+
 #include <atomic>
 #include <mutex>
 
@@ -7,6 +9,7 @@
 
 #include "ttdatacenter/data_folder.h"
 #include "ttservice/trader_center.h"
+#include "without_interpreter.h"
 
 namespace ttservice {
 namespace python_module {
@@ -14,17 +17,20 @@ namespace {
 
 namespace py = pybind11;
 
-std::shared_mutex& dataMutex() {
-  static std::shared_mutex mutex;
-  return mutex;
-}
+// Serialises the module's loads; readers never take it. Taken only without
+// the interpreter lock. Never destroyed: a forked child whose copy stayed
+// locked by a thread it does not have takes a new one.
+std::mutex* loadMutex = new std::mutex;
 
-// Serialises loads. Taken only without the interpreter lock: a thread that
-// holds it may need the interpreter lock back before letting it go.
-std::mutex& loadMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
+// Loads inside the library now: the library holds its own load lock then.
+std::atomic<int> loadsUnderWay{0};
+// Set in a child forked while a load was under way: the library's load lock
+// stays locked in it, so a load would wait for ever.
+std::atomic<bool> forkedDuringLoad{false};
+
+const char kForkedDuringLoad[] =
+    "this process was forked while another thread was loading data; the load's lock stayed with that thread, so "
+    "this process answers from the data in place and loads no other";
 
 std::string& defaultFolder() {
   static std::string folder;
@@ -38,13 +44,14 @@ bool ownData = false;
 
 bool hostHasData() { return static_cast<bool>(TraderCenter::instance()->getDataCenter()); }
 
-// Loads `folder` with the data held exclusively; the caller holds loadMutex.
-TTError loadExclusively(const std::string& folder, LoadedDataFolder* loaded) {
-  std::unique_lock<std::shared_mutex> lock(dataMutex());
+// Loads `folder`; the caller holds loadMutex.
+TTError loadFolder(const std::string& folder, LoadedDataFolder* loaded) {
   DataFolder data;
   data.folder = folder;
   data.replace = ownData;  // the module's own data give way; a host's never do
+  loadsUnderWay.fetch_add(1);
   TTError result = loadDataFolder(data, loaded);
+  loadsUnderWay.fetch_sub(1);
   if (result.isSuccess()) {
     ownData = true;
     dataReady.store(true, std::memory_order_release);
@@ -52,9 +59,27 @@ TTError loadExclusively(const std::string& folder, LoadedDataFolder* loaded) {
   return result;
 }
 
+// Why a load cannot run, or empty; the caller holds loadMutex.
+std::string refusal() {
+  if (forkedDuringLoad.load()) return kForkedDuringLoad;
+  if (!ownData && hostHasData()) {
+    return "the hosting process has loaded its own data; load_data only replaces the module's own";
+  }
+  return std::string();
+}
+
 [[noreturn]] void raiseOSError(const std::string& message) {
   PyErr_SetString(PyExc_OSError, message.c_str());
   throw py::error_already_set();
+}
+
+void afterForkInChild() {
+  if (loadsUnderWay.exchange(0) != 0) forkedDuringLoad.store(true);
+  if (loadMutex->try_lock()) {
+    loadMutex->unlock();
+  } else {
+    loadMutex = new std::mutex;
+  }
 }
 
 }  // namespace
@@ -65,38 +90,38 @@ const std::string& defaultDataFolder() { return defaultFolder(); }
 void ensureData() {
   if (dataReady.load(std::memory_order_acquire)) return;
   std::string failure;
-  {
-    py::gil_scoped_release release;
-    std::lock_guard<std::mutex> loading(loadMutex());
+  withoutInterpreter(AtExit::kLeaveIt, [&] {
+    std::lock_guard<std::mutex> loading(*loadMutex);
     if (dataReady.load(std::memory_order_acquire)) return;
     if (hostHasData()) {
       dataReady.store(true, std::memory_order_release);
       return;
     }
-    const TTError result = loadExclusively(defaultFolder(), nullptr);
+    if (forkedDuringLoad.load()) {
+      failure = std::string("cannot load the bundled data: ") + kForkedDuringLoad;
+      return;
+    }
+    const TTError result = loadFolder(defaultFolder(), nullptr);
     if (!result.isSuccess()) failure = "cannot load the bundled data: " + result.errorMsg();
-  }
+  });
   if (!failure.empty()) raiseOSError(failure);
 }
 
 std::string loadData(const std::string& folder) {
   std::string failure;
   LoadedDataFolder loaded;
-  {
-    py::gil_scoped_release release;
-    std::lock_guard<std::mutex> loading(loadMutex());
-    if (!ownData && hostHasData()) {
-      failure = "the hosting process has loaded its own data; load_data only replaces the module's own";
-    } else {
-      const TTError result = loadExclusively(folder, &loaded);
-      if (!result.isSuccess()) failure = result.errorMsg();
-    }
-  }
+  withoutInterpreter(AtExit::kLeaveIt, [&] {
+    std::lock_guard<std::mutex> loading(*loadMutex);
+    failure = refusal();
+    if (!failure.empty()) return;
+    const TTError result = loadFolder(folder, &loaded);
+    if (!result.isSuccess()) failure = result.errorMsg();
+  });
   if (!failure.empty()) raiseOSError(failure);
   return loaded.registry + ", " + loaded.details + ", " + loaded.calendar;
 }
 
-DataReader::DataReader() : lock_(dataMutex()) {}
+void installLoadForkHandler() { pthread_atfork(nullptr, nullptr, afterForkInChild); }
 
 }  // namespace python_module
 }  // namespace ttservice

@@ -4,12 +4,11 @@
 // The data the module answers from (registry rules, instrument details, trade
 // calendar), loaded by the first call that needs them or by load_data.
 //
-// Vectorised calls answer their rows without the interpreter lock, so other
-// Python threads run meanwhile, load_data among them. Replacing the data
-// while a call reads them would free what it reads: every call holds the
-// data shared for the whole of its rows, and load_data holds them exclusively.
+// The library publishes what a load brings whole, and a reader keeps what it
+// read while a load replaces it: so readers take no lock of this module, and
+// a load (a slow file, a FIFO) delays only the thread that runs it. Loads are
+// serialised here, without the interpreter lock.
 
-#include <shared_mutex>
 #include <string>
 
 namespace ttservice {
@@ -21,7 +20,8 @@ const std::string& defaultDataFolder();
 
 // Loads the default folder unless data are loaded already (by this module or
 // by the process hosting the interpreter). Called with the interpreter lock;
-// raises OSError with the loader's message when the folder is refused.
+// raises OSError with the loader's message when the folder is refused. Once
+// data are in place it costs one atomic load.
 void ensureData();
 
 // Loads `folder` in place of the data this module loaded. Data registered by
@@ -29,14 +29,10 @@ void ensureData();
 // Returns the paths read (registry, details, calendar).
 std::string loadData(const std::string& folder);
 
-// Held while a call reads the data.
-class DataReader {
- public:
-  DataReader();
-
- private:
-  std::shared_lock<std::shared_mutex> lock_;
-};
+// Lets a child forked while another thread loaded go on with the data in
+// place: its loads are refused, since the loader's locks went with a thread
+// the child does not have. Called once, at import.
+void installLoadForkHandler();
 
 }  // namespace python_module
 }  // namespace ttservice

@@ -12,6 +12,7 @@
 
 #include "row_calls.h"
 #include "ttservice/calendar_date.h"
+#include "without_interpreter.h"
 
 namespace ttservice {
 namespace python_module {
@@ -204,8 +205,7 @@ py::array ymdOfDayNumbers(const py::array_t<std::int64_t, py::array::c_style>& d
   auto out = newColumn<std::int32_t>(rows);
   std::int32_t* dates = out.mutable_data();
   std::size_t refused = rows;
-  {
-    py::gil_scoped_release release;
+  withoutInterpreter(AtExit::kWaitForIt, [&] {
     for (std::size_t row = 0; row < rows && refused == rows; ++row) {
       const std::optional<CalendarDay> day = CalendarDay::fromDayNumber(in[row]);
       if (!day)
@@ -213,7 +213,7 @@ py::array ymdOfDayNumbers(const py::array_t<std::int64_t, py::array::c_style>& d
       else
         dates[row] = day->ymd();
     }
-  }
+  });
   if (refused < rows) ymdOfDayNumber(in[refused], argument);  // raises, naming the day
   return std::move(out);
 }
@@ -224,13 +224,12 @@ py::array dayNumbersOfYmd(const py::array_t<std::int32_t, py::array::c_style>& y
   const std::size_t rows = static_cast<std::size_t>(ymd.size());
   auto out = newColumn<std::int64_t>(rows);
   std::int64_t* days = out.mutable_data();
-  {
-    py::gil_scoped_release release;
+  withoutInterpreter(AtExit::kWaitForIt, [&] {
     for (std::size_t row = 0; row < rows; ++row) {
       const std::optional<CalendarDay> day = CalendarDay::fromYmd(in[row]);
       days[row] = day ? day->dayNumber() : kNaT;
     }
-  }
+  });
   return std::move(out);
 }
 

@@ -6,6 +6,7 @@
 #include "columns.h"
 #include "data_state.h"
 #include "row_calls.h"
+#include "without_interpreter.h"
 
 namespace ttservice {
 namespace python_module {
@@ -26,6 +27,8 @@ PYBIND11_MODULE(_ttservice, m) {
   using namespace ttservice::python_module;
   m.doc() = "The compiled rules of ttservice; use the package ttservice.";
   m.attr("__version__") = TTSERVICE_VERSION;
+  installInterpreterHooks();
+  installLoadForkHandler();
   defineDataFunctions(m);
   defineRuleFunctions(m);
   defineFamilyFunctions(m);

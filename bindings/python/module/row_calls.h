@@ -7,18 +7,21 @@
 #include <pybind11/pybind11.h>
 
 #include "data_state.h"
+#include "without_interpreter.h"
 
 namespace ttservice {
 namespace python_module {
 
-// Calls `answer(row)` for every row without the interpreter lock, with the
-// data held shared for the whole call (they are loaded first if need be).
+// Calls `answer(row)` for every row without the interpreter lock (the data
+// are loaded first if need be); once the interpreter exits under it, the
+// rows left are not answered, since the call never returns. Every call that
+// reads the loaded data comes through here once, so that what a call holds
+// of the data for all its rows is taken here, once, beside `released`.
 template <class Answer>
 void answerRows(std::size_t rows, Answer answer) {
   ensureData();
-  pybind11::gil_scoped_release release;
-  DataReader reader;
-  for (std::size_t row = 0; row < rows; ++row) answer(row);
+  const WithoutInterpreter released(AtExit::kWaitForIt);
+  for (std::size_t row = 0; row < rows && !released.abandoned(); ++row) answer(row);
 }
 
 // Registers the module's functions, one family a file.

@@ -30,7 +30,11 @@ def load_data(folder):
     loaded by the first call that needs them), all or nothing: when a file is
     refused, OSError names it with its line and reason and the data in use
     stay. Data that a process hosting the interpreter registered itself are
-    never replaced. Calls running in other threads finish on the old data.
+    never replaced. Calls running in other threads go on meanwhile, each
+    finishing on the data it began with: a load waits for none of them and
+    none waits for a load, however slow its files (the files are read
+    without the interpreter lock). In a process forked while another thread
+    was loading, load_data raises OSError: that thread kept the load's lock.
     """
     _core.load_data(os.fspath(folder))
 
