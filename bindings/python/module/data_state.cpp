@@ -22,16 +22,6 @@ namespace py = pybind11;
 // locked by a thread it does not have takes a new one.
 std::mutex* loadMutex = new std::mutex;
 
-// Loads inside the library now: the library holds its own load lock then.
-std::atomic<int> loadsUnderWay{0};
-// Set in a child forked while a load was under way: the library's load lock
-// stays locked in it, so a load would wait for ever.
-std::atomic<bool> forkedDuringLoad{false};
-
-const char kForkedDuringLoad[] =
-    "this process was forked while another thread was loading data; the load's lock stayed with that thread, so "
-    "this process answers from the data in place and loads no other";
-
 std::string& defaultFolder() {
   static std::string folder;
   return folder;
@@ -49,9 +39,7 @@ TTError loadFolder(const std::string& folder, LoadedDataFolder* loaded) {
   DataFolder data;
   data.folder = folder;
   data.replace = ownData;  // the module's own data give way; a host's never do
-  loadsUnderWay.fetch_add(1);
   TTError result = loadDataFolder(data, loaded);
-  loadsUnderWay.fetch_sub(1);
   if (result.isSuccess()) {
     ownData = true;
     dataReady.store(true, std::memory_order_release);
@@ -61,7 +49,6 @@ TTError loadFolder(const std::string& folder, LoadedDataFolder* loaded) {
 
 // Why a load cannot run, or empty; the caller holds loadMutex.
 std::string refusal() {
-  if (forkedDuringLoad.load()) return kForkedDuringLoad;
   if (!ownData && hostHasData()) {
     return "the hosting process has loaded its own data; load_data only replaces the module's own";
   }
@@ -73,8 +60,9 @@ std::string refusal() {
   throw py::error_already_set();
 }
 
+// The library's own load lock is held across a fork; this module's is held
+// across a whole load, files read included, so a fork may leave it locked.
 void afterForkInChild() {
-  if (loadsUnderWay.exchange(0) != 0) forkedDuringLoad.store(true);
   if (loadMutex->try_lock()) {
     loadMutex->unlock();
   } else {
@@ -95,10 +83,6 @@ void ensureData() {
     if (dataReady.load(std::memory_order_acquire)) return;
     if (hostHasData()) {
       dataReady.store(true, std::memory_order_release);
-      return;
-    }
-    if (forkedDuringLoad.load()) {
-      failure = std::string("cannot load the bundled data: ") + kForkedDuringLoad;
       return;
     }
     const TTError result = loadFolder(defaultFolder(), nullptr);

@@ -5,6 +5,7 @@
 
 #include "columns.h"
 #include "data_state.h"
+#include "one_generation.h"
 #include "row_calls.h"
 #include "without_interpreter.h"
 
@@ -18,6 +19,7 @@ void defineDataFunctions(pybind11::module_& m) {
   m.def("load_data", loadData, "folder"_a);
   m.def("ensure_data", ensureData);
   m.def("missing_rows", missingRows, "values"_a);
+  defineOneGeneration(m);
 }
 
 }  // namespace python_module

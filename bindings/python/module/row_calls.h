@@ -7,6 +7,7 @@
 #include <pybind11/pybind11.h>
 
 #include "data_state.h"
+#include "ttutils/loaded_generation.h"
 #include "without_interpreter.h"
 
 namespace ttservice {
@@ -21,6 +22,7 @@ template <class Answer>
 void answerRows(std::size_t rows, Answer answer) {
   ensureData();
   const WithoutInterpreter released(AtExit::kWaitForIt);
+  const LoadedGenerationPin data = pinLoadedGeneration();  // every row from one load
   for (std::size_t row = 0; row < rows && !released.abandoned(); ++row) answer(row);
 }
 

@@ -111,9 +111,9 @@ def test_a_slow_load_delays_only_its_own_thread(slow_folder, data_folder):
 
 # Forks while one thread loads (its calendar a FIFO that the parent has
 # opened, so the load is under way) and others read, mostly inside calls.
-# The child answers from the data in place, refuses a load of its own, whose
-# lock the loading thread kept, and exits without waiting for the calls of
-# threads it does not have; the parent's load then finishes.
+# The child answers from the data in place, loads data of its own (no lock
+# stayed with the loading thread it does not have) and exits without waiting
+# for the calls of threads it does not have; the parent's load then finishes.
 FORK_DURING_LOAD = r"""
 import os, sys, threading, time
 import numpy as np
@@ -167,9 +167,9 @@ print("parent loaded", bool(loaded), flush=True)
 """
 
 
-def test_a_child_forked_during_a_load_answers_and_refuses_to_load(tmp_path, data_folder):
+def test_a_child_forked_during_a_load_answers_and_loads(tmp_path, data_folder):
     run = run_script(FORK_DURING_LOAD, fifo_folder(tmp_path, data_folder), data_folder)
-    assert run.stdout.splitlines() == ["child answers True", "child load refused: forked", "parent loaded True"], \
+    assert run.stdout.splitlines() == ["child answers True", "child load loaded", "parent loaded True"], \
         run.stderr
     assert run.returncode == 0
 

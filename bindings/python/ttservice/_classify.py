@@ -78,17 +78,18 @@ def classify(frame):
     market, code = frame[columns["market"]], frame[columns["code"]]
     name = frame[columns["name"]] if "name" in columns else None
     date = frame[columns["date"]] if "date" in columns else _today()
-    types = _values(_rules.stock_types(market, code, name))
     label_of = _label_table()
-    result = {
-        "families": _values(_families.families(market, code)),
-        "stock_types": types,
-        "stock_type_labels": [None if row is None else {t: label_of[t] for t in row if t in label_of}
-                              for row in types],
-        "trade_min_unit": _values(_rules.trade_min_unit(market, code, _DEFAULT_OPERATION)),
-        "ui_min_unit": _values(_rules.ui_min_unit(market, code, True)),
-        "board_lot": _values(_rules.board_lot(market, code)),
-        "unit_word": _values(_rules.unit_word(market, code)),
-        "occupation_days": _values(_rules.occupation_days(market, code, date)),
-    }
+    with _core.one_generation():  # every column from the same load of the data
+        types = _values(_rules.stock_types(market, code, name))
+        result = {
+            "families": _values(_families.families(market, code)),
+            "stock_types": types,
+            "stock_type_labels": [None if row is None else {t: label_of[t] for t in row if t in label_of}
+                                  for row in types],
+            "trade_min_unit": _values(_rules.trade_min_unit(market, code, _DEFAULT_OPERATION)),
+            "ui_min_unit": _values(_rules.ui_min_unit(market, code, True)),
+            "board_lot": _values(_rules.board_lot(market, code)),
+            "unit_word": _values(_rules.unit_word(market, code)),
+            "occupation_days": _values(_rules.occupation_days(market, code, date)),
+        }
     return pd.DataFrame(result, index=frame.index, columns=COLUMNS)

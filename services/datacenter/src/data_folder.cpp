@@ -22,10 +22,13 @@
 namespace ttservice {
 namespace {
 
-// What the loads of this process share: one runs at a time.
+// What the loads of this process share. A load reads its files without
+// either lock, so that loads read side by side and a fork never waits for a
+// read; the lock is held only to decide and to publish.
 struct LoadState {
   std::mutex mutex;
   DataProvenance provenance;  // guarded by mutex
+  std::mutex firstUse;        // one load of the installed data on first use at a time
   std::atomic<bool> firstUseSettled{false};
 };
 
@@ -36,16 +39,28 @@ LoadState& loadState() {
   return *state;
 }
 
-// A child forked during a load would find the load lock held by a thread it
-// does not have: a fork waits for the load to end, and holds the lock across.
+// A child forked while a load decides or publishes, or while the installed
+// data are read on first use, would find a lock held by a thread it does not
+// have: a fork waits for those (short) steps, and holds the locks across.
 LoadState& makeLoadState() {
   // Fork handlers of the publishing machinery first: handlers made later run
   // first at a fork, so a fork waits for the load before it takes the lock a
   // load's publish needs.
   published_detail::reclaim();
   auto* state = new LoadState;
-  pthread_atfork([] { loadState().mutex.lock(); }, [] { loadState().mutex.unlock(); },
-                 [] { loadState().mutex.unlock(); });
+  pthread_atfork(
+      [] {
+        loadState().firstUse.lock();
+        loadState().mutex.lock();
+      },
+      [] {
+        loadState().mutex.unlock();
+        loadState().firstUse.unlock();
+      },
+      [] {
+        loadState().mutex.unlock();
+        loadState().firstUse.unlock();
+      });
   return *state;
 }
 
@@ -144,11 +159,8 @@ boost::shared_ptr<MemoryDataCenter> loadersDataCenter() {
   return *dataCenter;
 }
 
-// Reads, then publishes; the caller holds the load lock.
-TTError loadLocked(const DataFolder& data, LoadedDataFolder* loaded, bool bundledDefault) {
-  FolderRead read;
-  TTError error = readFolder(data, read);
-  if (!error.isSuccess()) return error;
+// Publishes what was read; the caller holds the load lock.
+TTError publishLocked(FolderRead& read, LoadedDataFolder* loaded, bool bundledDefault) {
   LoadedDataFolder& result = read.result;
   DataProvenance& provenance = loadState().provenance;
   DataProvenance next{true,
@@ -179,11 +191,29 @@ TTError loadLocked(const DataFolder& data, LoadedDataFolder* loaded, bool bundle
   return TTError();
 }
 
-// loadLocked, with a lack of memory reported as such: whatever was read
-// aside is let go, and the process answers as before.
-TTError loadReportingMemory(const DataFolder& data, LoadedDataFolder* loaded, bool bundledDefault) {
+// Why the process's state refuses a load of `data` (success: it does not);
+// the caller holds the load lock.
+using Refusal = TTError (*)(const DataFolder& data);
+
+// Asks `refusal`, reads aside without the lock, then asks again (a load
+// beside this one may have won meanwhile) and publishes. A lack of memory is
+// reported as such: whatever was read aside is let go, and the process
+// answers as before.
+TTError load(const DataFolder& data, LoadedDataFolder* loaded, bool bundledDefault, Refusal refusal) {
+  LoadState& state = loadState();
   try {
-    return loadLocked(data, loaded, bundledDefault);
+    {
+      std::lock_guard<std::mutex> lock(state.mutex);
+      const TTError refused = refusal(data);
+      if (!refused.isSuccess()) return refused;
+    }
+    FolderRead read;
+    const TTError error = readFolder(data, read);
+    if (!error.isSuccess()) return error;
+    std::lock_guard<std::mutex> lock(state.mutex);
+    const TTError refused = refusal(data);
+    if (!refused.isSuccess()) return refused;
+    return publishLocked(read, loaded, bundledDefault);
   } catch (const std::bad_alloc&) {
     return TTError(load_data_folder::kOutOfMemory, "out of memory while loading the data; nothing was changed");
   }
@@ -227,35 +257,35 @@ TTError refuseUnlessEmpty() {
   return TTError();
 }
 
+// Refuses a load that does not replace once data are loaded.
+TTError refuseUnlessReplacing(const DataFolder& data) {
+  const DataProvenance& provenance = loadState().provenance;
+  if (!provenance.loaded || data.replace) return TTError();
+  return TTError(load_data_folder::kDataAlreadyLoaded,
+                 "data are loaded already from " + loadedFrom(provenance) + "; a load that replaces them must ask to");
+}
+
+TTError refuseUnlessEmptyProcess(const DataFolder&) { return refuseUnlessEmpty(); }
+
 }  // namespace
 
 TTError loadDataFolder(const DataFolder& data, LoadedDataFolder* loaded) {
-  LoadState& state = loadState();
-  std::lock_guard<std::mutex> lock(state.mutex);
-  if (state.provenance.loaded && !data.replace) {
-    return TTError(
-        load_data_folder::kDataAlreadyLoaded,
-        "data are loaded already from " + loadedFrom(state.provenance) + "; a load that replaces them must ask to");
-  }
-  return loadReportingMemory(data, loaded, false);
+  return load(data, loaded, false, refuseUnlessReplacing);
 }
 
 TTError loadDataFolderIntoEmptyProcess(const DataFolder& data, LoadedDataFolder* loaded) {
-  LoadState& state = loadState();
-  std::lock_guard<std::mutex> lock(state.mutex);
-  TTError refused = refuseUnlessEmpty();
-  if (!refused.isSuccess()) return refused;
-  return loadReportingMemory(data, loaded, false);
+  return load(data, loaded, false, refuseUnlessEmptyProcess);
 }
 
 void loadInstalledDataOnFirstUse() {
   LoadState& state = loadState();
   if (state.firstUseSettled.load(std::memory_order_acquire)) return;
-  std::lock_guard<std::mutex> lock(state.mutex);
+  std::lock_guard<std::mutex> once(state.firstUse);
   if (state.firstUseSettled.load(std::memory_order_relaxed)) return;
-  if (refuseUnlessEmpty().isSuccess()) {
-    const TTError error = loadReportingMemory(DataFolder(), nullptr, true);
-    if (!error.isSuccess()) recordFirstUseFailure(error.errorMsg());
+  const TTError error = load(DataFolder(), nullptr, true, refuseUnlessEmptyProcess);
+  if (!error.isSuccess() && error.errorID() != load_data_folder::kDataAlreadyLoaded) {
+    std::lock_guard<std::mutex> lock(state.mutex);
+    recordFirstUseFailure(error.errorMsg());
   }
   state.firstUseSettled.store(true, std::memory_order_release);
 }
