@@ -33,8 +33,8 @@ enum class TradingPhase : std::uint8_t {
   kNightSession,          // continuous auction in the evening, counted on the next trade date
 };
 
-// "unknown", "closed", "opening call auction", "opening call auction, no
-// cancellations", "opening call auction matching", "pre-open", "continuous
+// "unknown", "closed", "opening call auction", "opening call auction (no
+// cancellations)", "opening call auction matching", "pre-open", "continuous
 // auction", "break", "closing call auction", "after-hours fixed-price
 // trading", "night session": the names the sessions file uses.
 TTSERVICE_EXPORT const char* tradingPhaseName(TradingPhase phase);

@@ -126,8 +126,10 @@ class TTSERVICE_EXPORT Venues {
   // venue), the night before included.
   TradeDateSchedule schedule(const Listing& listing, CalendarDay day) const;
 
- private:
+  // What the value holds, the library's own.
   struct Data;
+
+ private:
   explicit Venues(std::unique_ptr<const Data> data);
   friend struct VenuesBuilder;  // builds the value from the files' rows
 
