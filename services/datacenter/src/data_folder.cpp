@@ -94,6 +94,9 @@ TTError readFolder(const DataFolder& data, LoadedDataFolder& result, StockTypeCe
   if (result.tradeCalendar->provisionalSpan()) result.provisionalCalendar = provisional;
   calendarRange(*result.tradeCalendar, result);
   result.dataCenter->setTradeCalendar(result.tradeCalendar);
+  error = readFolderVenues(data, folder, result);
+  if (!error.isSuccess()) return error;
+  result.dataCenter->setVenues(result.venueTable);
   return registry.load(result.registry);
 }
 
@@ -108,6 +111,7 @@ TTError loadLocked(const DataFolder& data, LoadedDataFolder* loaded, bool bundle
   // answers as without the new data, not from new dates under old rules.
   // The calculator is never destroyed by a load: readers may hold it.
   CSingletonT<SCalcOverdue>::instance()->setTradeCalendar(result.tradeCalendar);
+  publishVenues(result.venueTable);
   TraderCenter::instance()->setDataCenter(result.dataCenter);
   CSingletonT<StockTypeCenter>::instance()->takeRulesOf(registry);
 
