@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "venues/venue_days.h"
 #include "venues/venues_data.h"
 
 namespace ttservice {
@@ -214,6 +215,7 @@ std::shared_ptr<const Venues> VenuesBuilder::build(const std::vector<VenueRow>& 
   }
   std::unique_ptr<Venues::Data> data = builder.take();
   data->calendar = calendar ? std::move(calendar) : TradeCalendar::empty();
+  for (std::size_t i = 0; i < data->venues.size(); ++i) buildDayTable(*data->calendar, data->venues[i], data->hours[i]);
   return std::shared_ptr<const Venues>(new Venues(std::move(data)));
 }
 

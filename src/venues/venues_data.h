@@ -1,6 +1,7 @@
 #ifndef TTSERVICE_SRC_VENUES_VENUES_DATA_H_
 #define TTSERVICE_SRC_VENUES_VENUES_DATA_H_
 
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,10 +52,29 @@ struct NightPause {
   CalendarDay until;
 };
 
+// What a venue's questions ask of a day, worked out once per day of the
+// calendar's known span so that a question reads it instead of stepping the
+// calendar (see VenueDays, which answers the same for the days outside).
+struct DayEntry {
+  std::int32_t previous;   // the trade date before (a day number), kNoDayNumber for none
+  std::int32_t onOrAfter;  // the day itself when it is a trade date, else the next
+  std::int32_t next;       // the trade date after
+  std::uint8_t standing;   // DayStanding of the day, and of each answer above
+  std::uint8_t previousStanding;
+  std::uint8_t onOrAfterStanding;
+  std::uint8_t nextStanding;
+  bool tradeDate;
+  bool nightHeld;     // a trade date's night session, held on the evening of `previous`
+  bool nightAssumed;  // decided by a rule no source gives for the venue
+};
+constexpr std::int32_t kNoDayNumber = INT32_MIN;
+
 struct VenueHours {
   bool nightRuleAssumed = false;
   std::vector<CodePattern> patterns;  // in matching order
   std::vector<NightPause> pauses;
+  std::int32_t firstTableDay = 0;  // the day number of table[0]
+  std::vector<DayEntry> table;
 };
 
 struct Venues::Data {

@@ -8,7 +8,7 @@ namespace {
 std::optional<VenueDays> daysOf(const Venues& venues, const TradeCalendar* calendar, std::string_view market) {
   const Venue* venue = venues.venueOf(market);
   if (venue == nullptr || calendar == nullptr) return std::nullopt;
-  return VenueDays(*calendar, *venue);
+  return VenueDays(*calendar, *venue);  // the calendar's answers: these questions are not the hot ones
 }
 
 }  // namespace

@@ -20,102 +20,123 @@ struct Hours {
 };
 
 Hours hoursOf(const Venues::Data& data, const Listing& listing) {
-  return Hours{data.hours[listing.venue], data.groups[listing.group],
-               VenueDays(*data.calendar, data.venues[listing.venue])};
+  const VenueHours& venue = data.hours[listing.venue];
+  return Hours{venue, data.groups[listing.group], VenueDays(*data.calendar, data.venues[listing.venue], &venue)};
 }
 
 bool isEmpty(const ScheduleVersion& version) { return version.day.empty() && version.night.empty() && version.noNight.empty(); }
 
 // The version in force on `day`. Before the first dated rows of a group that
 // has none undated, the earliest version is assumed.
-const ScheduleVersion& versionOn(const ScheduleGroup& group, CalendarDay day, bool& assumed) {
+const ScheduleVersion& versionOn(const ScheduleGroup& group, std::int32_t day, bool& assumed) {
   std::size_t found = 0;
-  for (std::size_t i = 1; i < group.versions.size() && *group.versions[i].from <= day; ++i) found = i;
+  for (std::size_t i = 1; i < group.versions.size() && group.versions[i].from->dayNumber() <= day; ++i) found = i;
   assumed = found == 0 && isEmpty(group.versions[0]) && group.versions.size() > 1;
   return group.versions[assumed ? 1 : found];
 }
 
-bool paused(const VenueHours& venue, CalendarDay day) {
-  for (const NightPause& pause : venue.pauses)
-    if (pause.from <= day && day < pause.until) return true;
+std::optional<CalendarDay> dayOf(std::int32_t dayNumber) {
+  return dayNumber == kNoDayNumber ? std::nullopt : CalendarDay::fromDayNumber(dayNumber);
+}
+
+// Beijing time `second` after the midnight that begins day `dayNumber`.
+constexpr std::int64_t momentOf(std::int32_t dayNumber, std::int32_t second) {
+  return std::int64_t{dayNumber} * kSecondsPerDay + second - kBeijingOffsetSeconds;
+}
+
+// What a trade date's phases rest on, before they are laid out. Day
+// numbers, not CalendarDay options: the one-moment questions read these
+// in their inner loop.
+struct DayPlan {
+  std::int32_t day = 0;
+  std::int32_t next = kNoDayNumber;  // the trade date after
+  bool isTradeDate = false;
+  HoursStanding standing = HoursStanding::kUnknown;
+  const ScheduleVersion* version = nullptr;
+  std::int32_t nightHeldOn = kNoDayNumber;  // the evening the night session was held on
+};
+
+DayPlan planOf(const Hours& hours, std::int32_t day) {
+  const DayEntry entry = hours.days.entry(day);
+  DayPlan plan;
+  plan.day = day;
+  plan.next = entry.next;
+  plan.isTradeDate = entry.tradeDate;
+  plan.standing = hoursStandingOf(static_cast<DayStanding>(entry.standing));
+  if (!entry.tradeDate) return plan;
+  bool assumed = false;
+  plan.version = &versionOn(hours.group, day, assumed);
+  if (assumed) plan.standing = weakerStanding(plan.standing, HoursStanding::kAssumed);
+  if (plan.version->night.empty() || entry.previous == kNoDayNumber) return plan;
+  plan.standing = weakerStanding(plan.standing, hoursStandingOf(static_cast<DayStanding>(entry.previousStanding)));
+  if (entry.nightAssumed) plan.standing = weakerStanding(plan.standing, HoursStanding::kAssumed);
+  if (entry.nightHeld) plan.nightHeldOn = entry.previous;
+  return plan;
+}
+
+// Calls visit(span) for each phase of the plan in time order, laid out as
+// moments as they are visited (nothing is kept), until it answers true.
+template <typename Visit>
+bool visitSpans(const DayPlan& plan, Visit&& visit) {
+  if (plan.version == nullptr) return false;
+  const ScheduleVersion& version = *plan.version;
+  const auto at = [](const PhaseRow& row, std::int32_t heldOn) {
+    return PhaseSpan{row.phase, momentOf(heldOn, row.start), momentOf(heldOn, row.end)};
+  };
+  const bool held = plan.nightHeldOn != kNoDayNumber;
+  if (held)
+    for (const PhaseRow& row : version.night)
+      if (visit(at(row, plan.nightHeldOn))) return true;
+  // The day's own rows and, when no night was held, the rows that stand in for it, by start.
+  const std::size_t extras = held ? 0 : version.noNight.size();
+  std::size_t a = 0;
+  std::size_t b = 0;
+  while (a < version.day.size() || b < extras) {
+    const bool takeDay = b == extras || (a < version.day.size() && version.day[a].start < version.noNight[b].start);
+    if (visit(at(takeDay ? version.day[a++] : version.noNight[b++], plan.day))) return true;
+  }
   return false;
 }
 
-// Whether the night session of `day` was held on the evening of `previous`:
-// not when the venue was closed on a weekday between them, nor in a pause.
-bool nightHeld(const Hours& hours, CalendarDay previous, CalendarDay day, HoursStanding& standing) {
-  bool eve = false;
-  for (CalendarDay between = previous + 1; between < day && !eve; ++between) eve = !between.isWeekend();
-  if (eve && hours.venue.nightRuleAssumed) standing = weakerStanding(standing, HoursStanding::kAssumed);
-  return !eve && !paused(hours.venue, day);
-}
-
-void append(TradeDateSchedule& out, const PhaseRow& row, CalendarDay heldOn) {
-  if (out.count == TradeDateSchedule::kMaxPhases) return;  // the builder refuses more
-  out.phases[out.count++] = PhaseSpan{row.phase, beijingMoment(heldOn, row.start), beijingMoment(heldOn, row.end)};
-}
-
-// The day's own rows and, when no night was held, the rows that replace it, by start.
-void appendDay(TradeDateSchedule& out, const ScheduleVersion& version, CalendarDay day, bool nightWasHeld) {
-  const std::vector<PhaseRow> none;
-  const std::vector<PhaseRow>& extra = nightWasHeld ? none : version.noNight;
-  std::size_t a = 0;
-  std::size_t b = 0;
-  while (a < version.day.size() || b < extra.size()) {
-    const bool takeDay = b == extra.size() || (a < version.day.size() && version.day[a].start < extra[b].start);
-    append(out, takeDay ? version.day[a++] : extra[b++], day);
-  }
-}
-
 void buildSchedule(const Hours& hours, CalendarDay day, TradeDateSchedule& out) {
+  const DayPlan plan = planOf(hours, day.dayNumber());
   out.tradeDate = day;
+  out.isTradeDate = plan.isTradeDate;
+  out.standing = plan.standing;
   out.count = 0;
-  const TradeFlagAnswer trade = hours.days.isTradeDate(day);
-  out.isTradeDate = trade.value;
-  out.standing = hoursStandingOf(trade.standing);
-  if (!trade.value) return;
-  bool assumed = false;
-  const ScheduleVersion& version = versionOn(hours.group, day, assumed);
-  if (assumed) out.standing = weakerStanding(out.standing, HoursStanding::kAssumed);
-  bool held = false;
-  if (!version.night.empty()) {
-    const TradeDateAnswer previous = hours.days.previous(day);
-    if (previous.day) {
-      out.standing = weakerStanding(out.standing, hoursStandingOf(previous.standing));
-      held = nightHeld(hours, *previous.day, day, out.standing);
-    }
-    if (held)
-      for (const PhaseRow& row : version.night) append(out, row, *previous.day);
-  }
-  appendDay(out, version, day, held);
+  visitSpans(plan, [&](const PhaseSpan& span) {
+    if (out.count < TradeDateSchedule::kMaxPhases) out.phases[out.count++] = span;  // the builder refuses more
+    return false;
+  });
 }
 
 // The end of the last phase of the trade date before `day`; kNoMoment for none.
-std::int64_t endBefore(const Hours& hours, CalendarDay day) {
-  const TradeDateAnswer previous = hours.days.previous(day);
-  if (!previous.day) return kNoMoment;
-  TradeDateSchedule schedule;
-  buildSchedule(hours, *previous.day, schedule);
-  return schedule.count > 0 ? schedule.phases[schedule.count - 1].end : kNoMoment;
+std::int64_t endBefore(const Hours& hours, std::int32_t day) {
+  const std::int32_t previous = hours.days.entry(day).previous;
+  if (previous == kNoDayNumber) return kNoMoment;
+  std::int64_t end = kNoMoment;
+  visitSpans(planOf(hours, previous), [&](const PhaseSpan& span) {
+    end = span.end;
+    return false;
+  });
+  return end;
 }
 
 HoursStanding spanStanding(const PhaseSpan& span, HoursStanding standing) {
   return span.phase == TradingPhase::kUnknown ? HoursStanding::kUnknown : standing;
 }
 
-// Calls visit(span, schedule) for each phase from the trade date on or
-// after `moment`'s Beijing date on, until it answers true.
+// Calls visit(span, plan) for each phase from the trade date on or after
+// `moment`'s Beijing date on, until it answers true.
 template <typename Visit>
 bool walk(const Hours& hours, std::int64_t moment, Visit&& visit) {
   const std::optional<BeijingTime> local = beijingTime(moment);
   if (!local) return false;
-  TradeDateAnswer date = hours.days.onOrAfter(local->day);
-  TradeDateSchedule schedule;
-  for (int step = 0; step < kMaxTradeDates && date.day; ++step) {
-    buildSchedule(hours, *date.day, schedule);
-    for (const PhaseSpan& span : schedule)
-      if (visit(span, schedule)) return true;
-    date = hours.days.next(*date.day);
+  std::int32_t date = hours.days.entry(local->day.dayNumber()).onOrAfter;
+  for (int step = 0; step < kMaxTradeDates && date != kNoDayNumber; ++step) {
+    const DayPlan plan = planOf(hours, date);
+    if (visitSpans(plan, [&](const PhaseSpan& span) { return visit(span, plan); })) return true;
+    date = plan.next;
   }
   return false;
 }
@@ -136,20 +157,21 @@ PhaseAnswer Venues::phase(const Listing& listing, std::int64_t moment) const {
   const Hours hours = hoursOf(*data_, listing);
   const std::optional<BeijingTime> local = beijingTime(moment);
   if (!local) return answer;
-  const TradeDateAnswer first = hours.days.onOrAfter(local->day);
+  std::int32_t first = kNoDayNumber;
   std::int64_t previousEnd = kNoMoment;
   bool firstSpan = true;
-  walk(hours, moment, [&](const PhaseSpan& span, const TradeDateSchedule& schedule) {
+  walk(hours, moment, [&](const PhaseSpan& span, const DayPlan& schedule) {
     const bool atFirst = std::exchange(firstSpan, false);
+    if (atFirst) first = schedule.day;
     if (moment >= span.end) {
       previousEnd = span.end;
       return false;
     }
     if (moment >= span.start) {
-      answer = {span.phase, span.start, span.end, schedule.tradeDate, spanStanding(span, schedule.standing)};
+      answer = {span.phase, span.start, span.end, dayOf(schedule.day), spanStanding(span, schedule.standing)};
     } else {
-      if (atFirst) previousEnd = endBefore(hours, schedule.tradeDate);
-      answer = {TradingPhase::kClosed, previousEnd, span.start, first.day, schedule.standing};
+      if (atFirst) previousEnd = endBefore(hours, schedule.day);
+      answer = {TradingPhase::kClosed, previousEnd, span.start, dayOf(first), schedule.standing};
     }
     return true;
   });
@@ -168,13 +190,13 @@ MomentAnswer Venues::nextOpen(const Listing& listing, std::int64_t moment) const
   bool previousTrading = false;
   bool previousUnknown = false;
   std::int64_t previousEnd = kNoMoment;
-  walk(hoursOf(*data_, listing), moment, [&](const PhaseSpan& span, const TradeDateSchedule& schedule) {
+  walk(hoursOf(*data_, listing), moment, [&](const PhaseSpan& span, const DayPlan& schedule) {
     const bool trading = isTradingPhase(span.phase);
     const bool adjoins = previousEnd == span.start;
     const bool opens = trading && !(adjoins && previousTrading) && span.start >= moment;
     if (opens) {
       const bool unknownBefore = adjoins && previousUnknown;
-      answer = {span.start, schedule.tradeDate, unknownBefore ? HoursStanding::kUnknown : schedule.standing};
+      answer = {span.start, dayOf(schedule.day), unknownBefore ? HoursStanding::kUnknown : schedule.standing};
     }
     previousTrading = trading;
     previousUnknown = span.phase == TradingPhase::kUnknown;
@@ -188,7 +210,7 @@ MomentAnswer Venues::nextClose(const Listing& listing, std::int64_t moment) cons
   MomentAnswer answer;
   if (!listing.hasSchedule()) return answer;
   MomentAnswer run;  // the end of the run of trading phases walked through, if any
-  walk(hoursOf(*data_, listing), moment, [&](const PhaseSpan& span, const TradeDateSchedule& schedule) {
+  walk(hoursOf(*data_, listing), moment, [&](const PhaseSpan& span, const DayPlan& schedule) {
     const bool trading = isTradingPhase(span.phase);
     if (run.moment != kNoMoment && !(trading && run.moment == span.start)) {
       if (run.moment > moment) {
@@ -198,7 +220,7 @@ MomentAnswer Venues::nextClose(const Listing& listing, std::int64_t moment) cons
       }
       run = MomentAnswer{};
     }
-    if (trading) run = {span.end, schedule.tradeDate, schedule.standing};
+    if (trading) run = {span.end, dayOf(schedule.day), schedule.standing};
     return false;
   });
   return answer;
