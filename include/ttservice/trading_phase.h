@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "ttservice/calendar_day.h"
@@ -154,6 +155,14 @@ constexpr std::optional<BeijingTime> beijingTime(std::int64_t moment) {
 constexpr std::int64_t beijingMoment(CalendarDay day, std::int64_t secondOfDay) {
   return std::int64_t{day.dayNumber()} * kSecondsPerDay + secondOfDay - kBeijingOffsetSeconds;
 }
+
+// The moment of a time as people write it: "YYYY-MM-DD HH:MM[:SS]" (or with
+// a 'T') in Beijing time, or ISO 8601 with an offset ("...+08:00", "...Z",
+// "...+0800"). None for any other text, an unreal day or time included.
+TTSERVICE_EXPORT std::optional<std::int64_t> parseMomentText(std::string_view text);
+// "YYYY-MM-DD HH:MM:SS" of Beijing time; empty for kNoMoment or a moment
+// outside the days of CalendarDay.
+TTSERVICE_EXPORT std::string momentText(std::int64_t moment);
 
 }  // namespace ttservice
 

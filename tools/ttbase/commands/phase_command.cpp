@@ -7,7 +7,6 @@
 
 #include "commands/commands.h"
 #include "hours/hours_answers.h"
-#include "hours/moment_text.h"
 #include "input/record_options.h"
 #include "output/output.h"
 #include "tool_error.h"
@@ -30,7 +29,7 @@ struct PhaseArgs {
 // The moment of a TIME; empty: now, as the registered clock gives it (--now fixes it).
 std::int64_t momentArgument(const std::string& text) {
   if (text.empty()) return ttservice::currentMoment();
-  const std::optional<std::int64_t> moment = parseMomentText(text);
+  const std::optional<std::int64_t> moment = ttservice::parseMomentText(text);
   if (!moment)
     throw runtimeError("time '" + text +
                        "' is neither YYYY-MM-DD HH:MM[:SS] in Beijing time nor ISO 8601 with an offset (+08:00, Z)");

@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "hours/moment_text.h"
 #include "output/output.h"
 #include "output/table_stream.h"
 #include "ttservice/venues.h"
@@ -15,7 +14,7 @@ using ttservice::HoursStanding;
 
 Json dayJson(const std::optional<ttservice::CalendarDay>& day) { return day ? Json(day->iso()) : Json(nullptr); }
 Json momentJson(std::int64_t moment) {
-  return moment == ttservice::kNoMoment ? Json(nullptr) : Json(momentText(moment));
+  return moment == ttservice::kNoMoment ? Json(nullptr) : Json(ttservice::momentText(moment));
 }
 
 // What the standing means for the user, as the warning says it.
@@ -58,7 +57,7 @@ Json phaseAnswer(const std::string& market, const std::string& code, std::int64_
   noteStanding(market, code, answer.standing, context);
   Json object = {{"market", market},
                  {"code", code},
-                 {"time", momentText(moment)},
+                 {"time", ttservice::momentText(moment)},
                  {"phase", ttservice::tradingPhaseName(answer.phase)},
                  {"start", momentJson(answer.start)},
                  {"end", momentJson(answer.end)},
@@ -80,8 +79,8 @@ Json hoursAnswer(const std::string& market, const std::string& code, ttservice::
   Json phases = Json::array();
   for (const ttservice::PhaseSpan& span : schedule) {
     phases.push_back({{"phase", ttservice::tradingPhaseName(span.phase)},
-                      {"start", momentText(span.start)},
-                      {"end", momentText(span.end)},
+                      {"start", ttservice::momentText(span.start)},
+                      {"end", ttservice::momentText(span.end)},
                       {"acceptsOrders", ttservice::acceptsOrders(span.phase)},
                       {"matchesOrders", ttservice::matchesOrders(span.phase)}});
   }

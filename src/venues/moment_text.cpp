@@ -1,15 +1,14 @@
-#include "hours/moment_text.h"
-
+// Moments as texts: what people write, in Beijing time or with an offset.
 #include <cctype>
 #include <cstdio>
 
 #include "ttservice/trading_phase.h"
 
-namespace ttbase_tool {
+namespace ttservice {
 namespace {
 
 // The number of the `count` digits at text[at]; none when one is no digit.
-std::optional<int> digits(const std::string& text, std::size_t at, std::size_t count) {
+std::optional<int> digits(std::string_view text, std::size_t at, std::size_t count) {
   if (at + count > text.size()) return std::nullopt;
   int value = 0;
   for (std::size_t i = at; i < at + count; ++i) {
@@ -20,7 +19,7 @@ std::optional<int> digits(const std::string& text, std::size_t at, std::size_t c
 }
 
 // The seconds east of UTC of an offset "Z", "+HH:MM" or "+HHMM" (or '-'); none otherwise.
-std::optional<int> offsetSeconds(const std::string& text) {
+std::optional<int> offsetSeconds(std::string_view text) {
   if (text == "Z") return 0;
   if (text.size() != 6 && text.size() != 5) return std::nullopt;
   if (text[0] != '+' && text[0] != '-') return std::nullopt;
@@ -35,9 +34,9 @@ std::optional<int> offsetSeconds(const std::string& text) {
 
 }  // namespace
 
-std::optional<std::int64_t> parseMomentText(const std::string& text) {
+std::optional<std::int64_t> parseMomentText(std::string_view text) {
   if (text.size() < 16 || (text[10] != ' ' && text[10] != 'T') || text[13] != ':') return std::nullopt;
-  const std::optional<ttservice::CalendarDay> day = ttservice::CalendarDay::fromIso(text.substr(0, 10));
+  const std::optional<CalendarDay> day = CalendarDay::fromIso(text.substr(0, 10));
   const std::optional<int> hours = digits(text, 11, 2);
   const std::optional<int> minutes = digits(text, 14, 2);
   if (!day || !hours || !minutes || *hours > 23 || *minutes > 59) return std::nullopt;
@@ -49,16 +48,16 @@ std::optional<std::int64_t> parseMomentText(const std::string& text) {
     seconds = *given;
     at += 3;
   }
-  const std::int64_t beijing = ttservice::beijingMoment(*day, *hours * 3600 + *minutes * 60 + seconds);
+  const std::int64_t beijing = beijingMoment(*day, *hours * 3600 + *minutes * 60 + seconds);
   if (at == text.size()) return beijing;
   const std::optional<int> offset = offsetSeconds(text.substr(at));
   if (!offset) return std::nullopt;
-  return beijing + ttservice::kBeijingOffsetSeconds - *offset;
+  return beijing + kBeijingOffsetSeconds - *offset;
 }
 
 std::string momentText(std::int64_t moment) {
-  if (moment == ttservice::kNoMoment) return std::string();
-  const std::optional<ttservice::BeijingTime> local = ttservice::beijingTime(moment);
+  if (moment == kNoMoment) return std::string();
+  const std::optional<BeijingTime> local = beijingTime(moment);
   if (!local) return std::string();
   char text[32];
   std::snprintf(text, sizeof text, "%s %02d:%02d:%02d", local->day.iso().c_str(), local->secondOfDay / 3600,
@@ -66,4 +65,4 @@ std::string momentText(std::int64_t moment) {
   return text;
 }
 
-}  // namespace ttbase_tool
+}  // namespace ttservice
