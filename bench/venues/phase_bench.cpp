@@ -28,7 +28,8 @@ const Venues& bundled() {
     boost::shared_ptr<const TradeCalendar> calendar;
     std::shared_ptr<const Venues> loaded;
     if (!TradeCalendar::load(data + "/calendar.txt", data + "/calendar_provisional.txt", data + "/closures.csv",
-                             calendar).isSuccess() ||
+                             calendar)
+             .isSuccess() ||
         !Venues::load(data + "/venues.csv", data + "/sessions.csv", calendar, loaded).isSuccess()) {
       std::fprintf(stderr, "cannot load the bundled venues of %s\n", data.c_str());
       std::exit(1);

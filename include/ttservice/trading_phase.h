@@ -51,10 +51,8 @@ constexpr bool acceptsOrders(TradingPhase phase) {
     case TradingPhase::kContinuous:
     case TradingPhase::kClosingCallAuction:
     case TradingPhase::kAfterHoursFixedPrice:
-    case TradingPhase::kNightSession:
-      return true;
-    default:
-      return false;
+    case TradingPhase::kNightSession: return true;
+    default: return false;
   }
 }
 // Whether orders are matched during the phase (a call auction matches only
@@ -85,8 +83,8 @@ constexpr HoursStanding weakerStanding(HoursStanding a, HoursStanding b) { retur
 // The phase a moment lies in.
 struct PhaseAnswer {
   TradingPhase phase = TradingPhase::kUnknown;
-  std::int64_t start = kNoMoment;       // its first second; kNoMoment when unknown
-  std::int64_t end = kNoMoment;         // the first second after it; kNoMoment when unknown
+  std::int64_t start = kNoMoment;        // its first second; kNoMoment when unknown
+  std::int64_t end = kNoMoment;          // the first second after it; kNoMoment when unknown
   std::optional<CalendarDay> tradeDate;  // the trade date the moment counts on (see Venues::tradeDateOf)
   HoursStanding standing = HoursStanding::kUnknown;
 

@@ -23,9 +23,9 @@ namespace ttservice {
 // One venue: an exchange with the market codes it answers to, the trade
 // calendar it keeps and the day it first traded.
 struct Venue {
-  std::string name;                  // "SHFE"
-  std::string title;                 // "Shanghai Futures Exchange"
-  std::vector<std::string> markets;  // every spelling it answers to, exact: {"SF", "SHFE"}
+  std::string name;                     // "SHFE"
+  std::string title;                    // "Shanghai Futures Exchange"
+  std::vector<std::string> markets;     // every spelling it answers to, exact: {"SF", "SHFE"}
   std::optional<CalendarDay> firstDay;  // its first trade date; none: its calendar's own first
   std::string source;                   // what the row rests on
 };

@@ -6,9 +6,7 @@
 namespace ttservice {
 namespace {
 
-std::int32_t dayNumberOf(const TradeDateAnswer& answer) {
-  return answer.day ? answer.day->dayNumber() : kNoDayNumber;
-}
+std::int32_t dayNumberOf(const TradeDateAnswer& answer) { return answer.day ? answer.day->dayNumber() : kNoDayNumber; }
 std::uint8_t standingByte(DayStanding standing) { return static_cast<std::uint8_t>(standing); }
 
 }  // namespace
@@ -19,9 +17,15 @@ DayEntry VenueDays::workOutEntry(CalendarDay day) const {
   const TradeDateAnswer found = onOrAfter(day);
   const TradeDateAnswer after = next(day);
   const NightFacts night = trade.value && before.day ? workOutNight(*before.day, day) : NightFacts{};
-  return {dayNumberOf(before),         dayNumberOf(found),       dayNumberOf(after),
-          standingByte(trade.standing), standingByte(before.standing), standingByte(found.standing),
-          standingByte(after.standing), trade.value,               night.held,
+  return {dayNumberOf(before),
+          dayNumberOf(found),
+          dayNumberOf(after),
+          standingByte(trade.standing),
+          standingByte(before.standing),
+          standingByte(found.standing),
+          standingByte(after.standing),
+          trade.value,
+          night.held,
           night.assumed};
 }
 

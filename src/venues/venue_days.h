@@ -12,14 +12,10 @@ namespace ttservice {
 // The standing of hours that rest on a day of that standing.
 inline HoursStanding hoursStandingOf(DayStanding standing) {
   switch (standing) {
-    case DayStanding::kOfficial:
-      return HoursStanding::kKnown;
-    case DayStanding::kProvisional:
-      return HoursStanding::kProvisional;
-    case DayStanding::kOutside:
-      return HoursStanding::kOutside;
-    default:
-      return HoursStanding::kUnknown;
+    case DayStanding::kOfficial: return HoursStanding::kKnown;
+    case DayStanding::kProvisional: return HoursStanding::kProvisional;
+    case DayStanding::kOutside: return HoursStanding::kOutside;
+    default: return HoursStanding::kUnknown;
   }
 }
 

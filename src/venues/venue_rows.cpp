@@ -136,7 +136,8 @@ std::string readVenueRow(const std::vector<std::string>& fields, VenueRow& row) 
   if (!reason.empty()) return reason;
   row.calendar = fields[4];
   if (row.calendar != "mainland") return "calendar '" + row.calendar + "' is not mainland, the one calendar loaded";
-  if (fields[5] != "cited" && fields[5] != "assumed") return "night_rule '" + fields[5] + "' is neither cited nor assumed";
+  if (fields[5] != "cited" && fields[5] != "assumed")
+    return "night_rule '" + fields[5] + "' is neither cited nor assumed";
   row.nightRuleAssumed = fields[5] == "assumed";
   row.venue.source = fields[6];
   return std::string();

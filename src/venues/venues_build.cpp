@@ -60,8 +60,9 @@ bool inForce(const SessionRow& row, const std::optional<CalendarDay>& day) {
 
 std::string overlap(const std::vector<PhaseRow>& rows) {
   for (std::size_t i = 1; i < rows.size(); ++i) {
-    if (rows[i].start < rows[i - 1].end) return std::string("phases ") + tradingPhaseName(rows[i - 1].phase) + " and " +
-                                                tradingPhaseName(rows[i].phase) + " overlap";
+    if (rows[i].start < rows[i - 1].end)
+      return std::string("phases ") + tradingPhaseName(rows[i - 1].phase) + " and " + tradingPhaseName(rows[i].phase) +
+             " overlap";
   }
   return std::string();
 }
@@ -111,7 +112,8 @@ class Builder {
   bool finish() {
     for (std::size_t group = 0; group < rows_.size(); ++group)
       if (!buildVersions(rows_[group], data_->groups[group])) return false;
-    for (VenueHours& hours : data_->hours) std::stable_sort(hours.patterns.begin(), hours.patterns.end(), matchedBefore);
+    for (VenueHours& hours : data_->hours)
+      std::stable_sort(hours.patterns.begin(), hours.patterns.end(), matchedBefore);
     return true;
   }
 
@@ -141,8 +143,8 @@ class Builder {
       if (!reason.empty()) return fail(sessionsPath_, row.line, reason);
       for (const CodePattern& known : patterns) {
         if (samePattern(known, pattern))
-          return fail(sessionsPath_, row.line, "code pattern of group " + row.group + " belongs to group " +
-                                                   data_->groups[known.group].name);
+          return fail(sessionsPath_, row.line,
+                      "code pattern of group " + row.group + " belongs to group " + data_->groups[known.group].name);
       }
       patterns.push_back(pattern);
       begin = space + 1;
@@ -167,9 +169,9 @@ class Builder {
       std::int64_t lastLine = 0;
       for (const SessionRow& row : rows) {
         if (!inForce(row, start)) continue;
-        std::vector<PhaseRow>& list = row.when == SessionWhen::kNight  ? version.night
+        std::vector<PhaseRow>& list = row.when == SessionWhen::kNight ? version.night
                                       : row.when == SessionWhen::kDay ? version.day
-                                                                       : version.noNight;
+                                                                      : version.noNight;
         list.push_back({row.phase, row.start, row.end});
         lastLine = std::max(lastLine, row.line);
       }

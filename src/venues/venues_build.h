@@ -17,7 +17,8 @@ namespace ttservice {
 // pattern two groups claim, phases of one day that overlap. Empty `error`
 // when built; else "sessionsPath:line: reason" (or venuesPath's) and null.
 struct VenuesBuilder {
-  static std::shared_ptr<const Venues> build(const std::vector<VenueRow>& venues, const std::vector<std::int64_t>& venueLines,
+  static std::shared_ptr<const Venues> build(const std::vector<VenueRow>& venues,
+                                             const std::vector<std::int64_t>& venueLines,
                                              const std::vector<SessionRow>& sessions,
                                              boost::shared_ptr<const TradeCalendar> calendar,
                                              const std::string& venuesPath, const std::string& sessionsPath,

@@ -40,9 +40,9 @@ struct ScheduleGroup {
 enum class PatternKind : std::uint8_t { kMarketPrefix, kContains, kProduct, kAny };
 struct CodePattern {
   PatternKind kind;
-  std::string market;          // kMarketPrefix: the market code the pattern is for
-  std::string text;            // the prefix or the text contained
-  std::uint64_t product = 0;   // kProduct: the letters packed (see packedProduct)
+  std::string market;         // kMarketPrefix: the market code the pattern is for
+  std::string text;           // the prefix or the text contained
+  std::uint64_t product = 0;  // kProduct: the letters packed (see packedProduct)
   std::int32_t group = 0;
 };
 
@@ -80,7 +80,7 @@ struct VenueHours {
 struct Venues::Data {
   boost::shared_ptr<const TradeCalendar> calendar;  // the mainland calendar every venue keeps
   std::vector<Venue> venues;
-  std::vector<VenueHours> hours;                        // beside venues
+  std::vector<VenueHours> hours;                              // beside venues
   std::vector<std::pair<std::string, std::int32_t>> markets;  // market code -> venue
   std::vector<ScheduleGroup> groups;
 };

@@ -24,7 +24,9 @@ Hours hoursOf(const Venues::Data& data, const Listing& listing) {
   return Hours{venue, data.groups[listing.group], VenueDays(*data.calendar, data.venues[listing.venue], &venue)};
 }
 
-bool isEmpty(const ScheduleVersion& version) { return version.day.empty() && version.night.empty() && version.noNight.empty(); }
+bool isEmpty(const ScheduleVersion& version) {
+  return version.day.empty() && version.night.empty() && version.noNight.empty();
+}
 
 // The version in force on `day`. Before the first dated rows of a group that
 // has none undated, the earliest version is assumed.

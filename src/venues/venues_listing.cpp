@@ -17,12 +17,9 @@ bool matches(const CodePattern& pattern, std::string_view market, std::string_vi
     case PatternKind::kMarketPrefix:
       return market == pattern.market && code.size() > pattern.text.size() &&
              code.compare(0, pattern.text.size(), pattern.text) == 0;
-    case PatternKind::kContains:
-      return code.find(pattern.text) != std::string_view::npos;
-    case PatternKind::kProduct:
-      return product != 0 && product == pattern.product;
-    case PatternKind::kAny:
-      return !code.empty();
+    case PatternKind::kContains: return code.find(pattern.text) != std::string_view::npos;
+    case PatternKind::kProduct: return product != 0 && product == pattern.product;
+    case PatternKind::kAny: return !code.empty();
   }
   return false;
 }

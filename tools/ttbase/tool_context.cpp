@@ -59,8 +59,8 @@ void ToolContext::loadMarketData() {
   auto gateway = boost::make_shared<ttservice::FixedClockPrimitive>();
   if (now_) gateway->setFixedTime(static_cast<std::int64_t>(now_->seconds));
   ttservice::TraderCenter::instance()->setPrimitive(gateway);
-  loaded_ = DataFiles{loaded.registry,           loaded.details,  loaded.calendar, loaded.provisionalCalendar,
-                      loaded.closures,           loaded.venues,   loaded.sessions};
+  loaded_ = DataFiles{loaded.registry, loaded.details, loaded.calendar, loaded.provisionalCalendar,
+                      loaded.closures, loaded.venues,  loaded.sessions};
 }
 
 nlohmann::ordered_json ToolContext::dataFilesJson() const {

@@ -7,8 +7,8 @@
 // standing ("known", "provisional", "outside", "assumed", "unknown"): a code
 // no schedule covers answers the phase "unknown", never a guess.
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -285,9 +285,9 @@ TEST_F(DataFolderTest, TheVenuesBesideTheCalendarAnswerForEveryMarketCodeOfAVenu
     bool tradeDate;
   };
   const Case cases[] = {
-      {"SHFE", "20240208", true}, {"SF", "20240209", false}, {"DCE", "20240219", true}, {"ZF", "20240219", true},
-      {"BJ", "20211112", false},  {"BJ", "20211115", true},  {"SH", "20211112", true},  {"HKFE", "20240208", false},
-      {"SHFE", "2024020", false},
+      {"SHFE", "20240208", true}, {"SF", "20240209", false},   {"DCE", "20240219", true},
+      {"ZF", "20240219", true},   {"BJ", "20211112", false},   {"BJ", "20211115", true},
+      {"SH", "20211112", true},   {"HKFE", "20240208", false}, {"SHFE", "2024020", false},
   };
   for (const Case& c : cases) EXPECT_EQ(center.isTradeDate(c.market, c.date), c.tradeDate) << c.market << " " << c.date;
   EXPECT_EQ(center.getTradeDates("BJ"), (IDataCenter::TextList{"20211115", "20240208", "20240219"}));

@@ -28,7 +28,8 @@ std::vector<VenueCase> readCases() {
     std::stringstream row(line);
     for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
     while (fields.size() < 9) fields.emplace_back();
-    cases.push_back({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6], fields[7], fields[8]});
+    cases.push_back(
+        {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6], fields[7], fields[8]});
   }
   return cases;
 }
@@ -44,8 +45,8 @@ TEST(VenueCases, EachMomentAnswersItsPhaseBoundsTradeDateAndStanding) {
     EXPECT_EQ(beijingText(answer.end), c.end);
     EXPECT_EQ(answer.tradeDate ? answer.tradeDate->iso() : "", c.tradeDate);
     EXPECT_EQ(hoursStandingName(answer.standing), c.standing);
-    const TradeDateOfAnswer date = bundledVenues().tradeDateOf(bundledVenues().listing(c.market, c.code),
-                                                               beijingAt(c.time));
+    const TradeDateOfAnswer date =
+        bundledVenues().tradeDateOf(bundledVenues().listing(c.market, c.code), beijingAt(c.time));
     EXPECT_EQ(date.tradeDate ? date.tradeDate->iso() : "", c.tradeDate);
   }
 }

@@ -18,10 +18,10 @@ TEST(VenueTradeDates, EveryMarketCodeOfAVenueAnswersFromTheMainlandCalendarFromI
     bool tradeDate;
   };
   const Case cases[] = {
-      {"SHFE", "2024-03-12", true},  {"SF", "2024-03-12", true},   {"SHFE", "2024-02-09", false},
-      {"DCE", "2024-10-08", true},   {"DF", "2024-10-07", false},  {"BJ", "2021-11-12", false},
-      {"BJ", "2021-11-15", true},    {"GFEX", "2022-12-21", false}, {"GFEX", "2022-12-22", true},
-      {"INE", "2018-03-23", false},  {"INE", "2018-03-26", true},  {"SH", "1990-12-19", true},
+      {"SHFE", "2024-03-12", true},   {"SF", "2024-03-12", true},    {"SHFE", "2024-02-09", false},
+      {"DCE", "2024-10-08", true},    {"DF", "2024-10-07", false},   {"BJ", "2021-11-12", false},
+      {"BJ", "2021-11-15", true},     {"GFEX", "2022-12-21", false}, {"GFEX", "2022-12-22", true},
+      {"INE", "2018-03-23", false},   {"INE", "2018-03-26", true},   {"SH", "1990-12-19", true},
       {"CFFEX", "2024-03-16", false}, {"SHGE", "2024-03-12", true},
   };
   for (const Case& c : cases) {
@@ -78,11 +78,10 @@ std::vector<std::string> phasesOf(const TradeDateSchedule& schedule) {
 
 TEST(VenueHours, ATradeDatesScheduleStartsWithTheNightBeforeOrTheMorningCallAuction) {
   const Listing copper = bundledVenues().listing("SHFE", "cu2502");
-  const std::vector<std::string> monday = {
-      "opening call auction 03-15 20:55-21:00", "night session 03-15 21:00-01:00",
-      "continuous auction 03-18 09:00-10:15",   "break 03-18 10:15-10:30",
-      "continuous auction 03-18 10:30-11:30",   "break 03-18 11:30-13:30",
-      "continuous auction 03-18 13:30-15:00"};
+  const std::vector<std::string> monday = {"opening call auction 03-15 20:55-21:00", "night session 03-15 21:00-01:00",
+                                           "continuous auction 03-18 09:00-10:15",   "break 03-18 10:15-10:30",
+                                           "continuous auction 03-18 10:30-11:30",   "break 03-18 11:30-13:30",
+                                           "continuous auction 03-18 13:30-15:00"};
   EXPECT_EQ(phasesOf(bundledVenues().schedule(copper, day("2024-03-18"))), monday);
   const TradeDateSchedule afterHoliday = bundledVenues().schedule(copper, day("2024-02-19"));
   ASSERT_GE(afterHoliday.count, 2);
@@ -102,12 +101,18 @@ TEST(VenueHours, CodesFindTheirGroupByMarketPrefixProductOrContainedText) {
     const char* group;  // empty: no schedule
   };
   const Case cases[] = {
-      {"SH", "600000", "stocks main board"}, {"SH", "688981", "STAR Market stocks"},
-      {"SZ", "600000", ""},                  {"SH", "60", ""},
-      {"SHFE", "cu2502", "cu al zn pb ni sn ss ao"}, {"SFO", "cu2502C70000", "cu al zn pb ni sn ss ao"},
-      {"SHFE", "cu", ""},                    {"DCE", "i2505", "a b m y p c cs i j jm l v pp eg eb pg rr"},
-      {"CFFEX", "T2412", "TS TF T TL"},      {"CFFEX", "TL2412", "TS TF T TL"},
-      {"SHGE", "Ag(T+D)", "deferred contracts"}, {"SHGE", "Ag99.99", "spot contracts"},
+      {"SH", "600000", "stocks main board"},
+      {"SH", "688981", "STAR Market stocks"},
+      {"SZ", "600000", ""},
+      {"SH", "60", ""},
+      {"SHFE", "cu2502", "cu al zn pb ni sn ss ao"},
+      {"SFO", "cu2502C70000", "cu al zn pb ni sn ss ao"},
+      {"SHFE", "cu", ""},
+      {"DCE", "i2505", "a b m y p c cs i j jm l v pp eg eb pg rr"},
+      {"CFFEX", "T2412", "TS TF T TL"},
+      {"CFFEX", "TL2412", "TS TF T TL"},
+      {"SHGE", "Ag(T+D)", "deferred contracts"},
+      {"SHGE", "Ag99.99", "spot contracts"},
       {"SHGE", "", ""},
   };
   for (const Case& c : cases) {

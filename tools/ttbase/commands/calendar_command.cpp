@@ -293,8 +293,9 @@ Command addCalendarCommand(CLI::App& app, ToolContext& context) {
   sub->require_subcommand(1, 1);
   sub->fallthrough();
   auto market = std::make_shared<std::string>();
-  sub->add_option("--market", *market,
-                  "Ask the calendar of this market's venue (SH, SHFE, DCE, BJ, ...): its trade dates from its first day")
+  sub->add_option(
+         "--market", *market,
+         "Ask the calendar of this market's venue (SH, SHFE, DCE, BJ, ...): its trade dates from its first day")
       ->type_name("MARKET");
   auto subcommands = std::make_shared<Subcommands>();
   for (const QuestionRow& row : kQuestions) subcommands->push_back(addQuestion(sub, row, context));

@@ -25,9 +25,8 @@ int run(const HoursArgs& args, ToolContext& context) {
   const Output out(args.json, context.rawGbk);
   // No DATE: the trade date now counts on (after a night session opens, the next one).
   const ttservice::CalendarDay day =
-      args.date.empty()
-          ? tradeDateAt(args.market, args.code, ttservice::currentMoment(), calendarDateArgument("today"))
-          : calendarDateArgument(args.date);
+      args.date.empty() ? tradeDateAt(args.market, args.code, ttservice::currentMoment(), calendarDateArgument("today"))
+                        : calendarDateArgument(args.date);
   const nlohmann::ordered_json answer = hoursAnswer(args.market, args.code, day, context);
   if (args.json) {
     Output::object(answer);
@@ -41,12 +40,11 @@ int run(const HoursArgs& args, ToolContext& context) {
 
 Command addHoursCommand(CLI::App& app, ToolContext& context) {
   auto args = std::make_shared<HoursArgs>();
-  CLI::App* sub = app.add_subcommand(
-      "hours", "Print the phases of an instrument's trade date, with the night session before it");
+  CLI::App* sub =
+      app.add_subcommand("hours", "Print the phases of an instrument's trade date, with the night session before it");
   sub->add_option("MARKET", args->market, "Market code, as SH, SZ, SHFE, DCE, BJ")->required();
   sub->add_option("CODE", args->code, "Instrument code, as 600000, cu2502, SR501")->required();
-  sub->add_option("DATE", args->date,
-                  "The trade date, YYYYMMDD, YYYY-MM-DD or today (default: the trade date of now)");
+  sub->add_option("DATE", args->date, "The trade date, YYYYMMDD, YYYY-MM-DD or today (default: the trade date of now)");
   sub->add_flag("--json", args->json, "Print JSON: one object with the phases");
   sub->footer(
       "Times are Beijing time. A day that is no trade date has no phases. An answer whose standing is not known\n"

@@ -58,11 +58,10 @@ int run(const PhaseArgs& args, ToolContext& context) {
   const Output out(usesJson(args.records), context.rawGbk);
   if (!args.records.input.empty()) {
     if (args.marketOption->count() > 0) throw usageError("phase: give MARKET CODE [TIME...] or --input FILE, not both");
-    return answerInputFile(context, args.records, {{"market", "code"}, {"time"}}, kPhaseColumns,
-                           [&](const InputRecord& record) {
-                             return std::vector<Json>{
-                                 answer(record.get("market"), record.get("code"), record.get("time"), context)};
-                           });
+    return answerInputFile(
+        context, args.records, {{"market", "code"}, {"time"}}, kPhaseColumns, [&](const InputRecord& record) {
+          return std::vector<Json>{answer(record.get("market"), record.get("code"), record.get("time"), context)};
+        });
   }
   requireArguments("phase MARKET CODE [TIME...], or phase --input FILE", {args.marketOption, args.codeOption});
   if (args.times.size() > 1) {

@@ -20,15 +20,13 @@ Json momentJson(std::int64_t moment) {
 // What the standing means for the user, as the warning says it.
 std::string standingReason(HoursStanding standing) {
   switch (standing) {
-    case HoursStanding::kProvisional:
-      return "rest on a provisional trade date (the exchange's notice is not out yet)";
+    case HoursStanding::kProvisional: return "rest on a provisional trade date (the exchange's notice is not out yet)";
     case HoursStanding::kOutside:
       return "rest on a day outside the loaded trade calendar, where Monday to Friday count as trade dates";
     case HoursStanding::kAssumed:
       return "are assumed: no source gives them for that day (before the first date the data cite, or a night "
              "session decided by a rule not cited for this venue)";
-    default:
-      return "are unknown: no source in the data gives them (see data/sessions.csv)";
+    default: return "are unknown: no source in the data gives them (see data/sessions.csv)";
   }
 }
 
@@ -46,9 +44,9 @@ Json venueJson(const ttservice::Venues& venues, const std::string& market, const
 
 }  // namespace
 
-const std::vector<std::string> kPhaseColumns = {"market",   "code",     "time",          "phase",
-                                                "start",    "end",      "tradeDate",     "standing",
-                                                "acceptsOrders", "matchesOrders", "venue", "group"};
+const std::vector<std::string> kPhaseColumns = {"market",        "code",          "time",      "phase",
+                                                "start",         "end",           "tradeDate", "standing",
+                                                "acceptsOrders", "matchesOrders", "venue",     "group"};
 
 Json phaseAnswer(const std::string& market, const std::string& code, std::int64_t moment, ToolContext& context) {
   const auto venues = ttservice::publishedVenues().read();
@@ -70,8 +68,7 @@ Json phaseAnswer(const std::string& market, const std::string& code, std::int64_
   return object;
 }
 
-Json hoursAnswer(const std::string& market, const std::string& code, ttservice::CalendarDay day,
-                 ToolContext& context) {
+Json hoursAnswer(const std::string& market, const std::string& code, ttservice::CalendarDay day, ToolContext& context) {
   const auto venues = ttservice::publishedVenues().read();
   const ttservice::Listing listing = venues->listing(market, code);
   const ttservice::TradeDateSchedule schedule = venues->schedule(listing, day);

@@ -58,8 +58,7 @@ boost::shared_ptr<const TradeCalendar> marketCalendar(const std::string& market)
     if (closure.first >= first) closures.push_back(std::move(closure));
   try {
     return TradeCalendar::build(datesOf(*calendar, official), official, datesOf(*calendar, provisional), provisional,
-                                calendar->source() + " from " + venue->name + "'s first day, " + first.iso(),
-                                closures);
+                                calendar->source() + " from " + venue->name + "'s first day, " + first.iso(), closures);
   } catch (const std::invalid_argument& error) {
     throw runtimeError("--market " + market + ": " + error.what());
   }
