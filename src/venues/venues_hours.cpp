@@ -1,5 +1,6 @@
 // The hours questions: the phases of a trade date (its night before
 // included) laid out as moments, and a moment found among them.
+#include <algorithm>
 #include <utility>
 
 #include "venues/venue_days.h"
@@ -112,15 +113,19 @@ void buildSchedule(const Hours& hours, CalendarDay day, TradeDateSchedule& out) 
   });
 }
 
-// The end of the last phase of the trade date before `day`; kNoMoment for none.
+// The end of the last phase of the trade date before `day`; kNoMoment for
+// none. Read off the rows, which end in time order, without laying them out.
 std::int64_t endBefore(const Hours& hours, std::int32_t day) {
   const std::int32_t previous = hours.days.entry(day).previous;
   if (previous == kNoDayNumber) return kNoMoment;
+  const DayPlan plan = planOf(hours, previous);
+  if (plan.version == nullptr) return kNoMoment;
+  const ScheduleVersion& version = *plan.version;
+  const bool held = plan.nightHeldOn != kNoDayNumber;
   std::int64_t end = kNoMoment;
-  visitSpans(planOf(hours, previous), [&](const PhaseSpan& span) {
-    end = span.end;
-    return false;
-  });
+  if (!version.day.empty()) end = momentOf(plan.day, version.day.back().end);
+  if (!held && !version.noNight.empty()) end = std::max(end, momentOf(plan.day, version.noNight.back().end));
+  if (end == kNoMoment && held && !version.night.empty()) end = momentOf(plan.nightHeldOn, version.night.back().end);
   return end;
 }
 
@@ -157,8 +162,6 @@ PhaseAnswer Venues::phase(const Listing& listing, std::int64_t moment) const {
   PhaseAnswer answer;
   if (!listing.hasSchedule()) return answer;
   const Hours hours = hoursOf(*data_, listing);
-  const std::optional<BeijingTime> local = beijingTime(moment);
-  if (!local) return answer;
   std::int32_t first = kNoDayNumber;
   std::int64_t previousEnd = kNoMoment;
   bool firstSpan = true;
