@@ -16,8 +16,8 @@ namespace ttservice {
 // (UTC+8, without daylight saving since 1991). kNoMoment stands for a bound
 // that no data gives (an unknown phase, no later open known).
 constexpr std::int64_t kNoMoment = std::numeric_limits<std::int64_t>::min();
-constexpr std::int64_t kBeijingOffsetSeconds = 8 * 3600;
-constexpr std::int64_t kSecondsPerDay = 24 * 3600;
+constexpr std::int64_t kBeijingOffsetSeconds = std::int64_t{8} * 3600;
+constexpr std::int64_t kSecondsPerDay = std::int64_t{24} * 3600;
 
 // What part of a venue's trading day a moment lies in.
 enum class TradingPhase : std::uint8_t {

@@ -37,7 +37,7 @@ void buildDayTable(const TradeCalendar& calendar, const Venue& venue, VenueHours
   const VenueDays days(calendar, venue, &hours);
   hours.firstTableDay = known->first.dayNumber();
   std::vector<DayEntry> table;
-  table.reserve(static_cast<std::size_t>(known->last - known->first + 1));
+  table.reserve(static_cast<std::size_t>(known->last - known->first) + 1);
   for (CalendarDay day = known->first;; ++day) {
     table.push_back(days.workOutEntry(day));
     if (day == known->last) break;

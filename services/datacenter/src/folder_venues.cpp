@@ -11,7 +11,7 @@ TTError readFolderVenues(const DataFolder& data, const std::string& folder, Load
   const std::string sessions = data.sessions.empty() ? base + "sessions.csv" : data.sessions;
   std::error_code ignored;
   if (data.venues.empty() && data.sessions.empty() && !std::filesystem::exists(venues, ignored)) return TTError();
-  const TTError error = Venues::load(venues, sessions, result.tradeCalendar, result.venueTable);
+  TTError error = Venues::load(venues, sessions, result.tradeCalendar, result.venueTable);
   if (!error.isSuccess()) return error;
   result.venues = venues;
   result.sessions = sessions;

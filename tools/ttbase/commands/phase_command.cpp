@@ -73,7 +73,7 @@ int run(const PhaseArgs& args, ToolContext& context) {
     return answerRecords(recordFormat(args.records), kPhaseColumns, asked);
   }
   const std::string time = args.times.empty() ? std::string() : args.times.front();
-  const Json one = answer(args.market, args.code, time, context);
+  Json one = answer(args.market, args.code, time, context);
   printAnswer(
       args.records, kPhaseColumns, [&] { return one; }, [&] { printText(one); });
   return kExitOk;

@@ -44,7 +44,7 @@ boost::shared_ptr<const TradeCalendar> marketCalendar(const std::string& market)
   if (venue == nullptr)
     throw runtimeError("--market " + market + ": no venue of the data has that market code (" + venueMarkets(*venues) +
                        ")");
-  const boost::shared_ptr<const TradeCalendar> calendar =
+  boost::shared_ptr<const TradeCalendar> calendar =
       ttservice::CSingletonT<ttservice::SCalcOverdue>::instance()->tradeCalendar();
   const std::optional<TradeCalendar::Span> known = calendar->knownSpan();
   if (!venue->firstDay || !known || *venue->firstDay <= known->first) return calendar;
