@@ -31,8 +31,12 @@ DayEntry VenueDays::workOutEntry(CalendarDay day) const {
 
 void buildDayTable(const TradeCalendar& calendar, const Venue& venue, VenueHours& hours) {
   hours.table.clear();
-  const std::optional<TradeCalendar::Span> known = calendar.knownSpan();
+  std::optional<TradeCalendar::Span> known = calendar.knownSpan();
   if (!known) return;
+  // A calendar may span thousands of years (its file's span line says so):
+  // the table keeps the last kMaxTableDays of it, the days before answer
+  // from the calendar itself, as those after the span do.
+  if (known->last - known->first >= kMaxTableDays) known->first = known->last - (kMaxTableDays - 1);
   // The slow answers, from the calendar, are what the table keeps.
   const VenueDays days(calendar, venue, &hours);
   hours.firstTableDay = known->first.dayNumber();

@@ -67,6 +67,28 @@ std::string overlap(const std::vector<PhaseRow>& rows) {
   return std::string();
 }
 
+void sortByStart(std::vector<PhaseRow>& rows) {
+  std::sort(rows.begin(), rows.end(), [](const PhaseRow& a, const PhaseRow& b) { return a.start < b.start; });
+}
+
+// Sorts the lists by start and refuses phases that overlap as a trade date
+// lays them out: the day's rows with those standing in for a night, and a
+// night that would run into the morning after the evening it is held on.
+std::string sortAndCheck(ScheduleVersion& version) {
+  for (std::vector<PhaseRow>* list : {&version.night, &version.day, &version.noNight}) sortByStart(*list);
+  std::vector<PhaseRow> morning = version.day;
+  morning.insert(morning.end(), version.noNight.begin(), version.noNight.end());
+  sortByStart(morning);
+  std::string reason = overlap(version.night);
+  if (reason.empty()) reason = overlap(morning);
+  if (reason.empty() && !version.night.empty() && !version.day.empty() &&
+      version.night.back().end - static_cast<std::int32_t>(kSecondsPerDay) > version.day.front().start) {
+    reason = std::string("night phase ") + tradingPhaseName(version.night.back().phase) + " runs into the day's " +
+             tradingPhaseName(version.day.front().phase);
+  }
+  return reason;
+}
+
 class Builder {
  public:
   Builder(const std::string& venuesPath, const std::string& sessionsPath)
@@ -175,11 +197,8 @@ class Builder {
         list.push_back({row.phase, row.start, row.end});
         lastLine = std::max(lastLine, row.line);
       }
-      for (std::vector<PhaseRow>* list : {&version.night, &version.day, &version.noNight}) {
-        std::sort(list->begin(), list->end(), [](const PhaseRow& a, const PhaseRow& b) { return a.start < b.start; });
-        const std::string reason = overlap(*list);
-        if (!reason.empty()) return fail(sessionsPath_, lastLine, reason + " in group " + group.name);
-      }
+      const std::string reason = sortAndCheck(version);
+      if (!reason.empty()) return fail(sessionsPath_, lastLine, reason + " in group " + group.name);
       if (version.night.size() + version.day.size() + version.noNight.size() >
           static_cast<std::size_t>(TradeDateSchedule::kMaxPhases))
         return fail(sessionsPath_, lastLine,

@@ -68,6 +68,8 @@ struct DayEntry {
   bool nightAssumed;  // decided by a rule no source gives for the venue
 };
 constexpr std::int32_t kNoDayNumber = INT32_MIN;
+// The most days a venue's table holds: about 180 years, some 1.5 MB.
+constexpr int kMaxTableDays = 1 << 16;
 
 struct VenueHours {
   bool nightRuleAssumed = false;

@@ -1,7 +1,10 @@
 // Venues::load refuses a bad line of either table, naming it, and changes nothing.
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +74,12 @@ TEST_F(VenuesLoad, RefusesABadLineNamingItAndKeepsWhatItHad) {
       {"until before from", kVenues,
        head + "SHFE,metals,cu,day,continuous auction,09:00,10:15,2020-01-02,2020-01-01,rules\n",
        "sessions.csv:2: until 2020-01-01 is not after from 2020-01-02"},
+      {"a morning call auction overlapping the day", kVenues,
+       head + kCopperDay + "SHFE,metals,cu,no night,opening call auction,08:55,09:05,,,rules\n",
+       "sessions.csv:3: phases opening call auction and continuous auction overlap in group metals"},
+      {"a night running into the morning", kVenues,
+       head + kCopperDay + "SHFE,metals,cu,night,night session,21:00,21:00,,,rules\n",
+       "sessions.csv:3: night phase night session runs into the day's continuous auction in group metals"},
       {"a pause without its dates", kVenues, head + "SHFE,every product,*,no night session,,,,2020-02-04,,rules\n",
        "sessions.csv:2: a no night session row needs its from and until"},
   };
@@ -93,6 +102,39 @@ TEST_F(VenuesLoad, RefusesMorePhasesThanAScheduleHolds) {
   }
   const TTError error = load(kVenues, sessions);
   EXPECT_NE(error.errorMsg().find("has more than 16 phases"), std::string::npos) << error.errorMsg();
+}
+
+long peakResidentKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// A calendar file's span line may claim 1400 to 9999: a table of every day
+// for each venue took some 70 MB a venue; the days past the table's window
+// answer from the calendar alike.
+TEST_F(VenuesLoad, ACalendarOfThousandsOfYearsKeepsTheVenuesSmallAndAnswersAlike) {
+  const CalendarDay first = CalendarDay::first();
+  const CalendarDay last = CalendarDay::last();
+  const std::vector<CalendarDay> dates = {*CalendarDay::fromIso("1500-01-05"), *CalendarDay::fromIso("9000-01-06")};
+  const auto calendar = TradeCalendar::build(dates, TradeCalendar::Span{first, last});
+  std::string venues = "venue,title,markets,first_day,calendar,night_rule,source\n";
+  for (int i = 0; i < 10; ++i) venues += "V" + std::to_string(i) + ",x,M" + std::to_string(i) + ",,mainland,cited,s\n";
+  const long before = peakResidentKb();
+  std::shared_ptr<const Venues> loaded;
+  ASSERT_TRUE(Venues::load(write("venues.csv", venues),
+                           write("sessions.csv", std::string(kSessionsHeader) +
+                                                     "V0,metals,cu,day,continuous auction,09:00,10:15,,,rules\n"),
+                           calendar, loaded)
+                  .isSuccess());
+  EXPECT_LT(peakResidentKb() - before, 100 * 1024) << "kB";
+  const Listing copper = loaded->listing("M0", "cu1501");
+  for (const char* day : {"1500-01-05", "9000-01-06"}) {
+    SCOPED_TRACE(day);
+    const PhaseAnswer answer = loaded->phase(copper, beijingMoment(*CalendarDay::fromIso(day), 9 * 3600));
+    EXPECT_EQ(answer.phase, TradingPhase::kContinuous);
+    EXPECT_EQ(answer.tradeDate, CalendarDay::fromIso(day));
+  }
 }
 
 TEST_F(VenuesLoad, AFileThatCannotBeReadIsUnreadable) {

@@ -1,5 +1,5 @@
-#ifndef TTSERVICE_TESTS_SRC_VENUES_BUNDLED_VENUES_H_
-#define TTSERVICE_TESTS_SRC_VENUES_BUNDLED_VENUES_H_
+#ifndef TTSERVICE_TESTS_SUPPORT_BUNDLED_VENUES_H_
+#define TTSERVICE_TESTS_SUPPORT_BUNDLED_VENUES_H_
 
 #include <cstdint>
 #include <cstdio>
@@ -49,4 +49,4 @@ inline std::int64_t beijingAt(const std::string& text) {
 
 }  // namespace ttservice
 
-#endif  // TTSERVICE_TESTS_SRC_VENUES_BUNDLED_VENUES_H_
+#endif  // TTSERVICE_TESTS_SUPPORT_BUNDLED_VENUES_H_
