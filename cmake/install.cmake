@@ -41,7 +41,9 @@ set(TTSERVICE_DATA_FILES
   ${PROJECT_SOURCE_DIR}/data/instruments.csv
   ${PROJECT_SOURCE_DIR}/data/calendar.txt
   ${PROJECT_SOURCE_DIR}/data/calendar_provisional.txt
-  ${PROJECT_SOURCE_DIR}/data/closures.csv)
+  ${PROJECT_SOURCE_DIR}/data/closures.csv
+  ${PROJECT_SOURCE_DIR}/data/venues.csv
+  ${PROJECT_SOURCE_DIR}/data/sessions.csv)
 install(FILES ${TTSERVICE_DATA_FILES} DESTINATION ${TTSERVICE_DATA_INSTALL_DIR} COMPONENT data)
 
 install(EXPORT ttserviceTargets

@@ -23,8 +23,8 @@ typedef Command (*CommandAdder)(CLI::App&, ToolContext&);
 
 // The subcommands, in the order --help lists them.
 const CommandAdder kCommands[] = {
-    addIsCommand,    addClassifyCommand, addUnitsCommand,    addOverdueCommand, addCalendarCommand,
-    addTypesCommand, addOpnameCommand,   addTerminalCommand, addLuaCommand,
+    addIsCommand,    addClassifyCommand, addUnitsCommand,  addOverdueCommand,  addCalendarCommand, addHoursCommand,
+    addPhaseCommand, addTypesCommand,    addOpnameCommand, addTerminalCommand, addLuaCommand,
 };
 
 const char kHelpCommand[] = "help";

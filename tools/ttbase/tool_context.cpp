@@ -59,7 +59,8 @@ void ToolContext::loadMarketData() {
   auto gateway = boost::make_shared<ttservice::FixedClockPrimitive>();
   if (now_) gateway->setFixedTime(static_cast<std::int64_t>(now_->seconds));
   ttservice::TraderCenter::instance()->setPrimitive(gateway);
-  loaded_ = DataFiles{loaded.registry, loaded.details, loaded.calendar, loaded.provisionalCalendar, loaded.closures};
+  loaded_ = DataFiles{loaded.registry, loaded.details, loaded.calendar, loaded.provisionalCalendar,
+                      loaded.closures, loaded.venues,  loaded.sessions};
 }
 
 nlohmann::ordered_json ToolContext::dataFilesJson() const {
@@ -70,6 +71,8 @@ nlohmann::ordered_json ToolContext::dataFilesJson() const {
     files["calendar"] = loaded_->calendar;
     if (!loaded_->provisionalCalendar.empty()) files["provisionalCalendar"] = loaded_->provisionalCalendar;
     if (!loaded_->closures.empty()) files["closures"] = loaded_->closures;
+    if (!loaded_->venues.empty()) files["venues"] = loaded_->venues;
+    if (!loaded_->sessions.empty()) files["sessions"] = loaded_->sessions;
   }
   return files;
 }

@@ -28,6 +28,11 @@ extern const int kRuleFunctionCount;
 extern const ModuleFunction kCalendarFunctions[];
 extern const int kCalendarFunctionCount;
 
+// Trading hours: tradingPhase, tradeDateOf, tradingSessions, nextOpen,
+// nextClose.
+extern const ModuleFunction kHoursFunctions[];
+extern const int kHoursFunctionCount;
+
 // loadData and dataFiles: what the answers come from. They are the only
 // functions that do not load the installed data on first use.
 extern const ModuleFunction kDataFunctions[];

@@ -44,11 +44,12 @@ void setFunctions(lua_State* L, const ModuleFunction* functions, int count, bool
 extern "C" int luaopen_ttservice(lua_State* L) {
   using namespace ttservice::lua_module;
   lua_createtable(L, 0,
-                  kPredicateFunctionCount + kRuleFunctionCount + kCalendarFunctionCount + kDataFunctionCount + 6 +
-                      static_cast<int>(kOperationConstantCount));
+                  kPredicateFunctionCount + kRuleFunctionCount + kCalendarFunctionCount + kHoursFunctionCount +
+                      kDataFunctionCount + 6 + static_cast<int>(kOperationConstantCount));
   setFunctions(L, kPredicateFunctions, kPredicateFunctionCount, true);
   setFunctions(L, kRuleFunctions, kRuleFunctionCount, true);
   setFunctions(L, kCalendarFunctions, kCalendarFunctionCount, true);
+  setFunctions(L, kHoursFunctions, kHoursFunctionCount, true);
   setFunctions(L, kDataFunctions, kDataFunctionCount, false);
   lua_pushstring(L, "log");
   lua_pushcclosure(L, scriptLog, 1);

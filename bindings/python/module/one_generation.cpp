@@ -56,7 +56,8 @@ void defineOneGeneration(pybind11::module_& m) {
         scope.leave();
         return false;
       });
-  m.def("one_generation", [] { return new OneGeneration; }, py::return_value_policy::take_ownership);
+  m.def(
+      "one_generation", [] { return new OneGeneration; }, py::return_value_policy::take_ownership);
 }
 
 }  // namespace python_module

@@ -141,6 +141,9 @@ TTError readFolder(const DataFolder& data, FolderRead& read) {
   if (result.tradeCalendar->provisionalSpan()) result.provisionalCalendar = provisional;
   calendarRange(*result.tradeCalendar, result);
   details.setTradeCalendar(result.tradeCalendar);
+  error = readFolderVenues(data, folder, result);
+  if (!error.isSuccess()) return error;
+  details.setVenues(result.venueTable);
   StockTypeCenter registry;
   error = registry.load(result.registry);
   if (!error.isSuccess()) return error;
@@ -148,6 +151,7 @@ TTError readFolder(const DataFolder& data, FolderRead& read) {
   generation.setPart(LoadedGeneration::kStockTypeRules, registry.rulesAsGenerationPart());
   generation.setPart(LoadedGeneration::kDataCenterContents, details.contentsAsGenerationPart());
   generation.setPart(LoadedGeneration::kCalculatorCalendar, calendarPart(result.tradeCalendar));
+  generation.setPart(LoadedGeneration::kVenues, result.venueTable ? result.venueTable : Venues::empty());
   return TTError();
 }
 
@@ -180,11 +184,12 @@ TTError publishLocked(FolderRead& read, LoadedDataFolder* loaded, bool bundledDe
   if (TraderCenter::instance()->getDataCenter() != result.dataCenter) {
     TraderCenter::instance()->setDataCenter(result.dataCenter);
   }
-  // Nothing below can fail: the three followers switch together with the
+  // Nothing below can fail: the four followers switch together with the
   // one publish. The calculator is never destroyed by a load.
   result.dataCenter->followLoadedGeneration();
   CSingletonT<StockTypeCenter>::instance()->followLoadedGeneration();
   CSingletonT<SCalcOverdue>::instance()->followLoadedGeneration();
+  followLoadedVenues();
   publisher.publish(std::move(read.generation));
   provenance = std::move(next);
   if (loaded != nullptr) *loaded = std::move(result);

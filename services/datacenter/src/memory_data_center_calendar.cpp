@@ -43,9 +43,18 @@ std::string MemoryDataCenter::getNextTradeDate(std::string date) {
   return dateText(calendar->nextTradeDate(*day));
 }
 
+void MemoryDataCenter::setVenues(std::shared_ptr<const Venues> venues) {
+  update([&](Contents& next) { next.venues = std::move(venues); });
+}
+
 bool MemoryDataCenter::isTradeDate(std::string market, std::string date) {
-  if (!isCalendarMarket(market)) return false;
   const auto contents = contents_.read();  // pinned: no lock, no count
+  const Venues* const venues = contents->venues.get();
+  if (venues != nullptr && venues->venueOf(market) != nullptr) {
+    const std::optional<CalendarDay> day = compactDate(date);
+    return day && venues->isTradeDate(market, *day)->value;
+  }
+  if (!isCalendarMarket(market)) return false;
   const TradeCalendar* const calendar = contents->calendar.get();
   const std::optional<CalendarDay> day = compactDate(date);
   return calendar && day && calendar->isTradeDate(*day).value;
@@ -53,12 +62,18 @@ bool MemoryDataCenter::isTradeDate(std::string market, std::string date) {
 
 IDataCenter::TextList MemoryDataCenter::getTradeDates(std::string market) {
   TextList dates;
-  if (!isCalendarMarket(market)) return dates;
   const auto contents = contents_.read();
-  const TradeCalendar* const calendar = contents->calendar.get();
-  const std::optional<TradeCalendar::Span> known = calendar ? calendar->knownSpan() : std::nullopt;
-  if (!known) return dates;
-  const std::vector<CalendarDay> days = calendar->tradeDates(known->first, known->last);
+  const Venues* const venues = contents->venues.get();
+  std::vector<CalendarDay> days;
+  if (venues != nullptr && venues->venueOf(market) != nullptr) {
+    const std::optional<TradeCalendar::Span> known = venues->knownSpan(market);
+    if (known) days = venues->tradeDates(market, known->first, known->last);
+  } else {
+    const TradeCalendar* const calendar = contents->calendar.get();
+    const std::optional<TradeCalendar::Span> known = calendar ? calendar->knownSpan() : std::nullopt;
+    if (!isCalendarMarket(market) || !known) return dates;
+    days = calendar->tradeDates(known->first, known->last);
+  }
   dates.reserve(days.size());
   for (const CalendarDay day : days) dates.push_back(formatDate(day));
   return dates;

@@ -259,3 +259,51 @@ TEST_F(DataFolderTest, AnEmptyFolderLoadsTheInstalledData) {
 
 }  // namespace
 }  // namespace ttservice
+
+namespace ttservice {
+namespace {
+
+// The bundled venues over the test's calendar: every market code of a venue
+// answers from it, cut at the venue's first day; a market without one keeps
+// the empty answers, and the venues are published for the library's questions.
+TEST_F(DataFolderTest, TheVenuesBesideTheCalendarAnswerForEveryMarketCodeOfAVenue) {
+  fs::copy_file(TTSERVICE_DATA_DIR "/venues.csv", folder_ + "/venues.csv");
+  fs::copy_file(TTSERVICE_DATA_DIR "/sessions.csv", folder_ + "/sessions.csv");
+  write("calendar.txt", "2021-11-12\n2021-11-15\n2024-02-08\n2024-02-19\n");
+  LoadedDataFolder loaded;
+  DataFolder data;
+  data.replace = true;
+  data.folder = folder_;
+  ASSERT_TRUE(loadDataFolder(data, &loaded).isSuccess());
+  EXPECT_EQ(loaded.venues, folder_ + "/venues.csv");
+  EXPECT_EQ(loaded.sessions, folder_ + "/sessions.csv");
+  EXPECT_EQ(currentVenues(), loaded.venueTable);
+  IDataCenter& center = *TraderCenter::instance()->getDataCenter();
+  struct Case {
+    const char* market;
+    const char* date;
+    bool tradeDate;
+  };
+  const Case cases[] = {
+      {"SHFE", "20240208", true}, {"SF", "20240209", false},   {"DCE", "20240219", true},
+      {"ZF", "20240219", true},   {"BJ", "20211112", false},   {"BJ", "20211115", true},
+      {"SH", "20211112", true},   {"HKFE", "20240208", false}, {"SHFE", "2024020", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(center.isTradeDate(c.market, c.date), c.tradeDate) << c.market << " " << c.date;
+  EXPECT_EQ(center.getTradeDates("BJ"), (IDataCenter::TextList{"20211115", "20240208", "20240219"}));
+  EXPECT_EQ(center.getTradeDates("HKFE"), IDataCenter::TextList{});
+  EXPECT_EQ(center.getTradeDates("SZ").size(), 4U);
+}
+
+TEST_F(DataFolderTest, ABadSessionsLineLoadsNothing) {
+  fs::copy_file(TTSERVICE_DATA_DIR "/venues.csv", folder_ + "/venues.csv");
+  write("sessions.csv", "venue,group,codes,when,phase,start,end,from,until,source\nSHFE,x,cu,day,x,09:00,10:00,,,s\n");
+  DataFolder data;
+  data.replace = true;
+  data.folder = folder_;
+  EXPECT_NE(loadDataFolder(data).errorMsg().find("sessions.csv:2: phase 'x'"), std::string::npos);
+  EXPECT_EQ(TraderCenter::instance()->getDataCenter(), nullptr);
+}
+
+}  // namespace
+}  // namespace ttservice

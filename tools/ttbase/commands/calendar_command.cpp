@@ -16,6 +16,7 @@
 #include "trade_dates/calendar_answers.h"
 #include "trade_dates/calendar_arguments.h"
 #include "trade_dates/calendar_info.h"
+#include "trade_dates/market_calendar.h"
 #include "trade_dates/month_grid.h"
 #include "ttservice/calendar_date.h"
 
@@ -291,6 +292,11 @@ Command addCalendarCommand(CLI::App& app, ToolContext& context) {
   CLI::App* sub = app.add_subcommand("calendar", "Ask the loaded trade calendar: trade dates, steps, counts, months");
   sub->require_subcommand(1, 1);
   sub->fallthrough();
+  auto market = std::make_shared<std::string>();
+  sub->add_option(
+         "--market", *market,
+         "Ask the calendar of this market's venue (SH, SHFE, DCE, BJ, ...): its trade dates from its first day")
+      ->type_name("MARKET");
   auto subcommands = std::make_shared<Subcommands>();
   for (const QuestionRow& row : kQuestions) subcommands->push_back(addQuestion(sub, row, context));
   subcommands->push_back(addMonth(sub, context));
@@ -301,7 +307,8 @@ Command addCalendarCommand(CLI::App& app, ToolContext& context) {
       "An answer that rests on a provisional day (the year whose notice is not out) or a day outside the calendar\n"
       "is warned about once per kind; --strict fails.\n"
       "A date that is no real day fails with status 1. Run 'ttbase calendar SUBCOMMAND --help' for each one.");
-  return Command{sub, true, [subcommands] {
+  return Command{sub, true, [subcommands, market] {
+                   setCalendarMarket(*market);
                    for (const Subcommand& one : *subcommands) {
                      if (one.parser->parsed()) one.run();
                    }

@@ -28,6 +28,8 @@ Command addTypesCommand(CLI::App& app, ToolContext& context);
 Command addOpnameCommand(CLI::App& app, ToolContext& context);
 Command addCalendarCommand(CLI::App& app, ToolContext& context);
 Command addLuaCommand(CLI::App& app, ToolContext& context);
+Command addHoursCommand(CLI::App& app, ToolContext& context);
+Command addPhaseCommand(CLI::App& app, ToolContext& context);
 
 }  // namespace ttbase_tool
 

@@ -12,6 +12,8 @@ struct DataFiles {
   std::string calendar;             // trade dates
   std::string provisionalCalendar;  // provisional trade dates; empty when none was read
   std::string closures;             // why the calendar's weekdays are closed; empty when none was read
+  std::string venues{};             // the venues and their sessions; empty when none were read
+  std::string sessions{};
 };
 
 // Where the file options point; an empty text means "not given".

@@ -18,6 +18,7 @@ enum class WarningKind {
   kUnknownMarket,        // no market family of the rules knows the code
   kMalformedCode,        // the code is not of the form of its market's codes
   kUndefinedStockType,   // isTypedStock has no rule for the number
+  kHoursNotKnown,        // a phase or schedule is unknown, assumed, provisional or outside the calendar
 };
 
 // Warnings of one run, printed on standard error; with --strict each is an

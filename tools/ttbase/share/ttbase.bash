@@ -5,7 +5,7 @@
 _ttbase() {
   local cur=${COMP_WORDS[COMP_CWORD]}
   local prev=${COMP_WORDS[COMP_CWORD - 1]}
-  local commands="is classify units overdue calendar types opname terminal lua help"
+  local commands="is classify units overdue calendar hours phase types opname terminal lua help"
   local calendar_subcommands="is next prev add roll count range holidays month info"
   local globals="--data --registry --details --calendar --now --encoding --gbk --strict --help --version -V"
   local records="--input --format --json"
@@ -15,7 +15,7 @@ _ttbase() {
     --registry | --details | --calendar | --input) COMPREPLY=($(compgen -f -- "$cur")); return ;;
     --format) COMPREPLY=($(compgen -W "table csv tsv jsonl" -- "$cur")); return ;;
     --encoding) COMPREPLY=($(compgen -W "utf-8 gbk" -- "$cur")); return ;;
-    --now | --from | --to | --op | -e) return ;;
+    --now | --from | --to | --op | --market | -e) return ;;
   esac
 
   # The command is the first word that is no option and no option's value.
@@ -37,6 +37,8 @@ _ttbase() {
     classify) options="$records" ;;
     units) options="--op --no-lot $records" ;;
     overdue) options="--from --to $records" ;;
+    hours) options="--json" ;;
+    phase) options="$records" ;;
     calendar)
       # The subcommand is the first word after calendar that is no option.
       local sub=
@@ -44,11 +46,11 @@ _ttbase() {
         [[ ${COMP_WORDS[i]} == -* ]] || { sub=${COMP_WORDS[i]}; break; }
       done
       case $sub in
-        "") [[ $cur == -* ]] || { COMPREPLY=($(compgen -W "$calendar_subcommands" -- "$cur")); return; } ;;
-        month | info) options="--json" ;;
+        "") [[ $cur == -* ]] || { COMPREPLY=($(compgen -W "$calendar_subcommands" -- "$cur")); return; }; options="--market" ;;
+        month | info) options="--json --market" ;;
         # A date may be today, and roll's direction follows it.
-        roll) options="$records"; [[ $cur == -* ]] || { COMPREPLY=($(compgen -W "today next previous" -- "$cur")); return; } ;;
-        *) options="$records"; [[ $cur == -* ]] || { COMPREPLY=($(compgen -W "today" -- "$cur")); return; } ;;
+        roll) options="$records --market"; [[ $cur == -* ]] || { COMPREPLY=($(compgen -W "today next previous" -- "$cur")); return; } ;;
+        *) options="$records --market"; [[ $cur == -* ]] || { COMPREPLY=($(compgen -W "today" -- "$cur")); return; } ;;
       esac ;;
     types | opname | terminal) options="--json" ;;
     lua) COMPREPLY=($(compgen -f -- "$cur")); [[ $cur == -* ]] && COMPREPLY=($(compgen -W "-i -e --help" -- "$cur")); return ;;

@@ -5,6 +5,7 @@
 #include "tool_error.h"
 #include "trade_dates/calendar_arguments.h"
 #include "trade_dates/closure_answers.h"
+#include "trade_dates/market_calendar.h"
 #include "ttservice/calc_overdue.h"
 #include "ttservice/calendar_date.h"
 
@@ -152,7 +153,15 @@ Json rangeAnswer(CalendarQuestion question, const CalendarAsk& ask, ToolContext&
 }  // namespace
 
 boost::shared_ptr<const TradeCalendar> loadedCalendar() {
-  return ttservice::CSingletonT<ttservice::SCalcOverdue>::instance()->tradeCalendar();
+  // One calendar for the run: a venue's is built once.
+  static std::string builtFor;
+  static boost::shared_ptr<const TradeCalendar> venueCalendar;
+  if (calendarMarket().empty()) return ttservice::CSingletonT<ttservice::SCalcOverdue>::instance()->tradeCalendar();
+  if (!venueCalendar || builtFor != calendarMarket()) {
+    venueCalendar = marketCalendar(calendarMarket());
+    builtFor = calendarMarket();
+  }
+  return venueCalendar;
 }
 
 CalendarDay calendarDateArgument(const std::string& text) {

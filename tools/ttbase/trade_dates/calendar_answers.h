@@ -27,7 +27,8 @@ struct CalendarAsk {
   std::string direction{};
 };
 
-// The calendar the calculator counts over: the one the tool loaded.
+// The calendar the calculator counts over: the one the tool loaded, or
+// under --market the calendar of that market's venue.
 boost::shared_ptr<const ttservice::TradeCalendar> loadedCalendar();
 
 // A date the user wrote, YYYYMMDD, YYYY-MM-DD or today (--now or the clock).

@@ -1,6 +1,7 @@
 #ifndef TTDATACENTER_DATA_FOLDER_H_
 #define TTDATACENTER_DATA_FOLDER_H_
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 #include "ttdatacenter/memory_data_center.h"
 #include "ttservice/trade_calendar.h"
+#include "ttservice/venues.h"
 #include "ttutils/load_errors.h"
 #include "ttutils/tt_error.h"
 
@@ -28,6 +30,10 @@ struct DataFolder {
   TextEncoding detailsEncoding = TextEncoding::kAuto;  // of the details file
   bool replace = false;                                // true: replaces the data an earlier load of this process loaded
   std::string closures{};  // empty: closures.csv beside the calendar, read when it exists; else read, it must exist
+  // The venues and their sessions (ttservice/venues.h). Empty: venues.csv and
+  // sessions.csv of the folder, read when venues.csv exists; named: both must.
+  std::string venues{};
+  std::string sessions{};
 };
 
 // Error identifiers of loadDataFolder and loadDataFolderIntoEmptyProcess
@@ -56,6 +62,9 @@ struct LoadedDataFolder {
   boost::shared_ptr<const TradeCalendar> tradeCalendar;  // the calendar handed to the calculator
   boost::shared_ptr<MemoryDataCenter> dataCenter;        // the data centre registered (the same for every load)
   std::string closures;                                  // the closures table read (empty: none)
+  std::string venues;                                    // the venues and sessions tables read (empty: none)
+  std::string sessions;
+  std::shared_ptr<const Venues> venueTable;  // handed to the data centre and published (publishVenues)
 };
 
 // Loads the data the market rules and the calculator answer from, in one
@@ -89,6 +98,10 @@ __attribute__((visibility("default"))) TTError loadDataFolder(const DataFolder& 
 // dates), which is never overridden. What a script's loadData calls.
 __attribute__((visibility("default"))) TTError loadDataFolderIntoEmptyProcess(const DataFolder& data,
                                                                               LoadedDataFolder* loaded = nullptr);
+
+// Reads the venues of `data` over `result.tradeCalendar` into `result` (none
+// when the folder has no venues.csv and none is named).
+TTError readFolderVenues(const DataFolder& data, const std::string& folder, LoadedDataFolder& result);
 
 // Loads the installed data (installedDataFolder()) the first time it is
 // called, when the process has no data yet (as loadDataFolderIntoEmptyProcess

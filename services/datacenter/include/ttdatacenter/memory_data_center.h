@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "ttinstrument/instrument_detail.h"
 #include "ttservice/instrument_detail_lender.h"
 #include "ttservice/trade_calendar.h"
+#include "ttservice/venues.h"
 #include "ttservices/null_data_center.h"
 #include "ttutils/load_errors.h"
 #include "ttutils/loaded_generation.h"
@@ -65,13 +67,18 @@ class __attribute__((visibility("default"))) MemoryDataCenter : public NullDataC
   // a trade date, after its last Monday to Friday are.
   void setTradeCalendar(boost::shared_ptr<const TradeCalendar> calendar);
   boost::shared_ptr<const TradeCalendar> tradeCalendar() const;
+  // The venues (ttservice/venues.h) whose market codes answer isTradeDate
+  // and getTradeDates from their venue's calendar, cut at its first day; a
+  // market no venue claims keeps the answers above. Null: none.
+  void setVenues(std::shared_ptr<const Venues> venues);
   // The trade date before / after `date`, whatever the market.
   std::string getPrevTradeDate(std::string date) override;
   std::string getNextTradeDate(std::string date) override;
-  // False for a market other than "SH" and "SZ".
+  // False for a market other than "SH" and "SZ" that no venue claims.
   bool isTradeDate(std::string market, std::string date) override;
   // The trade dates of the calendar's official and provisional spans,
-  // ascending; empty for a market other than "SH" and "SZ".
+  // ascending (a venue's from its first day); empty for a market other than
+  // "SH" and "SZ" that no venue claims.
   TextList getTradeDates(std::string market) override;
 
   // Stores a detail under its own market and code.
@@ -120,6 +127,7 @@ class __attribute__((visibility("default"))) MemoryDataCenter : public NullDataC
     DetailMap details;
     std::string currentTradeDate;
     boost::shared_ptr<const TradeCalendar> calendar;
+    std::shared_ptr<const Venues> venues;
   };
 
   // The held detail of (market, code), or null.
