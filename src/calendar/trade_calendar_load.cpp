@@ -3,7 +3,6 @@
 // platform's one calendar-file reader, the closures with the LineReader of
 // the data-file loaders, so that their faults read alike ("file:line: reason").
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -14,14 +13,17 @@
 #include "calendar/closures_file.h"
 #include "ttservice/trade_calendar.h"
 #include "tttradedate/calendar_file.h"
+#include "ttutils/data_file.h"
 #include "ttutils/line_reader.h"
 
 namespace ttservice {
 namespace {
 
 TTError readClosuresFile(const std::string& path, ClosuresFile& file) {
-  std::ifstream in(path);
-  if (!in) return TTError(TradeCalendar::kFileUnreadable, LineReader::cannotOpen(path));
+  std::string text;
+  TTError error = readDataFile(path, text);
+  if (!error.isSuccess()) return error;
+  TextStream in(text);
   LineReader lines(in, path);
   std::string line;
   while (lines.next(line)) {

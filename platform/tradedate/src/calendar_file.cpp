@@ -3,13 +3,13 @@
 #include "tttradedate/calendar_file.h"
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 
 #include <boost/date_time/gregorian/formatters.hpp>
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 
 #include "iso_date_text.h"
+#include "ttutils/data_file.h"
 #include "ttutils/line_reader.h"
 
 namespace ttservice {
@@ -114,8 +114,10 @@ std::string finishCalendarFile(const std::string& path, const std::string& spanK
 }
 
 TTError readCalendarFile(const std::string& path, const std::string& spanKey, CalendarFile& file) {
-  std::ifstream in(path);
-  if (!in) return TTError(calendar_file::kFileUnreadable, LineReader::cannotOpen(path));
+  std::string text;
+  TTError error = readDataFile(path, text);
+  if (!error.isSuccess()) return error;
+  TextStream in(text);
   LineReader lines(in, path);
   std::string line;
   while (lines.next(line)) {
