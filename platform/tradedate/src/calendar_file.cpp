@@ -77,6 +77,48 @@ bool readSpanComment(const std::string& comment, const std::string& key, Calenda
   return true;
 }
 
+// Reads the count of a `<key> dates: N` comment; false with *reason set when
+// the comment names it but not a count.
+bool readDatesComment(const std::string& comment, const std::string& key, CalendarFile& file, std::string* reason) {
+  const std::string text = trimmed(comment);
+  const std::string name = key + " dates:";
+  if (text.compare(0, name.size(), name) != 0) return true;  // another comment
+  const std::string count = trimmed(text.substr(name.size()));
+  if (count.empty() || count.size() > 9 || !digitsAt(count, 0, count.size())) {
+    *reason = "not a count of the form '# " + name + " N': '#" + comment + "'";
+    return false;
+  }
+  if (file.declaredDates >= 0) {
+    *reason = "the " + key + " dates are declared twice";
+    return false;
+  }
+  file.declaredDates = std::stoll(count);
+  return true;
+}
+
+// 8797 as "8,797".
+std::string grouped(std::int64_t number) {
+  std::string digits = std::to_string(number);
+  for (std::ptrdiff_t at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+    digits.insert(static_cast<std::string::size_type>(at), ",");
+  }
+  return digits;
+}
+
+// Empty when the file holds as many dates as it declares (or declares none).
+std::string declarationFault(const std::string& path, const CalendarFile& file) {
+  const auto has = static_cast<std::int64_t>(file.dates.size());
+  if (file.declaredDates < 0 || has == file.declaredDates) return std::string();
+  const std::string span =
+      file.span.first == 0 ? "" : " from " + isoDateText(file.span.first) + " to " + isoDateText(file.span.last);
+  const std::string dates = file.declaredDates == 1 ? " date" : " dates";
+  std::string fault = path + ": declares " + grouped(file.declaredDates) + dates + span + "; has " + grouped(has);
+  if (has > file.declaredDates) return fault + ": " + grouped(has - file.declaredDates) + " more than it declares";
+  if (has > 0) fault += ", the last " + isoDateText(file.lineOf.rbegin()->first);
+  const std::int64_t missing = file.declaredDates - has;
+  return fault + ": " + grouped(missing) + (missing == 1 ? " is" : " are") + " missing (is the file cut short?)";
+}
+
 }  // namespace
 
 std::string isoDateText(int date) {
@@ -89,7 +131,10 @@ std::string readCalendarLine(const std::string& line, std::int64_t lineNumber, c
                              CalendarFile& file) {
   const std::string::size_type hash = line.find('#');
   std::string reason;
-  if (hash != std::string::npos && !readSpanComment(line.substr(hash + 1), spanKey, file, &reason)) return reason;
+  if (hash != std::string::npos && (!readSpanComment(line.substr(hash + 1), spanKey, file, &reason) ||
+                                    !readDatesComment(line.substr(hash + 1), spanKey, file, &reason))) {
+    return reason;
+  }
   const std::string text = trimmed(line.substr(0, hash));
   if (text.empty()) return std::string();
   const greg::date date = isoDate(text);
@@ -108,7 +153,7 @@ std::string finishCalendarFile(const std::string& path, const std::string& spanK
   const auto outside = std::find_if(file.lineOf.begin(), file.lineOf.end(), [&](const auto& entry) {
     return entry.first < file.span.first || entry.first > file.span.last;
   });
-  if (outside == file.lineOf.end()) return std::string();
+  if (outside == file.lineOf.end()) return declarationFault(path, file);
   return path + ":" + std::to_string(outside->second) + ": " + isoDateText(outside->first) + " lies outside the " +
          spanKey + " span " + isoDateText(file.span.first) + " to " + isoDateText(file.span.last);
 }

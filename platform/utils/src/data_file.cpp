@@ -50,7 +50,7 @@ std::size_t bytesAfterLastNewline(const char* chunk, std::size_t size, std::size
 TTError readDataFile(const std::string& path, std::string& text, std::size_t maxBytes) {
   Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
   if (file.fd < 0) return TTError(load_errors::kFileUnreadable, LineReader::cannotOpen(path));
-  struct stat status{};
+  struct stat status {};
   const bool sized = ::fstat(file.fd, &status) == 0 && S_ISREG(status.st_mode);
   text.clear();
   if (sized) text.resize(std::min(static_cast<std::size_t>(status.st_size), maxBytes) + 1);

@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ttutils/load_errors.h"
 #include "ttutils/line_reader.h"
+#include "ttutils/load_errors.h"
 
 namespace ttservice {
 namespace {
@@ -43,7 +43,8 @@ TEST(DataFileTest, ReadsTheWholeTextOrRefusesWithTheLoadersIdsAndWords) {
       {tooLong, load_errors::kFileMalformed, tooLong + ": larger than 1000 bytes"},
       {"/dev/zero", load_errors::kFileMalformed, "/dev/zero: larger than 1000 bytes"},
       {folder, load_errors::kFileUnreadable, folder + ": read error: Is a directory"},
-      {kDir + "_missing", load_errors::kFileUnreadable, kDir + "_missing: cannot open the file: No such file or directory"},
+      {kDir + "_missing", load_errors::kFileUnreadable,
+       kDir + "_missing: cannot open the file: No such file or directory"},
   };
   for (const auto& c : cases) {
     std::string text = "before";
