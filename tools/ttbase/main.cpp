@@ -12,6 +12,7 @@
 #include "commands/command_names.h"
 #include "commands/commands.h"
 #include "output/output.h"
+#include "output/standard_output.h"
 #include "tool_context.h"
 #include "tool_error.h"
 #include "version_text.h"
@@ -201,6 +202,7 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace ttbase_tool;
+  takeStandardOutput();
   try {
     const int status = run(argc, argv);
     // An answer that could not be written (a full disk) is no success.

@@ -183,11 +183,31 @@ TEST_F(ToolTest, UnreadableFilesAreNamedWithTheSystemsReason) {
   }
 }
 
-TEST_F(ToolTest, UnwritableOutputIsAFailure) {
+// Whatever writes the answer (a table, records, the version, a Lua print),
+// the failure names the system's reason, though errno is long overwritten.
+TEST_F(ToolTest, UnwritableOutputIsAFailureWithTheSystemsReason) {
   if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  const ToolResult result = runTool({"opname"}, "", "/dev/full");
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "ttbase: cannot write to standard output: No space left on device\n");
+  const std::string input = files.write("input.csv", "market,code\nSH,600000\n");
+  const std::vector<std::vector<std::string>> commands = {
+      {"opname"},
+      {"calendar", "range", "20240926", "20241009"},
+      {"types"},
+      {"--version"},
+      {"classify", "--input", input},
+      {"lua", "-e", "print(1)"},
+  };
+  const struct {
+    const char* stdoutFile;
+    std::string reason;
+  } outputs[] = {{"/dev/full", "No space left on device"}, {kClosedStdout, "Bad file descriptor"}};
+  for (const auto& output : outputs) {
+    for (std::vector<std::string> args : commands) {
+      args.insert(args.begin(), {"--data", files.dir()});
+      const ToolResult result = runTool(args, "", output.stdoutFile);
+      EXPECT_EQ(result.status, 1) << args[2] << " " << output.reason;
+      EXPECT_EQ(result.err, "ttbase: cannot write to standard output: " + output.reason + "\n") << args[2];
+    }
+  }
 }
 
 TEST_F(ToolTest, HelpDescribesEveryCommand) {

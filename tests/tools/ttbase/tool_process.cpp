@@ -111,6 +111,8 @@ int waitForTool(pid_t pid, long* maxRssKb = nullptr) {
 
 }  // namespace
 
+const char kClosedStdout[] = "(closed)";
+
 ToolResult runTool(const std::vector<std::string>& args, const std::string& input, const char* stdoutFile) {
   return runToolWithin(kRunLimit, args, input, stdoutFile);
 }
@@ -121,7 +123,9 @@ ToolResult runToolWithin(std::chrono::seconds limit, const std::vector<std::stri
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in.read, 0);
-  if (stdoutFile != nullptr) {
+  if (stdoutFile == kClosedStdout) {
+    posix_spawn_file_actions_addclose(&actions, 1);
+  } else if (stdoutFile != nullptr) {
     posix_spawn_file_actions_addopen(&actions, 1, stdoutFile, O_WRONLY, 0);
   } else {
     posix_spawn_file_actions_adddup2(&actions, out.write, 1);

@@ -15,7 +15,9 @@ struct ToolResult {
 
 // Runs the tool with `args` (without the program name) as a child process,
 // feeding `input` to its standard input. With `stdoutFile`, standard output
-// goes to that file instead of into the result.
+// goes to that file instead of into the result; with kClosedStdout (the
+// pointer, not its text) the tool starts with standard output closed.
+extern const char kClosedStdout[];
 ToolResult runTool(const std::vector<std::string>& args, const std::string& input = std::string(),
                    const char* stdoutFile = nullptr);
 
