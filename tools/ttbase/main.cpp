@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,11 @@ std::string oneLine(std::string text) {
   }
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
+}
+
+// std::bad_alloc's own text names a type, not the fault.
+std::string messageOf(const std::exception& error) {
+  return dynamic_cast<const std::bad_alloc*>(&error) != nullptr ? "out of memory" : error.what();
 }
 
 int fail(int status, const std::string& message, const std::string& detail = std::string()) {
@@ -191,7 +197,7 @@ int run(int argc, char** argv) {
       throw ToolError(kExitQuietFailure, error.what(), error.detail());
     } catch (const std::exception& error) {
       if (!context.quietFailures) throw;
-      throw ToolError(kExitQuietFailure, error.what());
+      throw ToolError(kExitQuietFailure, messageOf(error));
     }
   }
   return context.exitStatus;
@@ -211,7 +217,7 @@ int main(int argc, char** argv) {
   } catch (const ToolError& error) {
     return fail(error.status(), error.what(), error.detail());
   } catch (const std::exception& error) {
-    return fail(kExitRuntime, error.what());
+    return fail(kExitRuntime, messageOf(error));
   } catch (...) {
     return fail(kExitRuntime, "unexpected failure");
   }

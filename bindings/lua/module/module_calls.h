@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -108,6 +109,9 @@ template <class Call>
 void guard(Failure& failure, Call&& call) {
   try {
     call();
+  } catch (const std::bad_alloc&) {  // its own text names a type, not the fault
+    failure.failed = true;
+    std::snprintf(failure.message, sizeof failure.message, "not enough memory");
   } catch (const std::exception& e) {
     failure.failed = true;
     std::snprintf(failure.message, sizeof failure.message, "%s", e.what());

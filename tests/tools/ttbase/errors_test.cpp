@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tool_fixture.h"
+#include "ttutils/data_file.h"
 
 namespace {
 
@@ -264,3 +265,30 @@ TEST_F(ToolTest, CommandsWithoutDataIgnoreBrokenFiles) {
 }
 
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+const bool kSanitizedTool = true;  // the sanitizers reserve more address space than any limit leaves
+#else
+const bool kSanitizedTool = false;
+#endif
+
+// A data file as large as a data file may be (sparse: no disk is used) is
+// read into memory whole; an address space too small for it is lack of
+// memory, and the tool says so in those words.
+TEST_F(ToolTest, LackOfMemoryIsReportedAsLackOfMemory) {
+  if (kSanitizedTool) GTEST_SKIP() << "an address-space limit and a sanitizer do not mix";
+  const std::string calendar = files.write("calendar.txt", "");
+  ASSERT_EQ(::truncate(calendar.c_str(), static_cast<off_t>(ttservice::kMaxDataFileBytes)), 0);
+  const std::vector<std::string> count = {"--data", files.dir(), "calendar", "count", "20240101", "20241231"};
+  // The smallest address space (in steps of 16 MiB) the tool starts in.
+  long kilobytes = 16 * 1024;
+  while (kilobytes < 4L * 1024 * 1024 && runToolInAddressSpace(kilobytes, {"--version"}).status != 0) {
+    kilobytes += 16 * 1024;
+  }
+  const ToolResult result = runToolInAddressSpace(kilobytes + 64 * 1024, count);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "ttbase: out of memory\n");
+  // With room for it, the file is read and refused for what it holds.
+  EXPECT_EQ(run({"calendar", "count", "20240101", "20241231"}).err,
+            "ttbase: " + calendar + ":1: line longer than 65536 bytes\n");
+}

@@ -26,6 +26,9 @@ ToolResult runTool(const std::vector<std::string>& args, const std::string& inpu
 ToolResult runToolWithin(std::chrono::seconds limit, const std::vector<std::string>& args,
                          const std::string& input = std::string(), const char* stdoutFile = nullptr);
 
+// Runs the tool with its address space limited to `kilobytes` (ulimit -v).
+ToolResult runToolInAddressSpace(long kilobytes, const std::vector<std::string>& args);
+
 // Runs the tool with its standard output on a pseudo-terminal, as in a
 // shell; the output has the terminal's CRLF line ends turned back into LF.
 ToolResult runToolOnTerminal(const std::vector<std::string>& args);
