@@ -16,6 +16,7 @@
 #include "output/standard_output.h"
 #include "tool_context.h"
 #include "tool_error.h"
+#include "ttutils/shown_text.h"
 #include "version_text.h"
 
 namespace ttbase_tool {
@@ -108,8 +109,8 @@ std::vector<std::string> commandNames(const std::vector<Command>& commands) {
 
 ToolError unknownCommand(const std::string& typed, const std::vector<Command>& commands) {
   const std::string near = closestCommand(typed, commandNames(commands));
-  return usageError("unknown command '" + typed + "'" + (near.empty() ? "" : " (did you mean '" + near + "'?)") +
-                    "; see ttbase --help");
+  return usageError("unknown command '" + ttservice::shownText(typed) + "'" +
+                    (near.empty() ? "" : " (did you mean '" + near + "'?)") + "; see ttbase --help");
 }
 
 // ttbase help [COMMAND]: the help of the tool or of one command.

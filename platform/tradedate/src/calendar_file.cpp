@@ -11,6 +11,7 @@
 #include "iso_date_text.h"
 #include "ttutils/data_file.h"
 #include "ttutils/line_reader.h"
+#include "ttutils/shown_text.h"
 
 namespace ttservice {
 namespace {
@@ -65,7 +66,7 @@ bool readSpanComment(const std::string& comment, const std::string& key, Calenda
   const greg::date first = spanForm ? isoDate(span.substr(0, 10)) : greg::date(boost::date_time::not_a_date_time);
   const greg::date last = spanForm ? isoDate(span.substr(14, 10)) : first;
   if (first.is_not_a_date() || last.is_not_a_date() || last < first) {
-    *reason = "not a span of the form '# " + key + ": YYYY-MM-DD to YYYY-MM-DD': '#" + comment + "'";
+    *reason = "not a span of the form '# " + key + ": YYYY-MM-DD to YYYY-MM-DD': '#" + shownText(comment) + "'";
     return false;
   }
   if (file.spanGiven) {
@@ -85,7 +86,7 @@ bool readDatesComment(const std::string& comment, const std::string& key, Calend
   if (text.compare(0, name.size(), name) != 0) return true;  // another comment
   const std::string count = trimmed(text.substr(name.size()));
   if (count.empty() || count.size() > 9 || !digitsAt(count, 0, count.size())) {
-    *reason = "not a count of the form '# " + name + " N': '#" + comment + "'";
+    *reason = "not a count of the form '# " + name + " N': '#" + shownText(comment) + "'";
     return false;
   }
   if (file.declaredDates >= 0) {
@@ -96,15 +97,6 @@ bool readDatesComment(const std::string& comment, const std::string& key, Calend
   return true;
 }
 
-// 8797 as "8,797".
-std::string grouped(std::int64_t number) {
-  std::string digits = std::to_string(number);
-  for (std::ptrdiff_t at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
-    digits.insert(static_cast<std::string::size_type>(at), ",");
-  }
-  return digits;
-}
-
 // Empty when the file holds as many dates as it declares (or declares none).
 std::string declarationFault(const std::string& path, const CalendarFile& file) {
   const auto has = static_cast<std::int64_t>(file.dates.size());
@@ -112,11 +104,13 @@ std::string declarationFault(const std::string& path, const CalendarFile& file) 
   const std::string span =
       file.span.first == 0 ? "" : " from " + isoDateText(file.span.first) + " to " + isoDateText(file.span.last);
   const std::string dates = file.declaredDates == 1 ? " date" : " dates";
-  std::string fault = path + ": declares " + grouped(file.declaredDates) + dates + span + "; has " + grouped(has);
-  if (has > file.declaredDates) return fault + ": " + grouped(has - file.declaredDates) + " more than it declares";
+  std::string fault =
+      path + ": declares " + groupedDigits(file.declaredDates) + dates + span + "; has " + groupedDigits(has);
+  if (has > file.declaredDates)
+    return fault + ": " + groupedDigits(has - file.declaredDates) + " more than it declares";
   if (has > 0) fault += ", the last " + isoDateText(file.lineOf.rbegin()->first);
   const std::int64_t missing = file.declaredDates - has;
-  return fault + ": " + grouped(missing) + (missing == 1 ? " is" : " are") + " missing (is the file cut short?)";
+  return fault + ": " + groupedDigits(missing) + (missing == 1 ? " is" : " are") + " missing (is the file cut short?)";
 }
 
 }  // namespace
@@ -138,10 +132,11 @@ std::string readCalendarLine(const std::string& line, std::int64_t lineNumber, c
   const std::string text = trimmed(line.substr(0, hash));
   if (text.empty()) return std::string();
   const greg::date date = isoDate(text);
-  if (date.is_not_a_date()) return "not a real date of the form YYYY-MM-DD: '" + text + "'";
-  if (isWeekend(date)) return "a weekend day is never a trade date: '" + text + "'";
+  if (date.is_not_a_date()) return "not a real date of the form YYYY-MM-DD: '" + shownText(text) + "'";
+  if (isWeekend(date)) return "a weekend day is never a trade date: '" + shownText(text) + "'";
   const auto seen = file.lineOf.emplace(compactDate(date), lineNumber);
-  if (!seen.second) return "date already listed on line " + std::to_string(seen.first->second) + ": '" + text + "'";
+  if (!seen.second)
+    return "date already listed on line " + std::to_string(seen.first->second) + ": '" + shownText(text) + "'";
   file.dates.push_back(seen.first->first);
   return std::string();
 }

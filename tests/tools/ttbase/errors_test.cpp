@@ -292,3 +292,23 @@ TEST_F(ToolTest, LackOfMemoryIsReportedAsLackOfMemory) {
   EXPECT_EQ(run({"calendar", "count", "20240101", "20241231"}).err,
             "ttbase: " + calendar + ":1: line longer than 65536 bytes\n");
 }
+
+// Input quoted in a message is plain text on one line: an escape sequence
+// typed or read does not reach the terminal.
+TEST_F(ToolTest, InputQuotedInMessagesIsEscaped) {
+  const struct {
+    std::vector<std::string> args;
+    std::string input;
+    std::string error;
+  } cases[] = {
+      {{"calendar", "is", "2024\033[31m01"},
+       "",
+       "ttbase: date: not a date: '2024\\x1B[31m01' (expected YYYYMMDD or YYYY-MM-DD)\n"},
+      {{"units", "SH", "600000", "--op", "3\033"}, "", "ttbase: --op '3\\x1B' is not a decimal number\n"},
+      {{"calendar", "add", "--input", "-"},
+       "date,n\n20240927,1\033[2J\n",
+       "ttbase: (standard input):2: N '1\\x1B[2J' is not a decimal number\n"},
+      {{"bad\033command"}, "", "ttbase: unknown command 'bad\\x1Bcommand'; see ttbase --help\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(run(c.args, c.input).err, c.error) << c.args[0];
+}
