@@ -17,11 +17,13 @@ TEST(ShownTextTest, ControlBytesAndWhatIsNotUtf8AreEscaped) {
   } cases[] = {
       {"SH,600000", "SH,600000"},
       {"", ""},
-      {"a\\b", "a\\b"},                                        // a backslash stays
-      {"\033[31mred\033[0m", "\\x1B[31mred\\x1B[0m"},          // a terminal's escape sequence
+      {"a\\b", "a\\b"},                                          // a backslash stays
+      {"\033[31mred\033[0m", "\\x1B[31mred\\x1B[0m"},            // a terminal's escape sequence
       {"tab\there\r\n"s + '\0', "tab\\x09here\\x0D\\x0A\\x00"},  // C0 controls, NUL
       {"del\x7F", "del\\x7F"},
-      {"\xC2\x9B" "2J", "\\xC2\\x9B2J"},                         // U+009B, the C1 CSI
+      {"\xC2\x9B"
+       "2J",
+       "\\xC2\\x9B2J"},                                          // U+009B, the C1 CSI
       {"\xE8\x82\xA1\xE7\xA5\xA8", "\xE8\x82\xA1\xE7\xA5\xA8"},  // UTF-8 Chinese stays
       {"\xB9\xC9", "\\xB9\\xC9"},                                // GBK is not UTF-8
       {"\xC0\xAF", "\\xC0\\xAF"},                                // an overlong '/'
