@@ -8,11 +8,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <boost/date_time/gregorian/gregorian.hpp>
@@ -243,6 +246,50 @@ TEST(BundledCalendarTest, ACopyCutShortIsRefusedNamingWhatIsMissing) {
                                   "2010-12-07: 3,904 are missing (is the file cut short?)");
   EXPECT_TRUE(dates.empty());
   ::unlink(cut.c_str());
+}
+
+// A copy rewritten in place while it is loaded (truncated, then written a
+// hundred lines at a time) is read whole or refused: never a calendar that stops
+// early. (Before the count of dates was declared, most such loads gave one.)
+TEST(BundledCalendarTest, ACopyRewrittenInPlaceDuringLoadsIsReadWholeOrRefused) {
+  std::string text;
+  {
+    std::ifstream in(TTSERVICE_DATA_DIR "/calendar.txt", std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const std::string copy = ::testing::TempDir() + "bundled_calendar_rewritten_" + std::to_string(::getpid()) + ".txt";
+  std::ofstream(copy, std::ios::binary | std::ios::trunc) << text;
+  std::atomic<bool> done{false};
+  std::thread writer([&] {
+    while (!done) {
+      // Whole lines at a time, as a program writing lines does: a read that
+      // stops between two writes ends at the end of a line.
+      std::ofstream out(copy, std::ios::binary | std::ios::trunc);
+      std::size_t lines = 0;
+      for (const char c : text) {
+        out.put(c);
+        if (c == '\n' && ++lines % 100 == 0) out.flush();
+      }
+    }
+  });
+  int whole = 0;
+  for (int load = 0; load < 300; ++load) {
+    MarketTradeDateMap dates;
+    const TTError error = loadTradeCalendar(copy, "SH", dates);
+    if (error.isSuccess()) {
+      // Or nothing at all: read between the truncation and the first write,
+      // the copy is an empty file, which declares nothing.
+      EXPECT_TRUE(dates.empty() || dates.size() == 8797u) << dates.size() << " dates";
+      whole += dates.empty() ? 0 : 1;
+    } else {
+      EXPECT_EQ(error.errorID(), trade_calendar::kFileMalformed) << error.errorMsg();
+      EXPECT_TRUE(dates.empty());
+    }
+  }
+  done = true;
+  writer.join();
+  RecordProperty("wholeLoads", whole);
+  ::unlink(copy.c_str());
 }
 
 // Closures of the 1990s known from the exchange's notices, and the weekdays

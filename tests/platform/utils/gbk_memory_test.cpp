@@ -10,7 +10,8 @@
 
 #include "ttutils/gbk_text.h"
 
-extern "C" void* __libc_malloc(std::size_t size);  // glibc's own
+// glibc's own allocator, which this malloc hands on to.
+extern "C" void* __libc_malloc(std::size_t size);  // NOLINT(bugprone-reserved-identifier)
 
 namespace {
 int failingMalloc = 0;  // the next call to fail, counted from 1; 0: none
