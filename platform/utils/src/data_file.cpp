@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "ttutils/line_reader.h"
@@ -45,6 +46,10 @@ std::size_t bytesAfterLastNewline(const char* chunk, std::size_t size, std::size
   return size - static_cast<std::size_t>(static_cast<const char*>(newline) - chunk) - 1;
 }
 
+TTError tooLarge(const std::string& path, std::size_t maxBytes) {
+  return TTError(load_errors::kFileMalformed, path + ": larger than " + std::to_string(maxBytes) + " bytes");
+}
+
 }  // namespace
 
 TTError readDataFile(const std::string& path, std::string& text, std::size_t maxBytes) {
@@ -53,6 +58,7 @@ TTError readDataFile(const std::string& path, std::string& text, std::size_t max
   struct stat status {};
   const bool sized = ::fstat(file.fd, &status) == 0 && S_ISREG(status.st_mode);
   text.clear();
+  if (sized && static_cast<std::uint64_t>(status.st_size) > maxBytes) return tooLarge(path, maxBytes);
   if (sized) text.resize(std::min(static_cast<std::size_t>(status.st_size), maxBytes) + 1);
   std::size_t used = 0;
   std::size_t lineBytes = 0;  // since the last '\n'
@@ -69,7 +75,7 @@ TTError readDataFile(const std::string& path, std::string& text, std::size_t max
   }
   if (used > maxBytes) {
     text.clear();
-    return TTError(load_errors::kFileMalformed, path + ": larger than " + std::to_string(maxBytes) + " bytes");
+    return tooLarge(path, maxBytes);
   }
   text.resize(used);
   return TTError();

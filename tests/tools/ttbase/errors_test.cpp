@@ -281,11 +281,12 @@ TEST_F(ToolTest, LackOfMemoryIsReportedAsLackOfMemory) {
   ASSERT_EQ(::truncate(calendar.c_str(), static_cast<off_t>(ttservice::kMaxDataFileBytes)), 0);
   const std::vector<std::string> count = {"--data", files.dir(), "calendar", "count", "20240101", "20241231"};
   // The smallest address space (in steps of 16 MiB) the tool starts in.
-  long kilobytes = 16 * 1024;
+  const long step = 16L * 1024;
+  long kilobytes = step;
   while (kilobytes < 4L * 1024 * 1024 && runToolInAddressSpace(kilobytes, {"--version"}).status != 0) {
-    kilobytes += 16 * 1024;
+    kilobytes += step;
   }
-  const ToolResult result = runToolInAddressSpace(kilobytes + 64 * 1024, count);
+  const ToolResult result = runToolInAddressSpace(kilobytes + 4 * step, count);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "ttbase: out of memory\n");
   // With room for it, the file is read and refused for what it holds.
