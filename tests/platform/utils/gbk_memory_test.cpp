@@ -10,12 +10,18 @@
 
 #include "ttutils/gbk_text.h"
 
+namespace {
+int failingMalloc = 0;  // the next call of malloc to fail, counted from 1; 0: none
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sanitizers own malloc: a second one beside theirs would hand them
+// memory they never gave.
+const bool kOwnMalloc = false;
+#else
+const bool kOwnMalloc = true;
 // glibc's own allocator, which this malloc hands on to.
 extern "C" void* __libc_malloc(std::size_t size);  // NOLINT(bugprone-reserved-identifier)
-
-namespace {
-int failingMalloc = 0;  // the next call to fail, counted from 1; 0: none
-}  // namespace
 
 extern "C" void* malloc(std::size_t size) {
   if (failingMalloc > 0 && --failingMalloc == 0) {
@@ -25,9 +31,12 @@ extern "C" void* malloc(std::size_t size) {
   return __libc_malloc(size);
 }
 
+#endif
+
 namespace {
 
 TEST(GbkMemoryTest, AConverterWithoutMemoryIsLackOfMemory) {
+  if (!kOwnMalloc) GTEST_SKIP() << "a sanitized build keeps its own malloc";
   std::string utf8;
   ASSERT_TRUE(utils::gbkToUtf8("\xB9\xC9", utf8));  // loads the converter's tables once
   EXPECT_EQ(utf8, "\xE8\x82\xA1");
