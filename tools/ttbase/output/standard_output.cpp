@@ -61,8 +61,10 @@ void takeStandardOutput() {
   holdIfClosed(STDIN_FILENO, O_WRONLY);
   holdIfClosed(STDOUT_FILENO, O_RDONLY);
   holdIfClosed(STDERR_FILENO, O_RDONLY);
-  static StdoutBuffer buffer;
-  std::cout.rdbuf(&buffer);
+  // Never destroyed: std::cout is flushed after every static of the tool is
+  // gone, and its buffer must still be there then.
+  static StdoutBuffer* const buffer = new StdoutBuffer;
+  std::cout.rdbuf(buffer);
 }
 
 int standardOutputFailure() { return firstFailure; }
