@@ -157,6 +157,17 @@ class TTSERVICE_EXPORT TradeCalendar {
   std::optional<Span> knownSpan() const;
   // Where the dates came from, e.g. the file(s) it was loaded from.
   const std::string& source() const;
+  // What a loaded file declared of itself (tttradedate/calendar_file.h): its
+  // span comment and its count of dates, each checked when given. A file
+  // without the span comment speaks for its first to its last date; one
+  // without the count could be cut short unseen. Both false for a calendar
+  // that was built, not loaded, and for a file not loaded.
+  struct Declaration {
+    bool span = false;
+    bool dates = false;
+  };
+  Declaration officialDeclaration() const;
+  Declaration provisionalDeclaration() const;
   // {year, trade dates that year} for each year of the known span.
   std::vector<std::pair<int, int>> yearCounts() const;
 
@@ -183,6 +194,8 @@ class TTSERVICE_EXPORT TradeCalendar {
   std::vector<std::int32_t> rankBefore_;
   std::vector<Closure> closures_;  // ascending, without overlaps
   std::string source_;
+  Declaration officialDeclaration_;
+  Declaration provisionalDeclaration_;
 
   // Days before `day` that are trade days of the known span.
   std::int32_t rankOf(std::int32_t day) const;

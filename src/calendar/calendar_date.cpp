@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ttutils/clock.h"
+#include "ttutils/shown_text.h"
 
 namespace ttservice {
 namespace {
@@ -50,9 +51,9 @@ std::optional<CalendarDay> todayDate() {
 std::optional<CalendarDay> parseDateText(const std::string& text, std::string* error) {
   if (text.empty()) return refuse(error, "no date given (expected YYYYMMDD or YYYY-MM-DD)");
   const int digits = compactDigits(text);
-  if (digits < 0) return refuse(error, "not a date: '" + text + "' (expected YYYYMMDD or YYYY-MM-DD)");
+  if (digits < 0) return refuse(error, "not a date: '" + shownText(text) + "' (expected YYYYMMDD or YYYY-MM-DD)");
   const std::optional<CalendarDay> day = CalendarDay::fromYmd(digits);
-  if (!day) return refuse(error, "not a real date of 1400-01-01 to 9999-12-31: '" + text + "'");
+  if (!day) return refuse(error, "not a real date of 1400-01-01 to 9999-12-31: '" + shownText(text) + "'");
   return day;
 }
 

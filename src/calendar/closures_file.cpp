@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "ttservice/calendar_date.h"
+#include "ttutils/shown_text.h"
 
 namespace ttservice {
 
@@ -65,12 +66,13 @@ std::string readRow(const std::vector<std::string>& fields, TradeCalendar::Closu
   CalendarDay* ends[] = {&closure.first, &closure.last};
   for (int i = 0; i < 2; ++i) {
     const std::optional<CalendarDay> end = CalendarDay::fromIso(fields[i]);
-    if (!end) return std::string(names[i]) + " '" + fields[i] + "' is not a real date YYYY-MM-DD";
+    if (!end) return std::string(names[i]) + " '" + shownText(fields[i]) + "' is not a real date YYYY-MM-DD";
     *ends[i] = *end;
   }
   const auto* standing = std::find_if(std::begin(kStandings), std::end(kStandings),
                                       [&](const auto& entry) { return fields[2] == entry.first; });
-  if (standing == std::end(kStandings)) return "standing '" + fields[2] + "' is neither official nor provisional";
+  if (standing == std::end(kStandings))
+    return "standing '" + shownText(fields[2]) + "' is neither official nor provisional";
   closure.standing = standing->second;
   closure.reason = fields[3];
   closure.notice = fields[4];
@@ -85,7 +87,8 @@ std::string readClosuresLine(const std::string& line, std::int64_t lineNumber, C
   if (!file.headerSeen) {
     if (!text.empty() && text[0] == '#') return std::string();
     if (text != kClosuresHeader) {
-      return std::string("the header must be ") + kClosuresHeader + " (after the '#' comments), not '" + text + "'";
+      return std::string("the header must be ") + kClosuresHeader + " (after the '#' comments), not '" +
+             shownText(text) + "'";
     }
     file.headerSeen = true;
     return std::string();

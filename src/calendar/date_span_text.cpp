@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ttservice/calendar_date.h"
+#include "ttutils/shown_text.h"
 
 namespace ttservice {
 namespace {
@@ -64,12 +65,12 @@ std::optional<CalendarDay> parseDayText(const std::string& text, std::string* er
 std::optional<DateSpan> parseDateSpanText(const std::string& text, std::string* error) {
   if (text.size() == 4 && digitsAt(text, 0, 4) >= 0) {
     const std::optional<DateSpan> span = yearSpan(text);
-    return span ? span : refuse(error, "not a year of 1400 to 9999: '" + text + "'");
+    return span ? span : refuse(error, "not a year of 1400 to 9999: '" + shownText(text) + "'");
   }
   const int yearMonth = monthDigits(text);
   if (yearMonth >= 0) {
     const std::optional<DateSpan> span = monthSpan(yearMonth);
-    return span ? span : refuse(error, "not a real month of 1400-01 to 9999-12: '" + text + "'");
+    return span ? span : refuse(error, "not a real month of 1400-01 to 9999-12: '" + shownText(text) + "'");
   }
   const std::optional<CalendarDay> day = parseDayText(text, error);
   if (!day) return std::nullopt;

@@ -165,6 +165,10 @@ std::optional<TradeCalendar::Span> TradeCalendar::knownSpan() const {
 
 const std::string& TradeCalendar::source() const { return source_; }
 
+TradeCalendar::Declaration TradeCalendar::officialDeclaration() const { return officialDeclaration_; }
+
+TradeCalendar::Declaration TradeCalendar::provisionalDeclaration() const { return provisionalDeclaration_; }
+
 std::vector<std::pair<int, int>> TradeCalendar::yearCounts() const {
   std::vector<std::pair<int, int>> counts;
   if (knownLastDay_ < knownFirstDay_) return counts;

@@ -3,7 +3,6 @@
 // platform's one calendar-file reader, the closures with the LineReader of
 // the data-file loaders, so that their faults read alike ("file:line: reason").
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -14,14 +13,17 @@
 #include "calendar/closures_file.h"
 #include "ttservice/trade_calendar.h"
 #include "tttradedate/calendar_file.h"
+#include "ttutils/data_file.h"
 #include "ttutils/line_reader.h"
 
 namespace ttservice {
 namespace {
 
 TTError readClosuresFile(const std::string& path, ClosuresFile& file) {
-  std::ifstream in(path);
-  if (!in) return TTError(TradeCalendar::kFileUnreadable, LineReader::cannotOpen(path));
+  std::string text;
+  TTError error = readDataFile(path, text);
+  if (!error.isSuccess()) return error;
+  TextStream in(text);
   LineReader lines(in, path);
   std::string line;
   while (lines.next(line)) {
@@ -51,6 +53,10 @@ std::vector<CalendarDay> daysOf(const CalendarFile& file) {
   return days;
 }
 
+TradeCalendar::Declaration declarationOf(const CalendarFile& file) {
+  return TradeCalendar::Declaration{file.spanGiven, file.declaredDates >= 0};
+}
+
 std::optional<TradeCalendar::Span> spanOf(const CalendarFile& file) {
   if (file.span.first == 0) return std::nullopt;
   return TradeCalendar::Span{dayOf(file.span.first), dayOf(file.span.last)};
@@ -78,8 +84,14 @@ TTError TradeCalendar::load(const std::string& path, const std::string& provisio
   std::string source = withProvisional ? path + " + " + provisionalPath : path;
   if (!closuresPath.empty()) source += " + " + closuresPath;
   try {
-    calendar = build(daysOf(official), spanOf(official), daysOf(provisional), spanOf(provisional), source,
-                     std::move(closures.closures));
+    // Built here and seen by no one else yet: the declarations are set
+    // before it is handed out, immutable from then on.
+    const auto built =
+        boost::const_pointer_cast<TradeCalendar>(build(daysOf(official), spanOf(official), daysOf(provisional),
+                                                       spanOf(provisional), source, std::move(closures.closures)));
+    built->officialDeclaration_ = declarationOf(official);
+    built->provisionalDeclaration_ = declarationOf(provisional);
+    calendar = built;
     return TTError();
   } catch (const ClosureRefused& e) {
     return TTError(kFileMalformed, closuresPath + ":" + std::to_string(closures.lineOf[e.index()]) + ": " + e.reason());

@@ -5,12 +5,17 @@
 // 2027 minus its statutory holidays and their make-up days. (tools/calendar/generate_calendar.py
 // --check ties both files to data/closures.csv; this table is a second, separate
 // copy of the closures.)
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <boost/date_time/gregorian/gregorian.hpp>
@@ -218,7 +223,73 @@ TEST(BundledCalendarTest, ListsExactlyTheWeekdaysTheExchangeWasOpen) {
   EXPECT_EQ(*bundled.begin(), "1990-12-19");
   EXPECT_EQ(*bundled.rbegin(), "2026-12-31");
   EXPECT_EQ(bundled.size(), 8797u);
-  EXPECT_TRUE(hasLine(headerLines(TTSERVICE_DATA_DIR "/calendar.txt"), "# official: 1990-12-19 to 2026-12-31"));
+  const std::vector<std::string> header = headerLines(TTSERVICE_DATA_DIR "/calendar.txt");
+  EXPECT_TRUE(hasLine(header, "# official: 1990-12-19 to 2026-12-31"));
+  EXPECT_TRUE(hasLine(header, "# official dates: 8797"));
+}
+
+// A copy cut short keeps its header, span and all: the count it declares is
+// what refuses it.
+TEST(BundledCalendarTest, ACopyCutShortIsRefusedNamingWhatIsMissing) {
+  const std::string cut = ::testing::TempDir() + "bundled_calendar_cut_" + std::to_string(::getpid()) + ".txt";
+  {
+    std::ifstream in(TTSERVICE_DATA_DIR "/calendar.txt");
+    std::ofstream out(cut, std::ios::trunc);
+    std::string line;
+    for (int n = 0; n < 5000 && std::getline(in, line); ++n) out << line << '\n';  // head -n 5000
+  }
+  MarketTradeDateMap dates;
+  const TTError error = loadTradeCalendar(cut, "SH", dates);
+  EXPECT_EQ(error.errorID(), trade_calendar::kFileMalformed);
+  EXPECT_EQ(error.errorMsg(), cut +
+                                  ": declares 8,797 dates from 1990-12-19 to 2026-12-31; has 4,893, the last "
+                                  "2010-12-07: 3,904 are missing (is the file cut short?)");
+  EXPECT_TRUE(dates.empty());
+  ::unlink(cut.c_str());
+}
+
+// A copy rewritten in place while it is loaded (truncated, then written a
+// hundred lines at a time) is read whole or refused: never a calendar that stops
+// early. (Before the count of dates was declared, most such loads gave one.)
+TEST(BundledCalendarTest, ACopyRewrittenInPlaceDuringLoadsIsReadWholeOrRefused) {
+  std::string text;
+  {
+    std::ifstream in(TTSERVICE_DATA_DIR "/calendar.txt", std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const std::string copy = ::testing::TempDir() + "bundled_calendar_rewritten_" + std::to_string(::getpid()) + ".txt";
+  std::ofstream(copy, std::ios::binary | std::ios::trunc) << text;
+  std::atomic<bool> done{false};
+  std::thread writer([&] {
+    while (!done) {
+      // Whole lines at a time, as a program writing lines does: a read that
+      // stops between two writes ends at the end of a line.
+      std::ofstream out(copy, std::ios::binary | std::ios::trunc);
+      std::size_t lines = 0;
+      for (const char c : text) {
+        out.put(c);
+        if (c == '\n' && ++lines % 100 == 0) out.flush();
+      }
+    }
+  });
+  int whole = 0;
+  for (int load = 0; load < 300; ++load) {
+    MarketTradeDateMap dates;
+    const TTError error = loadTradeCalendar(copy, "SH", dates);
+    if (error.isSuccess()) {
+      // Or nothing at all: read between the truncation and the first write,
+      // the copy is an empty file, which declares nothing.
+      EXPECT_TRUE(dates.empty() || dates.size() == 8797u) << dates.size() << " dates";
+      whole += dates.empty() ? 0 : 1;
+    } else {
+      EXPECT_EQ(error.errorID(), trade_calendar::kFileMalformed) << error.errorMsg();
+      EXPECT_TRUE(dates.empty());
+    }
+  }
+  done = true;
+  writer.join();
+  RecordProperty("wholeLoads", whole);
+  ::unlink(copy.c_str());
 }
 
 // Closures of the 1990s known from the exchange's notices, and the weekdays
@@ -342,6 +413,7 @@ TEST(BundledCalendarTest, ProvisionalCalendarCloses2027ByTheHolidayRules) {
   EXPECT_EQ(provisional.size(), 248u);
   const std::vector<std::string> header = headerLines(path);
   EXPECT_TRUE(hasLine(header, "# provisional: 2027-01-01 to 2027-12-31"));
+  EXPECT_TRUE(hasLine(header, "# provisional dates: 248"));
   EXPECT_EQ(headerCounts(path), (std::map<int, int>{{2027, 248}}));
 }
 

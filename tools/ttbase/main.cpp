@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@
 #include "commands/command_names.h"
 #include "commands/commands.h"
 #include "output/output.h"
+#include "output/standard_output.h"
 #include "tool_context.h"
 #include "tool_error.h"
+#include "ttutils/shown_text.h"
 #include "version_text.h"
 
 namespace ttbase_tool {
@@ -85,6 +88,11 @@ std::string oneLine(std::string text) {
   return text;
 }
 
+// std::bad_alloc's own text names a type, not the fault.
+std::string messageOf(const std::exception& error) {
+  return dynamic_cast<const std::bad_alloc*>(&error) != nullptr ? "out of memory" : error.what();
+}
+
 int fail(int status, const std::string& message, const std::string& detail = std::string()) {
   std::cout.flush();
   if (!message.empty()) std::cerr << "ttbase: " << oneLine(message) << '\n';
@@ -101,8 +109,8 @@ std::vector<std::string> commandNames(const std::vector<Command>& commands) {
 
 ToolError unknownCommand(const std::string& typed, const std::vector<Command>& commands) {
   const std::string near = closestCommand(typed, commandNames(commands));
-  return usageError("unknown command '" + typed + "'" + (near.empty() ? "" : " (did you mean '" + near + "'?)") +
-                    "; see ttbase --help");
+  return usageError("unknown command '" + ttservice::shownText(typed) + "'" +
+                    (near.empty() ? "" : " (did you mean '" + near + "'?)") + "; see ttbase --help");
 }
 
 // ttbase help [COMMAND]: the help of the tool or of one command.
@@ -190,7 +198,7 @@ int run(int argc, char** argv) {
       throw ToolError(kExitQuietFailure, error.what(), error.detail());
     } catch (const std::exception& error) {
       if (!context.quietFailures) throw;
-      throw ToolError(kExitQuietFailure, error.what());
+      throw ToolError(kExitQuietFailure, messageOf(error));
     }
   }
   return context.exitStatus;
@@ -201,6 +209,7 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace ttbase_tool;
+  takeStandardOutput();
   try {
     const int status = run(argc, argv);
     // An answer that could not be written (a full disk) is no success.
@@ -209,7 +218,7 @@ int main(int argc, char** argv) {
   } catch (const ToolError& error) {
     return fail(error.status(), error.what(), error.detail());
   } catch (const std::exception& error) {
-    return fail(kExitRuntime, error.what());
+    return fail(kExitRuntime, messageOf(error));
   } catch (...) {
     return fail(kExitRuntime, "unexpected failure");
   }

@@ -20,6 +20,7 @@
 #include "ttservice/stock_type_names.h"
 #include "ttservice/trader_center.h"
 #include "ttutils/clock.h"
+#include "ttutils/shown_text.h"
 
 namespace ttbase_tool {
 namespace {
@@ -41,7 +42,7 @@ void ToolContext::applyNow() {
   if (nowText.empty()) return;
   now_ = parseFixedNow(nowText);
   if (!now_)
-    throw usageError("--now '" + nowText +
+    throw usageError("--now '" + ttservice::shownText(nowText) +
                      "' is not a real local date YYYYMMDD or YYYY-MM-DD, nor one followed by a time HHMMSS");
   utils::setFixedTime(now_->seconds);
 }
@@ -142,8 +143,8 @@ void ToolContext::checkMarket(const std::string& market) {
   const std::string upper = upperCase(market);
   const std::string hint = upper != market && isKnownMarket(upper) ? " (did you mean " + upper + "?)" : "";
   warnings.warnAbout(WarningKind::kUnknownMarket, market,
-                     "market code '" + market + "' belongs to no market family of the rules" + hint +
-                         "; market codes are exact and case-sensitive");
+                     "market code '" + ttservice::shownText(market) + "' belongs to no market family of the rules" +
+                         hint + "; market codes are exact and case-sensitive");
 }
 
 void ToolContext::checkStockType(int type) {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -112,6 +113,9 @@ void guard(Failure& failure, Call&& call) {
   try {
     const LoadedGenerationPin data = pinLoadedGeneration();
     call();
+  } catch (const std::bad_alloc&) {  // its own text names a type, not the fault
+    failure.failed = true;
+    std::snprintf(failure.message, sizeof failure.message, "not enough memory");
   } catch (const std::exception& e) {
     failure.failed = true;
     std::snprintf(failure.message, sizeof failure.message, "%s", e.what());

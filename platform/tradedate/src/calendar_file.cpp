@@ -3,14 +3,15 @@
 #include "tttradedate/calendar_file.h"
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 
 #include <boost/date_time/gregorian/formatters.hpp>
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 
 #include "iso_date_text.h"
+#include "ttutils/data_file.h"
 #include "ttutils/line_reader.h"
+#include "ttutils/shown_text.h"
 
 namespace ttservice {
 namespace {
@@ -65,7 +66,7 @@ bool readSpanComment(const std::string& comment, const std::string& key, Calenda
   const greg::date first = spanForm ? isoDate(span.substr(0, 10)) : greg::date(boost::date_time::not_a_date_time);
   const greg::date last = spanForm ? isoDate(span.substr(14, 10)) : first;
   if (first.is_not_a_date() || last.is_not_a_date() || last < first) {
-    *reason = "not a span of the form '# " + key + ": YYYY-MM-DD to YYYY-MM-DD': '#" + comment + "'";
+    *reason = "not a span of the form '# " + key + ": YYYY-MM-DD to YYYY-MM-DD': '#" + shownText(comment) + "'";
     return false;
   }
   if (file.spanGiven) {
@@ -75,6 +76,41 @@ bool readSpanComment(const std::string& comment, const std::string& key, Calenda
   file.span = {compactDate(first), compactDate(last)};
   file.spanGiven = true;
   return true;
+}
+
+// Reads the count of a `<key> dates: N` comment; false with *reason set when
+// the comment names it but not a count.
+bool readDatesComment(const std::string& comment, const std::string& key, CalendarFile& file, std::string* reason) {
+  const std::string text = trimmed(comment);
+  const std::string name = key + " dates:";
+  if (text.compare(0, name.size(), name) != 0) return true;  // another comment
+  const std::string count = trimmed(text.substr(name.size()));
+  if (count.empty() || count.size() > 9 || !digitsAt(count, 0, count.size())) {
+    *reason = "not a count of the form '# " + name + " N': '#" + shownText(comment) + "'";
+    return false;
+  }
+  if (file.declaredDates >= 0) {
+    *reason = "the " + key + " dates are declared twice";
+    return false;
+  }
+  file.declaredDates = std::stoll(count);
+  return true;
+}
+
+// Empty when the file holds as many dates as it declares (or declares none).
+std::string declarationFault(const std::string& path, const CalendarFile& file) {
+  const auto has = static_cast<std::int64_t>(file.dates.size());
+  if (file.declaredDates < 0 || has == file.declaredDates) return std::string();
+  const std::string span =
+      file.span.first == 0 ? "" : " from " + isoDateText(file.span.first) + " to " + isoDateText(file.span.last);
+  const std::string dates = file.declaredDates == 1 ? " date" : " dates";
+  std::string fault =
+      path + ": declares " + groupedDigits(file.declaredDates) + dates + span + "; has " + groupedDigits(has);
+  if (has > file.declaredDates)
+    return fault + ": " + groupedDigits(has - file.declaredDates) + " more than it declares";
+  if (has > 0) fault += ", the last " + isoDateText(file.lineOf.rbegin()->first);
+  const std::int64_t missing = file.declaredDates - has;
+  return fault + ": " + groupedDigits(missing) + (missing == 1 ? " is" : " are") + " missing (is the file cut short?)";
 }
 
 }  // namespace
@@ -89,14 +125,18 @@ std::string readCalendarLine(const std::string& line, std::int64_t lineNumber, c
                              CalendarFile& file) {
   const std::string::size_type hash = line.find('#');
   std::string reason;
-  if (hash != std::string::npos && !readSpanComment(line.substr(hash + 1), spanKey, file, &reason)) return reason;
+  if (hash != std::string::npos && (!readSpanComment(line.substr(hash + 1), spanKey, file, &reason) ||
+                                    !readDatesComment(line.substr(hash + 1), spanKey, file, &reason))) {
+    return reason;
+  }
   const std::string text = trimmed(line.substr(0, hash));
   if (text.empty()) return std::string();
   const greg::date date = isoDate(text);
-  if (date.is_not_a_date()) return "not a real date of the form YYYY-MM-DD: '" + text + "'";
-  if (isWeekend(date)) return "a weekend day is never a trade date: '" + text + "'";
+  if (date.is_not_a_date()) return "not a real date of the form YYYY-MM-DD: '" + shownText(text) + "'";
+  if (isWeekend(date)) return "a weekend day is never a trade date: '" + shownText(text) + "'";
   const auto seen = file.lineOf.emplace(compactDate(date), lineNumber);
-  if (!seen.second) return "date already listed on line " + std::to_string(seen.first->second) + ": '" + text + "'";
+  if (!seen.second)
+    return "date already listed on line " + std::to_string(seen.first->second) + ": '" + shownText(text) + "'";
   file.dates.push_back(seen.first->first);
   return std::string();
 }
@@ -108,14 +148,16 @@ std::string finishCalendarFile(const std::string& path, const std::string& spanK
   const auto outside = std::find_if(file.lineOf.begin(), file.lineOf.end(), [&](const auto& entry) {
     return entry.first < file.span.first || entry.first > file.span.last;
   });
-  if (outside == file.lineOf.end()) return std::string();
+  if (outside == file.lineOf.end()) return declarationFault(path, file);
   return path + ":" + std::to_string(outside->second) + ": " + isoDateText(outside->first) + " lies outside the " +
          spanKey + " span " + isoDateText(file.span.first) + " to " + isoDateText(file.span.last);
 }
 
 TTError readCalendarFile(const std::string& path, const std::string& spanKey, CalendarFile& file) {
-  std::ifstream in(path);
-  if (!in) return TTError(calendar_file::kFileUnreadable, LineReader::cannotOpen(path));
+  std::string text;
+  TTError error = readDataFile(path, text);
+  if (!error.isSuccess()) return error;
+  TextStream in(text);
   LineReader lines(in, path);
   std::string line;
   while (lines.next(line)) {

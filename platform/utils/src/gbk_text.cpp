@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <new>
 #include <utility>
 
 namespace utils {
@@ -12,7 +14,10 @@ namespace {
 // One iconv descriptor, closed however the conversion ends.
 class GbkConverter {
  public:
-  GbkConverter() : cd_(iconv_open("UTF-8", "GBK")) {}
+  // Lack of memory is no fault of the text: it is thrown as what it is.
+  GbkConverter() : cd_(iconv_open("UTF-8", "GBK")) {
+    if (!isOpen() && errno == ENOMEM) throw std::bad_alloc();
+  }
   ~GbkConverter() {
     if (isOpen()) iconv_close(cd_);
   }
@@ -41,6 +46,8 @@ class GbkConverter {
 
  private:
   static std::string describe(int failure, const std::string& in, std::size_t offset) {
+    if (failure == ENOMEM) throw std::bad_alloc();
+    if (failure != EILSEQ && failure != EINVAL) return std::string("iconv failed: ") + std::strerror(failure);
     char byte[8];
     std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(in[offset]));
     const char* what =

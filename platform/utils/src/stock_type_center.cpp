@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -17,6 +16,7 @@
 
 #include "patterns_by_type.h"
 #include "stock_type_rule_line.h"
+#include "ttutils/data_file.h"
 #include "ttutils/line_reader.h"
 #include "ttutils/loaded_generation.h"
 #include "ttutils/stock_type_query_observer.h"
@@ -260,8 +260,10 @@ void setStockTypeQueryObserver(StockTypeCenter& registry, StockTypeCenter::Query
 }
 
 TTError StockTypeCenter::load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return TTError(kFileUnreadable, LineReader::cannotOpen(path));
+  std::string file;
+  TTError error = readDataFile(path, file);
+  if (!error.isSuccess()) return error;
+  TextStream in(file);
   auto fresh = std::make_shared<Tables>();
   LineReader lines(in, path);
   std::string text;

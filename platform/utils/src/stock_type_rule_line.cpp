@@ -1,6 +1,7 @@
 #include "stock_type_rule_line.h"
 
 #include "ttutils/decimal_text.h"
+#include "ttutils/shown_text.h"
 
 #include <cstdint>
 #include <string_view>
@@ -44,11 +45,11 @@ std::string parseStockTypeRuleLine(const std::string& line, StockTypeRuleLine& r
   } else if (fields[0] == "option") {
     rule.isOption = true;
   } else {
-    return "unknown kind '" + std::string(fields[0]) + "' (expected stock or option)";
+    return "unknown kind '" + shownText(fields[0]) + "' (expected stock or option)";
   }
   std::int32_t type = 0;
   if (!parseDecimalInt32(fields[1], type)) {
-    return "registry type '" + std::string(fields[1]) + "' is not a 32-bit integer";
+    return "registry type '" + shownText(fields[1]) + "' is not a 32-bit integer";
   }
   if (fields[2].empty()) return "empty market";
   if (fields[3].empty()) return "empty pattern";

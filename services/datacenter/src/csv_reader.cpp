@@ -5,6 +5,7 @@
 
 #include "csv_line.h"
 #include "text_decoder.h"
+#include "ttutils/shown_text.h"
 
 namespace ttservice {
 namespace {
@@ -55,7 +56,7 @@ bool CsvReader::readHeader() {
   if (!split.empty()) return fail(atLine(split));
   for (std::string& name : names) {
     name = lowerCase(std::move(name));
-    if (!name.empty() && column(name) >= 0) return fail(atLine("column '" + name + "' named twice"));
+    if (!name.empty() && column(name) >= 0) return fail(atLine("column '" + shownText(name) + "' named twice"));
     columns_.push_back(std::move(name));
   }
   return true;

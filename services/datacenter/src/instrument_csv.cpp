@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ttutils/decimal_text.h"
+#include "ttutils/shown_text.h"
 
 namespace ttservice {
 namespace {
@@ -14,7 +15,7 @@ using FieldSetter = std::string (*)(InstrumentDetail& detail, const std::string&
 
 std::string parseInt32(const std::string& text, std::int32_t& out) {
   if (text.empty()) return std::string();  // an empty cell keeps the default
-  if (!parseDecimalInt32(text, out)) return "'" + text + "' is not a 32-bit integer";
+  if (!parseDecimalInt32(text, out)) return "'" + shownText(text) + "' is not a 32-bit integer";
   return std::string();
 }
 

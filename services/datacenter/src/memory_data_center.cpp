@@ -1,12 +1,12 @@
 #include "ttdatacenter/memory_data_center.h"
 
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <utility>
 
 #include "instrument_csv.h"
 #include "own_lines.h"
+#include "ttutils/data_file.h"
 #include "ttutils/line_reader.h"
 
 namespace ttservice {
@@ -75,8 +75,10 @@ void MemoryDataCenter::clearInstrumentDetails() {
 
 TTError MemoryDataCenter::load(const std::string& csvPath, std::vector<std::string>* ignoredColumns,
                                TextEncoding encoding, TextEncoding* found) {
-  std::ifstream in(csvPath);
-  if (!in) return TTError(kFileUnreadable, LineReader::cannotOpen(csvPath));
+  std::string file;
+  TTError error = readDataFile(csvPath, file);
+  if (!error.isSuccess()) return error;
+  TextStream in(file);
   CsvReader reader(in, csvPath, encoding);
   std::vector<InstrumentDetail> read;
   std::vector<std::string> ignored;

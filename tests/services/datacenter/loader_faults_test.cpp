@@ -142,6 +142,36 @@ TEST_F(LoaderFaultsTest, EveryLoaderRefusesTheSameFaultWithTheSameIdAndWords) {
   ::unlink(badFile.c_str());
 }
 
+// A refused line's text is quoted as plain text on one line, cut when long:
+// a terminal's escape sequence in a file does not reach the terminal.
+TEST_F(LoaderFaultsTest, EveryLoaderShowsTheTextItQuotesEscapedAndCut) {
+  const std::string longKind(60000, 'k');
+  const struct {
+    const char* name;
+    std::string text;
+    std::string reason;  // of line 2
+    std::function<TTError(const std::string& path)> load;
+  } cases[] = {
+      {"registry", "stock,1,SH,600000\nstock\033[2J,1,SH,600000\n",
+       "unknown kind 'stock\\x1B[2J' (expected stock or option)", kLoaders[0].load},
+      {"registry, long", "stock,1,SH,600000\n" + longKind + ",1,SH,600000\n",
+       "unknown kind '" + longKind.substr(0, 200) + "... (60,000 bytes)' (expected stock or option)", kLoaders[0].load},
+      {"details", "market,code,tradeUnit\nSH,600000,5\033\n", "tradeUnit: '5\\x1B' is not a 32-bit integer",
+       kLoaders[1].load},
+      {"calendar", "2024-01-02\n2024-01-0\a\n", "not a real date of the form YYYY-MM-DD: '2024-01-0\\x07'",
+       kLoaders[3].load},
+      {"closures",
+       "first,last,standing,reason,notice\n2024-02-09,2024-02-16,offici\x01"
+       "al,a,b\n",
+       "standing 'offici\\x01al' is neither official nor provisional", kLoaders[4].load},
+  };
+  for (const auto& c : cases) {
+    const TTError error = c.load(write(c.text));
+    EXPECT_EQ(error.errorID(), 2) << c.name;
+    EXPECT_EQ(error.errorMsg(), path_ + ":2: " + c.reason) << c.name;
+  }
+}
+
 TEST_F(LoaderFaultsTest, AFileThatCannotBeOpenedIsRefusedWithTheSystemsReason) {
   const std::string loop = path_ + ".loop";
   ASSERT_EQ(::symlink(loop.c_str(), loop.c_str()), 0);

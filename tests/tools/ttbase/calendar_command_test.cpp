@@ -251,6 +251,8 @@ TEST(CalendarCommand, InfoNamesTheSpansAndWarnsBeforeTheOfficialEnd) {
   EXPECT_EQ(info["years"].back(),
             json({{"year", 2027}, {"tradeDates", 248}, {"dayStanding", "provisional"}, {"tradeDatesAtMost", true}}));
   EXPECT_EQ(info["officialDaysLeft"], 825);
+  EXPECT_EQ(info["official"]["declared"], json({{"span", true}, {"dates", true}}));
+  EXPECT_EQ(info["provisional"]["declared"], json({{"span", true}, {"dates", true}}));
   const struct {
     const char* now;
     const char* warning;  // empty: none
@@ -340,3 +342,34 @@ TEST(CalendarCommand, HelpDescribesTheSubcommandsAndEndsWithTheExitStatuses) {
 }
 
 }  // namespace
+
+// A file that declares nothing still loads; info says what it left
+// undeclared, beside the span it then speaks for.
+TEST(CalendarCommand, InfoSaysWhatACalendarFileLeavesUndeclared) {
+  const char kDates[] = "2024-09-26\n2024-09-27\n";
+  const struct {
+    std::string header;
+    std::string span;  // as the text shows it
+    json declared;
+  } cases[] = {
+      {"", "2024-09-26 to 2024-09-27 (span and count of dates undeclared)", {{"span", false}, {"dates", false}}},
+      {"# official: 2024-09-01 to 2024-09-30\n",
+       "2024-09-01 to 2024-09-30 (count of dates undeclared)",
+       {{"span", true}, {"dates", false}}},
+      {"# official dates: 2\n", "2024-09-26 to 2024-09-27 (span undeclared)", {{"span", false}, {"dates", true}}},
+      {"# official: 2024-09-01 to 2024-09-30\n# official dates: 2\n",
+       "2024-09-01 to 2024-09-30",
+       {{"span", true}, {"dates", true}}},
+  };
+  for (const auto& c : cases) {
+    SampleFiles files;
+    const std::string calendar = files.write("calendar.txt", c.header + kDates);
+    const std::vector<std::string> info = {"--data", files.dir(), "--now", "20240927", "calendar", "info"};
+    const ToolResult text = runTool(info);
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out.substr(0, text.out.find('\n')), "official            " + c.span + "  " + calendar);
+    std::vector<std::string> asJson = info;
+    asJson.push_back("--json");
+    EXPECT_EQ(json::parse(runTool(asJson).out)["official"]["declared"], c.declared) << c.header;
+  }
+}

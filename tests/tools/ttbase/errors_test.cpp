@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tool_fixture.h"
+#include "ttutils/data_file.h"
 
 namespace {
 
@@ -183,11 +184,31 @@ TEST_F(ToolTest, UnreadableFilesAreNamedWithTheSystemsReason) {
   }
 }
 
-TEST_F(ToolTest, UnwritableOutputIsAFailure) {
+// Whatever writes the answer (a table, records, the version, a Lua print),
+// the failure names the system's reason, though errno is long overwritten.
+TEST_F(ToolTest, UnwritableOutputIsAFailureWithTheSystemsReason) {
   if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  const ToolResult result = runTool({"opname"}, "", "/dev/full");
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "ttbase: cannot write to standard output: No space left on device\n");
+  const std::string input = files.write("input.csv", "market,code\nSH,600000\n");
+  const std::vector<std::vector<std::string>> commands = {
+      {"opname"},
+      {"calendar", "range", "20240926", "20241009"},
+      {"types"},
+      {"--version"},
+      {"classify", "--input", input},
+      {"lua", "-e", "print(1)"},
+  };
+  const struct {
+    const char* stdoutFile;
+    std::string reason;
+  } outputs[] = {{"/dev/full", "No space left on device"}, {kClosedStdout, "Bad file descriptor"}};
+  for (const auto& output : outputs) {
+    for (std::vector<std::string> args : commands) {
+      args.insert(args.begin(), {"--data", files.dir()});
+      const ToolResult result = runTool(args, "", output.stdoutFile);
+      EXPECT_EQ(result.status, 1) << args[2] << " " << output.reason;
+      EXPECT_EQ(result.err, "ttbase: cannot write to standard output: " + output.reason + "\n") << args[2];
+    }
+  }
 }
 
 TEST_F(ToolTest, HelpDescribesEveryCommand) {
@@ -244,3 +265,51 @@ TEST_F(ToolTest, CommandsWithoutDataIgnoreBrokenFiles) {
 }
 
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+const bool kSanitizedTool = true;  // the sanitizers reserve more address space than any limit leaves
+#else
+const bool kSanitizedTool = false;
+#endif
+
+// A data file as large as a data file may be (sparse: no disk is used) is
+// read into memory whole; an address space too small for it is lack of
+// memory, and the tool says so in those words.
+TEST_F(ToolTest, LackOfMemoryIsReportedAsLackOfMemory) {
+  if (kSanitizedTool) GTEST_SKIP() << "an address-space limit and a sanitizer do not mix";
+  const std::string calendar = files.write("calendar.txt", "");
+  ASSERT_EQ(::truncate(calendar.c_str(), static_cast<off_t>(ttservice::kMaxDataFileBytes)), 0);
+  const std::vector<std::string> count = {"--data", files.dir(), "calendar", "count", "20240101", "20241231"};
+  // The smallest address space (in steps of 16 MiB) the tool starts in.
+  const long step = 16L * 1024;
+  long kilobytes = step;
+  while (kilobytes < 4L * 1024 * 1024 && runToolInAddressSpace(kilobytes, {"--version"}).status != 0) {
+    kilobytes += step;
+  }
+  const ToolResult result = runToolInAddressSpace(kilobytes + 4 * step, count);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "ttbase: out of memory\n");
+  // With room for it, the file is read and refused for what it holds.
+  EXPECT_EQ(run({"calendar", "count", "20240101", "20241231"}).err,
+            "ttbase: " + calendar + ":1: line longer than 65536 bytes\n");
+}
+
+// Input quoted in a message is plain text on one line: an escape sequence
+// typed or read does not reach the terminal.
+TEST_F(ToolTest, InputQuotedInMessagesIsEscaped) {
+  const struct {
+    std::vector<std::string> args;
+    std::string input;
+    std::string error;
+  } cases[] = {
+      {{"calendar", "is", "2024\033[31m01"},
+       "",
+       "ttbase: date: not a date: '2024\\x1B[31m01' (expected YYYYMMDD or YYYY-MM-DD)\n"},
+      {{"units", "SH", "600000", "--op", "3\033"}, "", "ttbase: --op '3\\x1B' is not a decimal number\n"},
+      {{"calendar", "add", "--input", "-"},
+       "date,n\n20240927,1\033[2J\n",
+       "ttbase: (standard input):2: N '1\\x1B[2J' is not a decimal number\n"},
+      {{"bad\033command"}, "", "ttbase: unknown command 'bad\\x1Bcommand'; see ttbase --help\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(run(c.args, c.input).err, c.error) << c.args[0];
+}

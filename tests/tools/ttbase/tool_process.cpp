@@ -109,7 +109,13 @@ int waitForTool(pid_t pid, long* maxRssKb = nullptr) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Runs `words` (the tool, or a shell that starts it) as the tool's run.
+ToolResult runWords(std::chrono::seconds limit, const std::vector<std::string>& words, const std::string& input,
+                    const char* stdoutFile);
+
 }  // namespace
+
+const char kClosedStdout[] = "(closed)";
 
 ToolResult runTool(const std::vector<std::string>& args, const std::string& input, const char* stdoutFile) {
   return runToolWithin(kRunLimit, args, input, stdoutFile);
@@ -117,17 +123,34 @@ ToolResult runTool(const std::vector<std::string>& args, const std::string& inpu
 
 ToolResult runToolWithin(std::chrono::seconds limit, const std::vector<std::string>& args, const std::string& input,
                          const char* stdoutFile) {
+  return runWords(limit, toolWords(args), input, stdoutFile);
+}
+
+ToolResult runToolInAddressSpace(long kilobytes, const std::vector<std::string>& args) {
+  std::vector<std::string> words = {"/bin/sh", "-c",
+                                    "ulimit -v " + std::to_string(kilobytes) + " && exec \"$0\" \"$@\""};
+  const std::vector<std::string> tool = toolWords(args);
+  words.insert(words.end(), tool.begin(), tool.end());
+  return runWords(kRunLimit, words, std::string(), nullptr);
+}
+
+namespace {
+
+ToolResult runWords(std::chrono::seconds limit, const std::vector<std::string>& words, const std::string& input,
+                    const char* stdoutFile) {
   Pipe in, out, err;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in.read, 0);
-  if (stdoutFile != nullptr) {
+  if (stdoutFile == kClosedStdout) {
+    posix_spawn_file_actions_addclose(&actions, 1);
+  } else if (stdoutFile != nullptr) {
     posix_spawn_file_actions_addopen(&actions, 1, stdoutFile, O_WRONLY, 0);
   } else {
     posix_spawn_file_actions_adddup2(&actions, out.write, 1);
   }
   posix_spawn_file_actions_adddup2(&actions, err.write, 2);
-  const pid_t pid = spawnTool(toolWords(args), actions);
+  const pid_t pid = spawnTool(words, actions);
   closeFd(in.read);
   closeFd(out.write);
   closeFd(err.write);
@@ -140,6 +163,8 @@ ToolResult runToolWithin(std::chrono::seconds limit, const std::vector<std::stri
   if (!finished) result.err += "\n(killed: the tool ran too long or wrote too much)";
   return result;
 }
+
+}  // namespace
 
 ToolResult runToolOnTerminal(const std::vector<std::string>& args) {
   int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);

@@ -15,7 +15,9 @@ struct ToolResult {
 
 // Runs the tool with `args` (without the program name) as a child process,
 // feeding `input` to its standard input. With `stdoutFile`, standard output
-// goes to that file instead of into the result.
+// goes to that file instead of into the result; with kClosedStdout (the
+// pointer, not its text) the tool starts with standard output closed.
+extern const char kClosedStdout[];
 ToolResult runTool(const std::vector<std::string>& args, const std::string& input = std::string(),
                    const char* stdoutFile = nullptr);
 
@@ -23,6 +25,9 @@ ToolResult runTool(const std::vector<std::string>& args, const std::string& inpu
 // for runs that are long by design.
 ToolResult runToolWithin(std::chrono::seconds limit, const std::vector<std::string>& args,
                          const std::string& input = std::string(), const char* stdoutFile = nullptr);
+
+// Runs the tool with its address space limited to `kilobytes` (ulimit -v).
+ToolResult runToolInAddressSpace(long kilobytes, const std::vector<std::string>& args);
 
 // Runs the tool with its standard output on a pseudo-terminal, as in a
 // shell; the output has the terminal's CRLF line ends turned back into LF.

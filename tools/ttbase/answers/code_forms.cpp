@@ -1,4 +1,5 @@
 #include "answers/code_forms.h"
+#include "ttutils/shown_text.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ bool allDigits(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string quoted(const std::string& code) { return "code '" + code + "'"; }
+std::string quoted(const std::string& code) { return "code '" + ttservice::shownText(code) + "'"; }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "output/warnings.h"
 #include "tool_error.h"
 #include "ttdatacenter/csv_reader.h"
+#include "ttutils/shown_text.h"
 
 namespace ttbase_tool {
 namespace {
@@ -68,7 +69,7 @@ void readAll(std::istream& in, const std::string& source, ttservice::TextEncodin
 }  // namespace
 
 std::string noColumnMessage(const std::string& source, std::int64_t lineNumber, const std::string& column) {
-  return source + ":" + std::to_string(lineNumber) + ": no column '" + column + "' in the header";
+  return source + ":" + std::to_string(lineNumber) + ": no column '" + ttservice::shownText(column) + "' in the header";
 }
 
 std::string InputRecord::get(const std::string& column) const {

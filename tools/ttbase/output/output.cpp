@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "input/gbk_text.h"
+#include "output/standard_output.h"
 #include "tool_error.h"
 
 namespace ttbase_tool {
@@ -40,11 +41,11 @@ void Output::object(const nlohmann::ordered_json& value) {
 
 namespace ttbase_tool {
 
-// errno still holds the reason of the write that failed: the check follows
-// each record, and a stream that failed writes nothing more.
+// The reason is the first failed write's; errno, for a failure of C's
+// stdout alone (a Lua script's print), which may no longer hold it.
 void checkStandardOutput() {
-  if (std::cout && std::ferror(stdout) == 0) return;
-  const int reason = errno;
+  if (std::cout && std::ferror(stdout) == 0 && standardOutputFailure() == 0) return;
+  const int reason = standardOutputFailure() != 0 ? standardOutputFailure() : errno;
   const std::string message = "cannot write to standard output";
   throw OutputFailed(reason != 0 ? message + ": " + std::strerror(reason) : message);
 }

@@ -7,6 +7,7 @@
 
 #include "output/output.h"
 #include "tool_error.h"
+#include "ttutils/shown_text.h"
 
 namespace ttbase_tool {
 namespace {
@@ -88,7 +89,7 @@ RecordFormat parseRecordFormat(const std::string& name) {
   for (const auto& entry : kFormatNames) {
     if (name == entry.first) return entry.second;
   }
-  throw usageError("--format '" + name + "' is not one of table, csv, tsv, jsonl");
+  throw usageError("--format '" + ttservice::shownText(name) + "' is not one of table, csv, tsv, jsonl");
 }
 
 RecordWriter::RecordWriter(RecordFormat format, std::vector<std::string> columns, bool flushEach)

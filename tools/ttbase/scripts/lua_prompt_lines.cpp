@@ -7,6 +7,9 @@
 
 #include <editline/readline.h>
 
+#include "scripts/history_file.h"
+#include "ttutils/shown_text.h"
+
 namespace ttbase_tool {
 namespace {
 
@@ -58,9 +61,15 @@ PromptLines::PromptLines() : editing_(isatty(STDIN_FILENO) == 1) {
   if (!historyFile_.empty()) read_history(historyFile_.c_str());
 }
 
+// The history is a convenience: a file that cannot be written is a warning,
+// and the file is left as it was.
 PromptLines::~PromptLines() {
-  // The history is a convenience: a file that cannot be written is left be.
-  if (!historyFile_.empty()) write_history(historyFile_.c_str());
+  if (historyFile_.empty()) return;
+  const std::string failed = saveHistory(historyFile_);
+  if (!failed.empty()) {
+    std::fprintf(stderr, "ttbase: warning: the history is not saved in %s: %s\n",
+                 ttservice::shownText(historyFile_).c_str(), failed.c_str());
+  }
 }
 
 bool PromptLines::read(const char* prompt, std::string& line) {

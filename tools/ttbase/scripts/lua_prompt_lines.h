@@ -7,7 +7,8 @@ namespace ttbase_tool {
 
 // Where the Lua prompt's lines come from. On a terminal, libedit's line
 // editor: the arrows move in the line and through the history, which is kept
-// in $HOME/.ttbase_history between runs. From a pipe or a file, standard
+// in $HOME/.ttbase_history between runs (written whole at the end, or not
+// at all with a warning on standard error). From a pipe or a file, standard
 // input as it is, the prompts written to standard output.
 class PromptLines {
  public:

@@ -1,6 +1,7 @@
 #include "trade_dates/calendar_arguments.h"
 
 #include "tool_error.h"
+#include "ttutils/shown_text.h"
 
 namespace ttbase_tool {
 namespace {
@@ -31,7 +32,8 @@ ttservice::TradeCalendar::Span rangeArgument(const std::string& question, const 
 int monthArgument(const std::string& text) {
   const std::optional<ttservice::DateSpan> span = ttservice::parseDateSpanText(text, nullptr);
   if (!span || span->kind != ttservice::DateSpanKind::kMonth) {
-    throw runtimeError("month: not a month YYYYMM or YYYY-MM of the years 1400 to 9999: '" + text + "'");
+    throw runtimeError("month: not a month YYYYMM or YYYY-MM of the years 1400 to 9999: '" +
+                       ttservice::shownText(text) + "'");
   }
   return span->first.ymd() / 100;
 }
@@ -39,7 +41,7 @@ int monthArgument(const std::string& text) {
 Roll rollDirection(const std::string& word) {
   if (word.empty() || word == "next") return Roll::kForward;
   if (word == "previous") return Roll::kBackward;
-  throw usageError("calendar roll: the direction '" + word + "' is neither next nor previous");
+  throw usageError("calendar roll: the direction '" + ttservice::shownText(word) + "' is neither next nor previous");
 }
 
 const char* rollDirectionName(Roll direction) { return direction == Roll::kForward ? "next" : "previous"; }

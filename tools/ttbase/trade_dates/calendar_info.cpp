@@ -16,9 +16,12 @@ using ttservice::CalendarDay;
 using ttservice::TradeCalendar;
 using OptionalSpan = std::optional<TradeCalendar::Span>;
 
-Json spanJson(const OptionalSpan& span, const Json& file) {
+Json spanJson(const OptionalSpan& span, const Json& file, TradeCalendar::Declaration declared) {
   if (!span) return nullptr;
-  return {{"first", ttservice::formatDate(span->first)}, {"last", ttservice::formatDate(span->last)}, {"file", file}};
+  return {{"first", ttservice::formatDate(span->first)},
+          {"last", ttservice::formatDate(span->last)},
+          {"file", file},
+          {"declared", {{"span", declared.span}, {"dates", declared.dates}}}};
 }
 
 // The weakest standing of the known days of `year`.
@@ -63,10 +66,20 @@ void warnWhenEndingSoon(const OptionalSpan& official, CalendarDay today, long da
 // The YYYY-MM-DD of a YYYYMMDD text of the answer.
 std::string isoOf(const Json& ymd) { return ttservice::parseDateText(ymd.get<std::string>(), nullptr)->iso(); }
 
+// What a file left undeclared: its span runs from its first to its last date,
+// and without its count a file cut short is not told.
+std::string undeclared(const Json& declared) {
+  const bool span = declared["span"].get<bool>();
+  const bool dates = declared["dates"].get<bool>();
+  if (span && dates) return "";
+  if (span) return " (count of dates undeclared)";
+  return dates ? " (span undeclared)" : " (span and count of dates undeclared)";
+}
+
 std::string spanLine(const Json& span) {
   if (span.is_null()) return "none";
   const std::string file = span["file"].is_string() ? "  " + span["file"].get<std::string>() : "";
-  return isoOf(span["first"]) + " to " + isoOf(span["last"]) + file;
+  return isoOf(span["first"]) + " to " + isoOf(span["last"]) + undeclared(span["declared"]) + file;
 }
 
 }  // namespace
@@ -80,8 +93,9 @@ Json calendarInfo(ToolContext& context) {
   const long daysLeft = official ? official->last - today : 0;
   warnWhenEndingSoon(official, today, daysLeft, context);
   Json info = {
-      {"official", spanJson(official, files.value("calendar", Json()))},
-      {"provisional", spanJson(calendar->provisionalSpan(), files.value("provisionalCalendar", Json()))},
+      {"official", spanJson(official, files.value("calendar", Json()), calendar->officialDeclaration())},
+      {"provisional", spanJson(calendar->provisionalSpan(), files.value("provisionalCalendar", Json()),
+                               calendar->provisionalDeclaration())},
       {"provisionalYears", provisionalYears(calendar->provisionalSpan())},
       {"source", calendar->source()},
       {"years", yearsJson(*calendar)},

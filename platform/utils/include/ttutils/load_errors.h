@@ -25,9 +25,11 @@ namespace load_errors {
 // The file cannot be opened or read: missing, a directory, no permission, a
 // symbolic-link loop, a read error; the message gives the system's reason.
 constexpr int kFileUnreadable = 1;
-// The file's text is refused: a bad line (an over-long one included), or, for
-// the trade calendar, a provisional file whose span does not follow the
-// official one (named without a line: no one line is at fault).
+// The file's text is refused: a bad line (an over-long one included), a file
+// larger than a data file may be (ttutils/data_file.h), or, for the trade
+// calendar, a file that does not hold the dates it declares or a provisional
+// file whose span does not follow the official one (named without a line: no
+// one line is at fault).
 constexpr int kFileMalformed = 2;
 
 // loadTradeCalendar: the market code is empty.
