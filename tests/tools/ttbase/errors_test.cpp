@@ -288,7 +288,7 @@ TEST_F(ToolTest, LackOfMemoryIsReportedAsLackOfMemory) {
   }
   const ToolResult result = runToolInAddressSpace(kilobytes + 4 * step, count);
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "ttbase: out of memory\n");
+  EXPECT_EQ(result.err, "ttbase: out of memory while loading the data; nothing was changed\n");
   // With room for it, the file is read and refused for what it holds.
   EXPECT_EQ(run({"calendar", "count", "20240101", "20241231"}).err,
             "ttbase: " + calendar + ":1: line longer than 65536 bytes\n");
