@@ -218,6 +218,7 @@ TEST(ConcurrentLoads, EveryAnswerBesideAlternatingReloadsIsOneFoldersWhole) {
   ASSERT_NE(a.repoDays, b.repoDays);
   ASSERT_NE(a.hgtUnit, b.hgtUnit);
   ASSERT_NE(a.repoTypes, b.repoTypes);
+  ASSERT_NE(a.wednesdayPhase, b.wednesdayPhase);
 
   std::atomic<bool> done{false};
   std::atomic<long> wrong{0};
@@ -240,8 +241,11 @@ TEST(ConcurrentLoads, EveryAnswerBesideAlternatingReloadsIsOneFoldersWhole) {
   readers.push_back(reader([&] {
     const boost::shared_ptr<IDataCenter> center = TraderCenter::instance()->getDataCenter();
     return oneOf(center->getNextTradeDate("20240924"), a.nextAfterTuesday, b.nextAfterTuesday) &&
-           oneOf(center->isTradeDate("SH", "20240925"), a.wednesdayTrades, b.wednesdayTrades);
+           oneOf(center->isTradeDate("SH", "20240925"), a.wednesdayTrades, b.wednesdayTrades) &&
+           oneOf(center->isTradeDate("SHFE", "20240925"), a.shfeWednesday, b.shfeWednesday);
   }));
+  readers.push_back(
+      reader([&] { return oneOf(testing_folders::wednesdayPhase(), a.wednesdayPhase, b.wednesdayPhase); }));
   readers.emplace_back([&] {
     LuaAsker lua;
     while (!done.load()) {

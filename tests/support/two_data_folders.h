@@ -6,7 +6,8 @@
 // trade dates, SH 204001 is a 7-day repo (a 1-day one in A) and HGT 00700 is
 // of registry type 124 with a trade unit of 500 (A: no type, 100). Asked
 // with A's rules and B's details, getTradeMinUnit("HGT", "00700") answers
-// 500, which neither folder gives.
+// 500, which neither folder gives. Both hold the bundled venues, whose days
+// follow each folder's calendar.
 #include <unistd.h>
 
 #include <filesystem>
@@ -23,7 +24,9 @@
 #include "ttservice/operation_type.h"
 #include "ttservice/stock_type.h"
 #include "ttservice/trader_center.h"
+#include "ttservice/trading_phase.h"
 #include "ttservice/trading_unit.h"
+#include "ttservice/venues.h"
 #include "ttutils/singleton.h"
 
 namespace ttservice {
@@ -54,6 +57,10 @@ inline DataFolder writeFolder(bool b) {
                                              << "SH,204001,GC001,1000\n"
                                              << "HGT,00700," << (b ? "B,500" : "A,100") << "\n";
   std::ofstream(folder + "/calendar.txt") << calendarText(b);
+  for (const char* name : {"venues.csv", "sessions.csv"}) {
+    std::filesystem::copy_file(std::string(TTSERVICE_DATA_DIR) + "/" + name, folder + "/" + name,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
   DataFolder data;
   data.folder = folder;
   data.tradeDate = "20240926";
@@ -63,18 +70,26 @@ inline DataFolder writeFolder(bool b) {
 
 // What the process answers from the loaded data, asked through each part.
 struct Answers {
-  int repoDays = 0;              // the calculator: 1 + rules
-  int hgtUnit = 0;               // rules over the registry and the details
-  bool wednesdayTrades = false;  // the data centre's calendar
-  std::string nextAfterTuesday;  // the same
-  std::string hgtName;           // the data centre's details
-  std::vector<int> repoTypes;    // every public type of SH 204001
+  int repoDays = 0;                                      // the calculator: 1 + rules
+  int hgtUnit = 0;                                       // rules over the registry and the details
+  bool wednesdayTrades = false;                          // the data centre's calendar
+  std::string nextAfterTuesday;                          // the same
+  std::string hgtName;                                   // the data centre's details
+  std::vector<int> repoTypes;                            // every public type of SH 204001
+  bool shfeWednesday = false;                            // the data centre over the venues
+  TradingPhase wednesdayPhase = TradingPhase::kUnknown;  // SH 600000 at 10:00 on 2024-09-25: the venues' hours
   bool operator==(const Answers& o) const {
     return repoDays == o.repoDays && hgtUnit == o.hgtUnit && wednesdayTrades == o.wednesdayTrades &&
-           nextAfterTuesday == o.nextAfterTuesday && hgtName == o.hgtName && repoTypes == o.repoTypes;
+           nextAfterTuesday == o.nextAfterTuesday && hgtName == o.hgtName && repoTypes == o.repoTypes &&
+           shfeWednesday == o.shfeWednesday && wednesdayPhase == o.wednesdayPhase;
   }
   bool operator!=(const Answers& o) const { return !(*this == o); }
 };
+
+// SH 600000 at 10:00 Beijing time on Wednesday 2024-09-25.
+inline TradingPhase wednesdayPhase() {
+  return publishedVenues().read()->phase("SH", "600000", *parseMomentText("2024-09-25 10:00")).phase;
+}
 
 inline Answers ask() {
   Answers answers;
@@ -87,7 +102,9 @@ inline Answers ask() {
     answers.nextAfterTuesday = center->getNextTradeDate("20240924");
     const boost::shared_ptr<InstrumentDetail> detail = center->getInstrumentDetail("HGT", "00700");
     answers.hgtName = detail ? detail->name : "";
+    answers.shfeWednesday = center->isTradeDate("SHFE", "20240925");
   }
+  answers.wednesdayPhase = wednesdayPhase();
   return answers;
 }
 
