@@ -19,6 +19,7 @@
 #include "ttservice/stock_type.h"
 #include "ttservice/stock_type_names.h"
 #include "ttservice/trade_calendar.h"
+#include "ttutils/loaded_generation.h"
 
 namespace ttbase_tool {
 namespace {
@@ -54,6 +55,7 @@ struct Classification {
 // `name` is the one given, or nothing to take the details file's.
 Classification classify(const std::string& market, const std::string& code, const std::string* name,
                         ToolContext& context) {
+  const ttservice::LoadedGenerationPin data = ttservice::pinLoadedGeneration();  // every answer from one load
   context.checkInstrument(market, code);
   const DetailLookup detail = lookupDetail(market, code);
   Classification result;
