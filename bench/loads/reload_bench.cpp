@@ -43,7 +43,7 @@ double liveBytes() {
 // The bundled folder with its details replaced by kInstruments rows of
 // codes no exchange has issued.
 std::string writeFolder() {
-  const std::string folder = fs::temp_directory_path().string() + "/reload_bench_" + std::to_string(::getpid());
+  std::string folder = fs::temp_directory_path().string() + "/reload_bench_" + std::to_string(::getpid());
   fs::create_directories(folder);
   for (const char* name : {"stocktypes.csv", "calendar.txt", "calendar_provisional.txt", "closures.csv"}) {
     fs::copy_file(std::string(TTSERVICE_DATA_DIR) + "/" + name, folder + "/" + name,
@@ -78,6 +78,7 @@ long long worstOfReaders(During&& during) {
   std::atomic<bool> stop{false};
   std::vector<long long> worst(8);
   std::vector<std::thread> readers;
+  readers.reserve(8);
   for (int i = 0; i < 8; ++i) readers.emplace_back([&, i] { worst[i] = worstCall(stop); });
   during();
   stop = true;
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
   std::condition_variable wake;
   bool finished = false;
   std::vector<std::thread> idle;
+  idle.reserve(8);
   for (int i = 0; i < 8; ++i) {
     idle.emplace_back([&] {
       ttservice::getTradeMinUnit("XB", "Z1", ttservice::OPT_BUY);
@@ -126,8 +128,8 @@ int main(int argc, char** argv) {
   std::printf("| %d instruments, 16 threads (8 asking, 8 idle) | figure |\n|---|---|\n", kInstruments);
   std::printf("| heap of one load | %.1f MB |\n", copy / 1e6);
   std::printf("| heap in use after %d reloads | %.1f MB, %.2f copies |\n", reloads, after / 1e6, after / copy);
-  std::printf("| a reader's worst call, no load running (2 s) | %.1f us |\n", quiet / 1e3);
-  std::printf("| a reader's worst call during the %d reloads | %.1f us, %.2fx |\n", reloads, loading / 1e3,
-              static_cast<double>(loading) / static_cast<double>(quiet));
+  std::printf("| a reader's worst call, no load running (2 s) | %.1f us |\n", static_cast<double>(quiet) / 1e3);
+  std::printf("| a reader's worst call during the %d reloads | %.1f us, %.2fx |\n", reloads,
+              static_cast<double>(loading) / 1e3, static_cast<double>(loading) / static_cast<double>(quiet));
   return 0;
 }

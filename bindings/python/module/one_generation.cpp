@@ -1,6 +1,6 @@
 #include "one_generation.h"
 
-#include <optional>
+#include <new>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -14,31 +14,37 @@ namespace {
 
 // The pin of one `with` block. A pin belongs to its thread: one let go on
 // another thread would free a slot that thread does not own, so a scope
-// dropped elsewhere without leaving keeps its generation for good instead.
+// dropped elsewhere without leaving keeps its generation for good instead
+// (the pin lies in storage of its own, destroyed only on its thread).
 class OneGeneration {
  public:
   OneGeneration() = default;
   OneGeneration(const OneGeneration&) = delete;
   OneGeneration& operator=(const OneGeneration&) = delete;
   ~OneGeneration() {
-    if (pin_ && owner_ != std::this_thread::get_id()) new std::optional<LoadedGenerationPin>(std::move(pin_));
+    if (held_ && owner_ == std::this_thread::get_id()) pin().~LoadedGenerationPin();
   }
 
   void enter() {
-    if (pin_) throw std::runtime_error("one_generation() is entered already");
+    if (held_) throw std::runtime_error("one_generation() is entered already");
     ensureData();
-    pin_.emplace(pinLoadedGeneration());
+    new (storage_) LoadedGenerationPin(pinLoadedGeneration());
+    held_ = true;
     owner_ = std::this_thread::get_id();
   }
 
   void leave() {
-    if (!pin_) return;
+    if (!held_) return;
     if (owner_ != std::this_thread::get_id()) throw std::runtime_error("one_generation() left on another thread");
-    pin_.reset();
+    pin().~LoadedGenerationPin();
+    held_ = false;
   }
 
  private:
-  std::optional<LoadedGenerationPin> pin_;
+  LoadedGenerationPin& pin() { return *std::launder(reinterpret_cast<LoadedGenerationPin*>(storage_)); }
+
+  alignas(LoadedGenerationPin) unsigned char storage_[sizeof(LoadedGenerationPin)];
+  bool held_ = false;
   std::thread::id owner_;
 };
 

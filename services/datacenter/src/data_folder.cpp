@@ -209,14 +209,14 @@ TTError load(const DataFolder& data, LoadedDataFolder* loaded, bool bundledDefau
   try {
     {
       std::lock_guard<std::mutex> lock(state.mutex);
-      const TTError refused = refusal(data);
+      TTError refused = refusal(data);
       if (!refused.isSuccess()) return refused;
     }
     FolderRead read;
-    const TTError error = readFolder(data, read);
+    TTError error = readFolder(data, read);
     if (!error.isSuccess()) return error;
     std::lock_guard<std::mutex> lock(state.mutex);
-    const TTError refused = refusal(data);
+    TTError refused = refusal(data);
     if (!refused.isSuccess()) return refused;
     return publishLocked(read, loaded, bundledDefault);
   } catch (const std::bad_alloc&) {
