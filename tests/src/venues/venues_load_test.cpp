@@ -71,6 +71,10 @@ TEST_F(VenuesLoad, RefusesABadLineNamingItAndKeepsWhatItHad) {
        "sessions.csv:3: group metals names other codes on an earlier line"},
       {"a product twice", kVenues, head + kCopperDay + "SHFE,copper,cu,day,break,10:15,10:30,,,rules\n",
        "sessions.csv:3: code pattern of group copper belongs to group metals"},
+      // Found by fuzz_venues: the message named the group being read, not yet there.
+      {"a pattern twice in one codes field", kVenues,
+       head + "SHFE,metals,cu al cu,day,continuous auction,09:00,10:15,,,rules\n",
+       "sessions.csv:2: code pattern 'cu' is named twice in the codes of group metals"},
       {"until before from", kVenues,
        head + "SHFE,metals,cu,day,continuous auction,09:00,10:15,2020-01-02,2020-01-01,rules\n",
        "sessions.csv:2: until 2020-01-01 is not after from 2020-01-02"},
