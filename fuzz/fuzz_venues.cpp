@@ -45,8 +45,14 @@ boost::shared_ptr<const TradeCalendar> calendar2024() {
 }
 
 const std::array<std::array<const char*, 2>, 8> kInstruments = {{
-    {"SH", "600000"}, {"SHFE", "cu2502"}, {"SF", "au2502"}, {"DCE", "m2501-C-3000"},
-    {"ZF", "SR501"}, {"SHGE", "Au(T+D)"}, {"BJ", "830799"}, {"X", ""},
+    {"SH", "600000"},
+    {"SHFE", "cu2502"},
+    {"SF", "au2502"},
+    {"DCE", "m2501-C-3000"},
+    {"ZF", "SR501"},
+    {"SHGE", "Au(T+D)"},
+    {"BJ", "830799"},
+    {"X", ""},
 }};
 
 void checkPhase(const Venues& venues, const Listing& listing, std::int64_t moment) {
