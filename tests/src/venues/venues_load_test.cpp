@@ -135,7 +135,7 @@ TEST_F(VenuesLoad, ACalendarOfThousandsOfYearsKeepsTheVenuesSmallAndAnswersAlike
   const Listing copper = loaded->listing("M0", "cu1501");
   for (const char* day : {"1500-01-05", "9000-01-06"}) {
     SCOPED_TRACE(day);
-    const PhaseAnswer answer = loaded->phase(copper, beijingMoment(*CalendarDay::fromIso(day), 9 * 3600));
+    const PhaseAnswer answer = loaded->phase(copper, beijingMoment(*CalendarDay::fromIso(day), std::int64_t{9} * 3600));
     EXPECT_EQ(answer.phase, TradingPhase::kContinuous);
     EXPECT_EQ(answer.tradeDate, CalendarDay::fromIso(day));
   }

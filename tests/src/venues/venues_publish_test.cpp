@@ -33,9 +33,9 @@ TEST(PublishedVenues, ReadersSeeOneWholeValueWhileItIsReplaced) {
   const std::shared_ptr<const Venues> ten = copperUntil("10:00");
   const std::shared_ptr<const Venues> eleven = copperUntil("11:00");
   const CalendarDay tuesday = *CalendarDay::fromIso("2024-03-12");
-  const std::int64_t moment = beijingMoment(tuesday, 9 * 3600 + 1800);
-  const std::int64_t tenEnd = beijingMoment(tuesday, 10 * 3600);
-  const std::int64_t elevenEnd = beijingMoment(tuesday, 11 * 3600);
+  const std::int64_t moment = beijingMoment(tuesday, std::int64_t{9} * 3600 + 1800);
+  const std::int64_t tenEnd = beijingMoment(tuesday, std::int64_t{10} * 3600);
+  const std::int64_t elevenEnd = beijingMoment(tuesday, std::int64_t{11} * 3600);
   publishVenues(ten);
   std::atomic<bool> done{false};
   std::atomic<int> mixed{0};
