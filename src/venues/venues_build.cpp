@@ -245,7 +245,7 @@ std::shared_ptr<const Venues> VenuesBuilder::build(const std::vector<VenueRow>& 
   }
   std::unique_ptr<Venues::Data> data = builder.take();
   data->calendar = calendar ? std::move(calendar) : TradeCalendar::empty();
-  for (std::size_t i = 0; i < data->venues.size(); ++i) buildDayTable(*data->calendar, data->venues[i], data->hours[i]);
+  buildDayTables(*data->calendar, data->venues, data->hours);
   return std::shared_ptr<const Venues>(new Venues(std::move(data)));
 }
 

@@ -141,6 +141,35 @@ TEST_F(VenuesLoad, ACalendarOfThousandsOfYearsKeepsTheVenuesSmallAndAnswersAlike
   }
 }
 
+// A venues file of many venues, each of its own first day, made a table of
+// every day for each: some 1.5 MB a venue over a long calendar.
+TEST_F(VenuesLoad, ManyVenuesTakeNoMoreTablesThanTheirBoundAndAnswerAlike) {
+  std::vector<CalendarDay> march;
+  for (CalendarDay day = *CalendarDay::fromIso("2024-03-01"); day <= *CalendarDay::fromIso("2024-03-29"); ++day)
+    if (!day.isWeekend()) march.push_back(day);
+  const auto calendar = TradeCalendar::build(march, TradeCalendar::Span{CalendarDay::first(), CalendarDay::last()});
+  std::string venues = "venue,title,markets,first_day,calendar,night_rule,source\n";
+  std::string sessions = kSessionsHeader;
+  for (int i = 0; i < 300; ++i) {
+    const std::string name = "V" + std::to_string(i);
+    const CalendarDay first = *CalendarDay::fromIso("2000-01-01") + i;
+    venues += name + ",x,M" + std::to_string(i) + "," + first.iso() + ",mainland,cited,s\n";
+    sessions += name + ",g,cu,day,continuous auction,09:00,10:00,,,s\n";
+  }
+  const long before = peakResidentKb();
+  std::shared_ptr<const Venues> loaded;
+  ASSERT_TRUE(Venues::load(write("venues.csv", venues), write("sessions.csv", sessions), calendar, loaded).isSuccess());
+  EXPECT_LT(peakResidentKb() - before, 100 * 1024) << "kB";
+  const std::int64_t moment = beijingMoment(*CalendarDay::fromIso("2024-03-12"), std::int64_t{9} * 3600 + 1800);
+  for (const char* market : {"M0", "M299"}) {
+    SCOPED_TRACE(market);
+    const PhaseAnswer answer = loaded->phase(market, "cu2405", moment);
+    EXPECT_EQ(answer.phase, TradingPhase::kContinuous);
+    EXPECT_EQ(answer.end, beijingMoment(*CalendarDay::fromIso("2024-03-12"), std::int64_t{10} * 3600));
+    EXPECT_EQ(answer.standing, HoursStanding::kKnown);
+  }
+}
+
 TEST_F(VenuesLoad, AFileThatCannotBeReadIsUnreadable) {
   std::shared_ptr<const Venues> venues;
   const TTError error = Venues::load(::testing::TempDir() + "no-such-venues.csv", "x", nullptr, venues);
