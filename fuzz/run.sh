@@ -27,6 +27,7 @@ fuzz_trade_calendar
 fuzz_calendar_load
 fuzz_date_text
 fuzz_data_center_dates
+fuzz_venues
 fuzz_bson_json
 fuzz_lua_chunk           examples/record.lua
 fuzz_record_conversions

@@ -116,10 +116,11 @@ class TTSERVICE_EXPORT Venues {
   // session: the next trade date); for a moment outside every phase, the
   // Beijing date when it is a trade date, else the next trade date.
   TradeDateOfAnswer tradeDateOf(const Listing& listing, std::int64_t moment) const;
-  // The first moment after `moment` (or at it) at which a phase that
-  // accepts orders starts after a time that did not (nextOpen), or at which
-  // trading time ends (nextClose: the end of the last phase before a break
-  // or closed time). From the moment itself when it is one.
+  // Trading time is a run of phases that accept or match orders
+  // (isTradingPhase). nextOpen: the start of the first run that starts at
+  // `moment` or later; nextClose: the end of the first run that ends after
+  // `moment` (the run `moment` lies in, if any). A break or closed time ends
+  // a run. kNoMoment when none lies within the next trade dates of the data.
   MomentAnswer nextOpen(const Listing& listing, std::int64_t moment) const;
   MomentAnswer nextClose(const Listing& listing, std::int64_t moment) const;
   // The phases of trade date `day` (none when it is no trade date of the

@@ -1,3 +1,5 @@
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,24 +31,46 @@ DayEntry VenueDays::workOutEntry(CalendarDay day) const {
           night.assumed};
 }
 
-void buildDayTable(const TradeCalendar& calendar, const Venue& venue, VenueHours& hours) {
-  hours.table.clear();
+namespace {
+
+// Whether two venues' tables would hold the same entries.
+bool alike(const Venue& a, const VenueHours& aHours, const Venue& b, const VenueHours& bHours) {
+  return a.firstDay == b.firstDay && aHours.nightRuleAssumed == bHours.nightRuleAssumed &&
+         aHours.pauses == bHours.pauses;
+}
+
+std::shared_ptr<const std::vector<DayEntry>> tableOf(const TradeCalendar& calendar, const Venue& venue,
+                                                     const VenueHours& hours, TradeCalendar::Span span) {
+  // The slow answers, from the calendar, are what the table keeps.
+  const VenueDays days(calendar, venue, &hours);
+  auto table = std::make_shared<std::vector<DayEntry>>();
+  table->reserve(static_cast<std::size_t>(span.last - span.first) + 1);
+  for (CalendarDay day = span.first;; ++day) {
+    table->push_back(days.workOutEntry(day));
+    if (day == span.last) break;
+  }
+  return table;
+}
+
+}  // namespace
+
+void buildDayTables(const TradeCalendar& calendar, const std::vector<Venue>& venues, std::vector<VenueHours>& hours) {
   std::optional<TradeCalendar::Span> known = calendar.knownSpan();
   if (!known) return;
   // A calendar may span thousands of years (its file's span line says so):
-  // the table keeps the last kMaxTableDays of it, the days before answer
-  // from the calendar itself, as those after the span do.
+  // a table keeps the last kMaxTableDays of it, the days before answer from
+  // the calendar itself, as those after the span do.
   if (known->last - known->first >= kMaxTableDays) known->first = known->last - (kMaxTableDays - 1);
-  // The slow answers, from the calendar, are what the table keeps.
-  const VenueDays days(calendar, venue, &hours);
-  hours.firstTableDay = known->first.dayNumber();
-  std::vector<DayEntry> table;
-  table.reserve(static_cast<std::size_t>(known->last - known->first) + 1);
-  for (CalendarDay day = known->first;; ++day) {
-    table.push_back(days.workOutEntry(day));
-    if (day == known->last) break;
+  int built = 0;
+  for (std::size_t i = 0; i < venues.size(); ++i) {
+    hours[i].table.reset();  // none while its own entries are worked out
+    hours[i].firstTableDay = known->first.dayNumber();
+    for (std::size_t j = 0; j < i && !hours[i].table; ++j)
+      if (hours[j].table && alike(venues[i], hours[i], venues[j], hours[j])) hours[i].table = hours[j].table;
+    if (hours[i].table || built == kMaxTables) continue;
+    hours[i].table = tableOf(calendar, venues[i], hours[i], *known);
+    ++built;
   }
-  hours.table = std::move(table);
 }
 
 }  // namespace ttservice

@@ -74,10 +74,10 @@ class VenueDays {
 
   // The day's entry: the table's, or worked out from the calendar outside it.
   DayEntry entry(std::int32_t dayNumber) const {
-    if (hours_ != nullptr) {
+    if (hours_ != nullptr && hours_->table) {
       const std::int64_t index = std::int64_t{dayNumber} - hours_->firstTableDay;
-      if (index >= 0 && index < static_cast<std::int64_t>(hours_->table.size()))
-        return hours_->table[static_cast<std::size_t>(index)];
+      if (index >= 0 && index < static_cast<std::int64_t>(hours_->table->size()))
+        return (*hours_->table)[static_cast<std::size_t>(index)];
     }
     return workOutEntry(*CalendarDay::fromDayNumber(dayNumber));
   }
@@ -88,10 +88,10 @@ class VenueDays {
 
  private:
   const DayEntry* entryOf(CalendarDay day) const {
-    if (hours_ == nullptr) return nullptr;
+    if (hours_ == nullptr || !hours_->table) return nullptr;
     const std::int64_t index = std::int64_t{day.dayNumber()} - hours_->firstTableDay;
-    if (index < 0 || index >= static_cast<std::int64_t>(hours_->table.size())) return nullptr;
-    return &hours_->table[static_cast<std::size_t>(index)];
+    if (index < 0 || index >= static_cast<std::int64_t>(hours_->table->size())) return nullptr;
+    return &(*hours_->table)[static_cast<std::size_t>(index)];
   }
   static TradeDateAnswer answer(std::int32_t day, std::uint8_t standing) {
     const auto found = static_cast<DayStanding>(standing);
@@ -104,8 +104,10 @@ class VenueDays {
   const VenueHours* hours_;
 };
 
-// Works out the table of every day of the calendar's known span.
-void buildDayTable(const TradeCalendar& calendar, const Venue& venue, VenueHours& hours);
+// Works out the tables of the venues (`hours` beside `venues`): of every day
+// of the calendar's known span, its last kMaxTableDays, at most kMaxTables
+// of them, shared by the venues a table answers alike.
+void buildDayTables(const TradeCalendar& calendar, const std::vector<Venue>& venues, std::vector<VenueHours>& hours);
 
 }  // namespace ttservice
 

@@ -154,20 +154,29 @@ class Builder {
     return -1;
   }
 
+  // Why `pattern` of group `name` (the one being read) is refused: another
+  // pattern of the venue is the same; empty when none is.
+  std::string claimedBefore(const std::vector<CodePattern>& patterns, const CodePattern& pattern,
+                            const std::string& name) const {
+    for (const CodePattern& known : patterns) {
+      if (!samePattern(known, pattern)) continue;
+      // The group being read is not among the groups yet.
+      if (known.group == pattern.group)
+        return "code pattern '" + pattern.text + "' is named twice in the codes of group " + name;
+      return "code pattern of group " + name + " belongs to group " + data_->groups[known.group].name;
+    }
+    return std::string();
+  }
+
   bool addGroup(std::int32_t venue, const SessionRow& row) {
     const auto group = static_cast<std::int32_t>(data_->groups.size());
     std::vector<CodePattern>& patterns = data_->hours[venue].patterns;
-    std::string text;
     for (std::size_t begin = 0; begin <= row.codes.size();) {
       const std::size_t space = std::min(row.codes.find(' ', begin), row.codes.size());
       CodePattern pattern{PatternKind::kAny, {}, {}, 0, group};
-      const std::string reason = readPattern(row.codes.substr(begin, space - begin), data_->venues[venue], pattern);
+      std::string reason = readPattern(row.codes.substr(begin, space - begin), data_->venues[venue], pattern);
+      if (reason.empty()) reason = claimedBefore(patterns, pattern, row.group);
       if (!reason.empty()) return fail(sessionsPath_, row.line, reason);
-      for (const CodePattern& known : patterns) {
-        if (samePattern(known, pattern))
-          return fail(sessionsPath_, row.line,
-                      "code pattern of group " + row.group + " belongs to group " + data_->groups[known.group].name);
-      }
       patterns.push_back(pattern);
       begin = space + 1;
     }
@@ -236,7 +245,7 @@ std::shared_ptr<const Venues> VenuesBuilder::build(const std::vector<VenueRow>& 
   }
   std::unique_ptr<Venues::Data> data = builder.take();
   data->calendar = calendar ? std::move(calendar) : TradeCalendar::empty();
-  for (std::size_t i = 0; i < data->venues.size(); ++i) buildDayTable(*data->calendar, data->venues[i], data->hours[i]);
+  buildDayTables(*data->calendar, data->venues, data->hours);
   return std::shared_ptr<const Venues>(new Venues(std::move(data)));
 }
 

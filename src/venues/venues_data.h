@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,7 @@ struct NightPause {
   CalendarDay from;
   CalendarDay until;
 };
+inline bool operator==(const NightPause& a, const NightPause& b) { return a.from == b.from && a.until == b.until; }
 
 // What a venue's questions ask of a day, worked out once per day of the
 // calendar's known span so that a question reads it instead of stepping the
@@ -68,15 +70,20 @@ struct DayEntry {
   bool nightAssumed;  // decided by a rule no source gives for the venue
 };
 constexpr std::int32_t kNoDayNumber = INT32_MIN;
-// The most days a venue's table holds: about 180 years, some 1.5 MB.
+// The most days a table holds: about 180 years, some 1.5 MB.
 constexpr int kMaxTableDays = 1 << 16;
+// The most tables one value builds: venues alike in what a table keeps (their
+// first day, night rule and pauses) share one, and a venues file of many
+// unlike venues answers the others from the calendar instead of taking
+// memory without bound.
+constexpr int kMaxTables = 16;
 
 struct VenueHours {
   bool nightRuleAssumed = false;
   std::vector<CodePattern> patterns;  // in matching order
   std::vector<NightPause> pauses;
-  std::int32_t firstTableDay = 0;  // the day number of table[0]
-  std::vector<DayEntry> table;
+  std::int32_t firstTableDay = 0;                      // the day number of (*table)[0]
+  std::shared_ptr<const std::vector<DayEntry>> table;  // null: none, the calendar answers
 };
 
 struct Venues::Data {

@@ -11,6 +11,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "folder_venues.h"
 #include "ttservice/calc_overdue.h"
 #include "ttservice/calendar_date.h"
 #include "ttservice/trade_calendar.h"

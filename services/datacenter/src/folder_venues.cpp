@@ -1,7 +1,7 @@
 // The venues a data folder brings, read beside its calendar.
-#include <filesystem>
+#include "folder_venues.h"
 
-#include "ttdatacenter/data_folder.h"
+#include <filesystem>
 
 namespace ttservice {
 

@@ -21,6 +21,7 @@
 #include "ttdatacenter/data_folder.h"
 #include "ttdatacenter/memory_data_center.h"
 #include "ttservice/trade_calendar.h"
+#include "ttservice/venues.h"
 #include "tttradedate/trade_calendar_loader.h"
 #include "ttutils/line_reader.h"
 #include "ttutils/stock_type_center.h"
@@ -60,6 +61,16 @@ const char kRegistryReason[] = "registry type 'x' is not a 32-bit integer";
 const char kDetailsReason[] = "expected 2 fields but found 1";
 const char kCalendarReason[] = "a weekend day is never a trade date: '2024-01-06'";
 const char kClosuresReason[] = "4 fields, a row has 5 (first,last,standing,reason,notice)";
+const char kVenuesHeader[] = "venue,title,markets,first_day,calendar,night_rule,source\n";
+const char kVenuesReason[] = "6 fields, a row has 7 (venue,title,markets,first_day,calendar,night_rule,source)";
+const char kSessionsHeader[] = "venue,group,codes,when,phase,start,end,from,until,source\n";
+const char kSessionsBadLine[] = "SHFE,metals,cu,day,trading,09:00,10:15,,,s\n";
+const char kSessionsReason[] = "phase 'trading' is no phase of a schedule";
+
+TTError venues(const std::string& venuesPath, const std::string& sessionsPath) {
+  std::shared_ptr<const Venues> loaded;
+  return Venues::load(venuesPath, sessionsPath, nullptr, loaded);
+}
 
 const Loader kLoaders[] = {
     {"registry", "stock,1,SH,600000\n", "stock,x,SH,600000\n", kRegistryReason,
@@ -75,6 +86,10 @@ const Loader kLoaders[] = {
      [](const std::string& path) { return libraryCalendar(path, ""); }},
     {"closures", kClosuresHeader, "2024-02-09,2024-02-16,official,a\n", kClosuresReason,
      [](const std::string& path) { return libraryCalendar(kCalendar, path); }},
+    {"venues", kVenuesHeader, "SHFE,x,SF,,mainland,cited\n", kVenuesReason,
+     [](const std::string& path) { return venues(path, TTSERVICE_DATA_DIR "/sessions.csv"); }},
+    {"sessions", kSessionsHeader, kSessionsBadLine, kSessionsReason,
+     [](const std::string& path) { return venues(TTSERVICE_DATA_DIR "/venues.csv", path); }},
     {"data folder: registry", "stock,1,SH,600000\n", "stock,x,SH,600000\n", kRegistryReason,
      [](const std::string& path) { return dataFolderWith(&DataFolder::registry, path); }},
     {"data folder: details", "market,code\n", "SH\n", kDetailsReason,
@@ -83,6 +98,10 @@ const Loader kLoaders[] = {
      [](const std::string& path) { return dataFolderWith(&DataFolder::calendar, path); }},
     {"data folder: closures", kClosuresHeader, "2024-02-09,2024-02-16,official,a\n", kClosuresReason,
      [](const std::string& path) { return dataFolderWith(&DataFolder::closures, path); }},
+    {"data folder: venues", kVenuesHeader, "SHFE,x,SF,,mainland,cited\n", kVenuesReason,
+     [](const std::string& path) { return dataFolderWith(&DataFolder::venues, path); }},
+    {"data folder: sessions", kSessionsHeader, kSessionsBadLine, kSessionsReason,
+     [](const std::string& path) { return dataFolderWith(&DataFolder::sessions, path); }},
 };
 
 struct Fault {

@@ -73,6 +73,10 @@ TEST_F(VenuesLoad, RefusesABadLineNamingItAndKeepsWhatItHad) {
        "sessions.csv:3: group metals names other codes on an earlier line"},
       {"a product twice", kVenues, head + kCopperDay + "SHFE,copper,cu,day,break,10:15,10:30,,,rules\n",
        "sessions.csv:3: code pattern of group copper belongs to group metals"},
+      // Found by fuzz_venues: the message named the group being read, not yet there.
+      {"a pattern twice in one codes field", kVenues,
+       head + "SHFE,metals,cu al cu,day,continuous auction,09:00,10:15,,,rules\n",
+       "sessions.csv:2: code pattern 'cu' is named twice in the codes of group metals"},
       {"until before from", kVenues,
        head + "SHFE,metals,cu,day,continuous auction,09:00,10:15,2020-01-02,2020-01-01,rules\n",
        "sessions.csv:2: until 2020-01-01 is not after from 2020-01-02"},
@@ -133,9 +137,38 @@ TEST_F(VenuesLoad, ACalendarOfThousandsOfYearsKeepsTheVenuesSmallAndAnswersAlike
   const Listing copper = loaded->listing("M0", "cu1501");
   for (const char* day : {"1500-01-05", "9000-01-06"}) {
     SCOPED_TRACE(day);
-    const PhaseAnswer answer = loaded->phase(copper, beijingMoment(*CalendarDay::fromIso(day), 9 * 3600));
+    const PhaseAnswer answer = loaded->phase(copper, beijingMoment(*CalendarDay::fromIso(day), std::int64_t{9} * 3600));
     EXPECT_EQ(answer.phase, TradingPhase::kContinuous);
     EXPECT_EQ(answer.tradeDate, CalendarDay::fromIso(day));
+  }
+}
+
+// A venues file of many venues, each of its own first day, made a table of
+// every day for each: some 1.5 MB a venue over a long calendar.
+TEST_F(VenuesLoad, ManyVenuesTakeNoMoreTablesThanTheirBoundAndAnswerAlike) {
+  std::vector<CalendarDay> march;
+  for (CalendarDay day = *CalendarDay::fromIso("2024-03-01"); day <= *CalendarDay::fromIso("2024-03-29"); ++day)
+    if (!day.isWeekend()) march.push_back(day);
+  const auto calendar = TradeCalendar::build(march, TradeCalendar::Span{CalendarDay::first(), CalendarDay::last()});
+  std::string venues = "venue,title,markets,first_day,calendar,night_rule,source\n";
+  std::string sessions = kSessionsHeader;
+  for (int i = 0; i < 300; ++i) {
+    const std::string name = "V" + std::to_string(i);
+    const CalendarDay first = *CalendarDay::fromIso("2000-01-01") + i;
+    venues += name + ",x,M" + std::to_string(i) + "," + first.iso() + ",mainland,cited,s\n";
+    sessions += name + ",g,cu,day,continuous auction,09:00,10:00,,,s\n";
+  }
+  const long before = peakResidentKb();
+  std::shared_ptr<const Venues> loaded;
+  ASSERT_TRUE(Venues::load(write("venues.csv", venues), write("sessions.csv", sessions), calendar, loaded).isSuccess());
+  EXPECT_LT(peakResidentKb() - before, 100 * 1024) << "kB";
+  const std::int64_t moment = beijingMoment(*CalendarDay::fromIso("2024-03-12"), std::int64_t{9} * 3600 + 1800);
+  for (const char* market : {"M0", "M299"}) {
+    SCOPED_TRACE(market);
+    const PhaseAnswer answer = loaded->phase(market, "cu2405", moment);
+    EXPECT_EQ(answer.phase, TradingPhase::kContinuous);
+    EXPECT_EQ(answer.end, beijingMoment(*CalendarDay::fromIso("2024-03-12"), std::int64_t{10} * 3600));
+    EXPECT_EQ(answer.standing, HoursStanding::kKnown);
   }
 }
 

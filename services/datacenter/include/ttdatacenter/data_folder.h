@@ -99,10 +99,6 @@ __attribute__((visibility("default"))) TTError loadDataFolder(const DataFolder& 
 __attribute__((visibility("default"))) TTError loadDataFolderIntoEmptyProcess(const DataFolder& data,
                                                                               LoadedDataFolder* loaded = nullptr);
 
-// Reads the venues of `data` over `result.tradeCalendar` into `result` (none
-// when the folder has no venues.csv and none is named).
-TTError readFolderVenues(const DataFolder& data, const std::string& folder, LoadedDataFolder& result);
-
 // Loads the installed data (installedDataFolder()) the first time it is
 // called, when the process has no data yet (as loadDataFolderIntoEmptyProcess
 // decides); later calls cost one atomic load. Bindings call it before a
