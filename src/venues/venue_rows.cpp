@@ -3,12 +3,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <iterator>
 #include <utility>
 
+#include "ttutils/data_file.h"
 #include "ttutils/decimal_text.h"
 #include "ttutils/line_reader.h"
+#include "ttutils/shown_text.h"
 
 namespace ttservice {
 
@@ -97,8 +98,10 @@ std::string readTimes(const std::vector<std::string>& fields, SessionRow& row) {
 
 TTError readTable(const std::string& path, const char* header,
                   const std::function<std::string(const std::vector<std::string>&, std::int64_t)>& row) {
-  std::ifstream in(path);
-  if (!in) return TTError(Venues::kFileUnreadable, LineReader::cannotOpen(path));
+  std::string file;  // read whole, so that a file rewritten meanwhile is read old or new
+  TTError error = readDataFile(path, file);
+  if (!error.isSuccess()) return error;
+  TextStream in(file);
   LineReader lines(in, path);
   std::string line;
   bool headerSeen = false;
@@ -108,12 +111,13 @@ TTError readTable(const std::string& path, const char* header,
     if (!headerSeen) {
       if (line != header)
         return TTError(Venues::kFileMalformed,
-                       lines.atLine(std::string("the header must be ") + header + ", not '" + line + "'"));
+                       lines.atLine(std::string("the header must be ") + header + ", not '" + shownText(line) + "'"));
       headerSeen = true;
       continue;
     }
     const std::string reason = row(splitOn(line, ','), lines.lineNumber());
-    if (!reason.empty()) return TTError(Venues::kFileMalformed, lines.atLine(reason));
+    // The reasons quote the row's fields: shown escaped and cut.
+    if (!reason.empty()) return TTError(Venues::kFileMalformed, lines.atLine(shownText(reason)));
   }
   if (!lines.error().empty())
     return TTError(lines.readFailed() ? Venues::kFileUnreadable : Venues::kFileMalformed, lines.error());

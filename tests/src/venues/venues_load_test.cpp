@@ -61,6 +61,8 @@ TEST_F(VenuesLoad, RefusesABadLineNamingItAndKeepsWhatItHad) {
        "sessions.csv:2: end 09:00 is not after start 10:15"},
       {"a phase", kVenues, head + "SHFE,metals,cu,day,trading,09:00,10:15,,,rules\n",
        "sessions.csv:2: phase 'trading' is no phase of a schedule"},
+      {"a phase with a terminal's escape", kVenues, head + "SHFE,metals,cu,day,\x1b[2J,09:00,10:15,,,rules\n",
+       "sessions.csv:2: phase '\\x1B[2J' is no phase of a schedule"},
       {"a venue", kVenues, head + "LME,metals,cu,day,continuous auction,09:00,10:15,,,rules\n",
        "sessions.csv:2: venue LME is not in venues.csv"},
       {"a market twice", std::string(kVenues) + "INE,x,SF,,mainland,cited,s\n", head,
