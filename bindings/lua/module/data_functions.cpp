@@ -37,13 +37,14 @@ int loadData(lua_State* L) {
 }
 
 // dataFiles(): where the answers come from, a table {registry=, details=,
-// calendar=, provisionalCalendar=, closures=, tradeDate=, bundled=},
-// provisionalCalendar and closures only when one was read, bundled true when
+// calendar=, provisionalCalendar=, closures=, tradeDate=, venues=, sessions=,
+// bundled=}, provisionalCalendar, closures, venues and sessions only when one
+// was read, bundled true when
 // the installed data were loaded on the first question; or nil and why
 // nothing is loaded.
 int dataFiles(lua_State* L) {
-  static const char* const kKeys[] = {"registry", "details",  "calendar", "provisionalCalendar",
-                                      "closures", "tradeDate"};
+  static const char* const kKeys[] = {"registry", "details",   "calendar", "provisionalCalendar",
+                                      "closures", "tradeDate", "venues",   "sessions"};
   constexpr int kKeyCount = sizeof kKeys / sizeof kKeys[0];
   const int base = lua_gettop(L);
   std::string* texts[kKeyCount];
@@ -62,6 +63,8 @@ int dataFiles(lua_State* L) {
     *texts[3] = now.provisionalCalendar;
     *texts[4] = now.closures;
     *texts[5] = now.tradeDate;
+    *texts[6] = now.venues;
+    *texts[7] = now.sessions;
     if (!now.firstUseFailure.empty()) {
       *message = "the installed data could not be loaded: " + now.firstUseFailure;
     } else if (!loaded) {
@@ -73,7 +76,7 @@ int dataFiles(lua_State* L) {
   raiseIfFailed(L, failure);
   lua_createtable(L, 0, kKeyCount + 1);
   for (int i = 0; i < kKeyCount; ++i) {
-    if (texts[i]->empty()) continue;  // no provisional calendar or closures
+    if (texts[i]->empty()) continue;  // no provisional calendar, closures or venues
     lua_pushlstring(L, texts[i]->data(), texts[i]->size());
     lua_setfield(L, -2, kKeys[i]);
   }

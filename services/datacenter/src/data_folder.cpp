@@ -176,7 +176,9 @@ TTError publishLocked(FolderRead& read, LoadedDataFolder* loaded, bool bundledDe
                       result.provisionalCalendar,
                       result.closures,
                       result.tradeDate,
-                      provenance.firstUseFailure};
+                      provenance.firstUseFailure,
+                      result.venues,
+                      result.sessions};
   read.generation->setPart(LoadedGeneration::kProvenance, std::make_shared<const DataProvenance>(next));
   result.dataCenter = loadersDataCenter();
   GenerationPublisher publisher;

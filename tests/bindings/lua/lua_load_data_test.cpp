@@ -57,6 +57,8 @@ TEST(LuaLoadData, LoadsAFolderOnceAndChangesNothingWhenItRefusesOne) {
   EXPECT_EQ(run(L, "local f = tt.dataFiles() return f.details, f.bundled, f.tradeDate"),
             TTSERVICE_DATA_DIR "/instruments.csv\tfalse\t20240927");
   EXPECT_EQ(run(L, "return tt.dataFiles().provisionalCalendar"), TTSERVICE_DATA_DIR "/calendar_provisional.txt");
+  EXPECT_EQ(run(L, "local f = tt.dataFiles() return f.venues, f.sessions"),
+            TTSERVICE_DATA_DIR "/venues.csv\t" TTSERVICE_DATA_DIR "/sessions.csv");
   EXPECT_EQ(run(L, "return tt.dataFiles().closures"), TTSERVICE_DATA_DIR "/closures.csv");
   const std::string again = run(L, "return tt.loadData('" TTSERVICE_DATA_DIR "')");
   EXPECT_EQ(again, "nil\tdata are loaded already from " TTSERVICE_DATA_DIR "/instruments.csv, " TTSERVICE_DATA_DIR

@@ -116,6 +116,8 @@ struct DataProvenance {
   std::string closures;             // the closures table read; empty: none
   std::string tradeDate;            // YYYYMMDD
   std::string firstUseFailure;      // why the installed data could not be loaded on first use, if they could not
+  std::string venues{};             // the venues and their sessions read; empty: none
+  std::string sessions{};
 };
 __attribute__((visibility("default"))) DataProvenance loadedDataProvenance();
 
