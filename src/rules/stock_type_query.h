@@ -41,7 +41,7 @@ struct StockTypeQuery {
   bool nestedCall(int type) const;
 
   // market X: the caller's market equals X exactly.
-  bool isMarket(std::string_view text) const { return std::string_view(market) == text; }
+  bool isMarket(std::string_view text) const { return sameText(market, text); }
 
   // Conditions on D; each is false when D is absent.
   bool hasDetail() const { return detail != nullptr; }
@@ -86,7 +86,15 @@ struct StockTypeQuery {
   bool isFutureOptionCode() const;
 
   static bool startsWith(const std::string& text, std::string_view prefix) {
-    return std::string_view(text).substr(0, prefix.size()) == prefix;
+    return text.size() >= prefix.size() && sameText(std::string_view(text).substr(0, prefix.size()), prefix);
+  }
+  // Markets and prefixes are a few bytes: a loop the compiler unrolls beats a call of memcmp.
+  static bool sameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
   }
 };
 

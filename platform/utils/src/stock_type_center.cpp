@@ -77,6 +77,25 @@ class RuleTable {
     return false;
   }
 
+  // Calls `each(type)` for every type `code` belongs to under `market`; a
+  // type with an exact code and a matching pattern may come twice.
+  template <typename Each>
+  void forEachTypeOf(std::string_view market, std::string_view code, Each&& each) const {
+    const MarketRules* rules = rulesOf(market);
+    if (rules == nullptr) return;
+    if (const std::vector<int>* exact = typesOf(*rules, code)) {
+      for (const int type : *exact) each(type);
+    }
+    rules->patternsOfType.forEach([&](int type, const std::vector<std::string_view>& patterns) {
+      for (const std::string_view pattern : patterns) {
+        if (wildcardMatch(pattern, code)) {
+          each(type);
+          return;
+        }
+      }
+    });
+  }
+
   void add(int type, const std::string& market, const std::string& pattern) {
     const std::string_view ownMarket = own(market);
     const std::string_view ownPattern = own(pattern);
@@ -212,6 +231,16 @@ bool StockTypeCenter::isTypedStock(int registryType, const std::string& market, 
   const bool answer = recentStockCodes().contains(state_->tables.read()->stocks, registryType, market, code);
   if (state_->observer) state_->observer(false, registryType, market, code, answer);
   return answer;
+}
+
+void StockTypeCenter::forEachStockTypeOf(const std::string& market, const std::string& code,
+                                         void (*each)(int registryType, void* context), void* context) const {
+  bool any = false;
+  state_->tables.read()->stocks.forEachTypeOf(market, code, [&](int type) {
+    any = true;
+    each(type, context);
+  });
+  if (state_->observer) state_->observer(false, kEveryType, market, code, any);
 }
 
 bool StockTypeCenter::isTypedOptionStock(int registryType, const std::string& market, const std::string& code) const {

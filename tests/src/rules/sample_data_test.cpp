@@ -3,6 +3,7 @@
 
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "gbk_text.h"
 #include "stock_type_fixture.h"
 #include "ttservice/calc_overdue.h"
+#include "ttservice/stock_groups.h"
 #include "ttservice/stock_type.h"
 #include "ttservice/stock_type_names.h"
 #include "ttservice/trading_unit.h"
@@ -134,6 +136,25 @@ TEST_F(SampleDataTest, StockTypesOfAnswersAsTheSingleCallsForEveryBundledInstrum
         }
         EXPECT_EQ(stockTypesOf(detail->market, detail->code, name), expected)
             << tradeDate << " " << detail->market << " " << detail->code << " '" << name << "'";
+      }
+    }
+  }
+}
+
+// The group tests over the types of a record, whatever its name, answer as
+// the group calls do, for every bundled instrument.
+TEST_F(SampleDataTest, GroupsOfTheTypesAnswerAsTheGroupCallsForEveryBundledInstrument) {
+  using GroupCall = bool (*)(const std::string&, const std::string&);
+  const std::pair<StockGroup, GroupCall> groups[] = {{StockGroup::kInnovate, isInnovateCode},
+                                                     {StockGroup::kCDR, isCDRCode},
+                                                     {StockGroup::kTechBoardCDR, isTechBoardCDRCode},
+                                                     {StockGroup::kHLTCDR, isHLTCDRCode}};
+  for (const auto& detail : dataCenter->instrumentDetails()) {
+    for (const std::string& name : {std::string(), std::string("ST x"), std::string("*ST x"), detail->name}) {
+      const std::vector<int> types = stockTypesOf(detail->market, detail->code, name);
+      for (const auto& [group, call] : groups) {
+        EXPECT_EQ(isOfStockGroup(group, types), call(detail->market, detail->code))
+            << static_cast<int>(group) << " " << detail->market << " " << detail->code << " '" << name << "'";
       }
     }
   }

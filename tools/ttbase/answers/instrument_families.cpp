@@ -1,5 +1,7 @@
 #include "answers/instrument_families.h"
 
+#include <utility>
+
 #include "ttservice/market_family.h"
 #include "ttservice/stock_groups.h"
 
@@ -66,11 +68,12 @@ const NamedTest kFamilyTests[] = {
     TTBASE_CODE_TEST(isFutureOptionCode),
 };
 
-const NamedTest kGroupTests[] = {
-    TTBASE_CONTRACT_TEST(isInnovateCode),
-    TTBASE_CONTRACT_TEST(isCDRCode),
-    TTBASE_CONTRACT_TEST(isTechBoardCDRCode),
-    TTBASE_CONTRACT_TEST(isHLTCDRCode),
+// The stock-group tests, by their names, over the record's types.
+const std::pair<const char*, StockGroup> kGroups[] = {
+    {"isInnovateCode", StockGroup::kInnovate},
+    {"isCDRCode", StockGroup::kCDR},
+    {"isTechBoardCDRCode", StockGroup::kTechBoardCDR},
+    {"isHLTCDRCode", StockGroup::kHLTCDR},
 };
 
 #undef TTBASE_MARKET_TEST
@@ -99,8 +102,12 @@ bool isKnownMarket(const std::string& market) {
   return false;
 }
 
-std::vector<std::string> instrumentGroups(const std::string& market, const std::string& code) {
-  return holding(kGroupTests, market, code);
+std::vector<std::string> instrumentGroups(const std::vector<int>& types) {
+  std::vector<std::string> names;
+  for (const auto& [name, group] : kGroups) {
+    if (isOfStockGroup(group, types)) names.push_back(name);
+  }
+  return names;
 }
 
 }  // namespace ttbase_tool

@@ -13,8 +13,9 @@ std::vector<std::string> instrumentFamilies(const std::string& market, const std
 // True when some market family of the rules holds for `market`.
 bool isKnownMarket(const std::string& market);
 
-// The names of the stock-group tests that hold (isCDRCode, ...).
-std::vector<std::string> instrumentGroups(const std::string& market, const std::string& code);
+// The names of the stock-group tests that hold (isCDRCode, ...), given the
+// instrument's types (stockTypesOf) in ascending order.
+std::vector<std::string> instrumentGroups(const std::vector<int>& types);
 
 }  // namespace ttbase_tool
 

@@ -62,8 +62,8 @@ Classification classify(const std::string& market, const std::string& code, cons
   result.name = name != nullptr ? *name : detail.name;
   result.detailFound = detail.found;
   result.families = instrumentFamilies(market, code);
-  result.groups = instrumentGroups(market, code);
   ttservice::stockTypesOf(market, code, result.name, result.types);
+  result.groups = instrumentGroups(result.types);
   result.units = askUnits(market, code, kDefaultOperation, true);
   result.tradeDate = context.todayText();
   result.occupationDays = occupationDays(market, code, result.tradeDate);
@@ -154,6 +154,109 @@ Json toJson(const Classification& c, const Json& dataFiles) {
   return object;
 }
 
+// What a list of the JSON object shows as a cell, and "true" or "false".
+std::string listCell(const std::vector<std::string>& items) {
+  std::string cell;
+  appendListCell(cell, items);
+  return cell;
+}
+
+const char* boolText(bool value) { return value ? "true" : "false"; }
+
+// The cells of kColumns that the JSON object of toJson gives, without
+// building it: many records are written this way.
+std::vector<std::string> cellsOf(const Classification& c) {
+  std::vector<std::string> types;
+  for (const int type : c.types) types.push_back(std::to_string(type));
+  std::vector<std::string> row = {
+      c.market,
+      c.code,
+      c.name,
+      boolText(c.detailFound),
+      listCell(c.families),
+      listCell(c.groups),
+      listCell(types),
+      std::to_string(c.units.tradeMinUnit),
+      std::to_string(c.units.uiMinUnit),
+      std::to_string(c.units.boardLot),
+      Output::jsonText(c.units.unitWord).get<std::string>(),
+  };
+  if (c.occupationDays > 0) {
+    row.insert(row.end(), {c.tradeDate, std::to_string(c.occupationDays), boolText(c.tradeDateCheck.inCalendar),
+                           boolText(c.tradeDateCheck.tradeDate)});
+  } else {
+    row.resize(row.size() + 4);
+  }
+  return row;
+}
+
+// `"type":"label"` of each type that has a label, made once.
+const std::map<int, std::string>& labelMembers() {
+  static const std::map<int, std::string> members = [] {
+    std::map<int, std::string> made;
+    for (const auto& [type, label] : labelTable()) made.emplace(type, Json{{label.first, label.second}}.dump().substr(1));
+    for (auto& [type, member] : made) member.pop_back();  // the object's braces go
+    return made;
+  }();
+  return members;
+}
+
+template <typename T>
+void appendJsonList(std::string& out, const std::vector<T>& items) {
+  out += '[';
+  for (const T& item : items) {
+    if (&item != &items.front()) out += ',';
+    if constexpr (std::is_same_v<T, std::string>) {
+      appendJsonText(out, item);
+    } else {
+      out += std::to_string(item);
+    }
+  }
+  out += ']';
+}
+
+// The line toJson's object dumps to, written member by member.
+std::string jsonLineOf(const Classification& c, const std::string& dataFiles) {
+  std::string line = "{\"market\":";
+  appendJsonText(line, c.market);
+  line += ",\"code\":";
+  appendJsonText(line, c.code);
+  line += ",\"name\":";
+  appendJsonText(line, c.name);
+  line += ",\"detailFound\":";
+  line += boolText(c.detailFound);
+  line += ",\"families\":";
+  appendJsonList(line, c.families);
+  line += ",\"groups\":";
+  appendJsonList(line, c.groups);
+  line += ",\"stockTypes\":";
+  appendJsonList(line, c.types);
+  line += ",\"stockTypeLabels\":{";
+  bool first = true;
+  for (const int type : c.types) {
+    const auto found = labelMembers().find(type);
+    if (found == labelMembers().end()) continue;
+    if (!first) line += ',';
+    first = false;
+    line += found->second;
+  }
+  line += "},\"units\":{\"tradeMinUnit\":" + std::to_string(c.units.tradeMinUnit) +
+          ",\"uiMinUnit\":" + std::to_string(c.units.uiMinUnit) + ",\"boardLot\":" + std::to_string(c.units.boardLot) +
+          ",\"unitWord\":";
+  appendJsonText(line, Output::jsonText(c.units.unitWord).get<std::string>());
+  line += '}';
+  if (c.occupationDays > 0) {
+    line += ",\"tradeDate\":";
+    appendJsonText(line, c.tradeDate);
+    line += ",\"occupationDays\":" + std::to_string(c.occupationDays) + ",\"dateInCalendar\":" +
+            boolText(c.tradeDateCheck.inCalendar) + ",\"isTradeDate\":" + boolText(c.tradeDateCheck.tradeDate) +
+            ",\"dayStanding\":";
+    appendJsonText(line, ttservice::dayStandingName(c.countedDays));
+  }
+  line += ",\"dataFiles\":" + dataFiles + '}';
+  return line;
+}
+
 // The members csv, tsv and table show, in order.
 const std::vector<std::string> kColumns = {"market",   "code",       "name",           "detailFound",    "families",
                                            "groups",   "stockTypes", "tradeMinUnit",   "uiMinUnit",      "boardLot",
@@ -164,11 +267,16 @@ int run(const ClassifyArgs& args, ToolContext& context) {
   if (!args.records.input.empty()) {
     if (args.marketOption->count() > 0) throw usageError("classify: give MARKET CODE or --input FILE, not both");
     const InputColumns input{{"market", "code"}, {"name"}};
-    const Json dataFiles = context.dataFilesJson();
-    return answerInputFile(context, args.records, input, kColumns, [&context, &dataFiles](const InputRecord& record) {
-      const Classification c = classify(record.get("market"), record.get("code"), record.find("name"), context);
-      return std::vector<Json>{toJson(c, dataFiles)};
-    });
+    const std::string dataFiles = context.dataFilesJson().dump(-1, ' ', false, Json::error_handler_t::replace);
+    return writeInputFileAnswers(
+        context, args.records, input, kColumns, [&context, &dataFiles](const InputRecord& record, RecordWriter& writer) {
+          const Classification c = classify(record.get("market"), record.get("code"), record.find("name"), context);
+          if (writer.showsCells()) {
+            writer.addCells(cellsOf(c));
+          } else {
+            writer.addJsonLine(jsonLineOf(c, dataFiles));
+          }
+        });
   }
   requireArguments("classify MARKET CODE [NAME], or classify --input FILE", {args.marketOption, args.codeOption});
   const std::string* name = args.nameOption->count() > 0 ? &args.name : nullptr;

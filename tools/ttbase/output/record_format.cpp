@@ -84,6 +84,28 @@ std::string tsvCell(std::string text) {
 
 }  // namespace
 
+void appendJsonText(std::string& out, const std::string& text) {
+  // Printable ASCII but the quote and the backslash is written as it is.
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+  if (!plain) {
+    out += dumped(Json(text));
+    return;
+  }
+  out += '"';
+  out += text;
+  out += '"';
+}
+
+void appendListCell(std::string& out, const std::vector<std::string>& items) {
+  const bool semicolons = std::any_of(items.begin(), items.end(), [](const std::string& item) {
+    return item.empty() || item.find(' ') != std::string::npos;
+  });
+  for (const std::string& item : items) {
+    if (&item != &items.front()) out += semicolons ? "; " : " ";
+    out += item;
+  }
+}
+
 RecordFormat parseRecordFormat(const std::string& name) {
   for (const auto& entry : kFormatNames) {
     if (name == entry.first) return entry.second;
@@ -121,6 +143,19 @@ void RecordWriter::add(const Json& answer) {
   } else {
     emit(cells(answer));
   }
+  endRecord();
+}
+
+void RecordWriter::addCells(std::vector<std::string> row) {
+  startRecord();
+  row.emplace_back();  // the error column
+  emit(std::move(row));
+  endRecord();
+}
+
+void RecordWriter::addJsonLine(const std::string& line) {
+  startRecord();
+  std::cout << line << '\n';
   endRecord();
 }
 
