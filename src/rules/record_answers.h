@@ -6,27 +6,31 @@
 #include <string>
 
 #include "rules/held_registry_types.h"
+#include "ttutils/singleton.h"
+#include "ttutils/stock_type_center.h"
 
 namespace ttservice {
 
 // What the rules asked about one record while all its types are evaluated
-// together: the registry types its code belongs to under each market the
-// rules read (one registry lookup a market), each rule row (once for the
-// record's name and once for the empty name of a nested call) and the facts
-// several rows share. Lives on the stack for one record.
+// together: the registry types its code belongs to under the caller's market
+// (one registry lookup), the few questions asked under another market (SH
+// or SZ, each asked once: cheaper than looking the code up there too), each
+// rule row (once for the record's name and once for the empty name of a
+// nested call) and the facts several rows share. Lives on the stack for one
+// record.
 class RecordAnswers {
  public:
   // The market a registry question is asked under.
-  enum Market : std::uint8_t { kCallers = 0, kSH = 1, kSZ = 2, kMarketCount = 3 };
+  enum Market : std::uint8_t { kCallers = 0, kSH = 1, kSZ = 2 };
 
   static constexpr std::size_t kMostRows = 512;
 
   // Whether `code` under `market` (the text of `which`) belongs to registry
-  // `type`, from the one lookup of the code under that market.
+  // `type`.
   bool registry(int type, Market which, const std::string& market, const std::string& code) {
-    HeldRegistryTypes& held = held_[which];
-    if (!held.loaded()) held.load(market, code);
-    return held.contains(type, market, code);
+    if (which != kCallers) return registryElsewhere(type, which, market, code);
+    if (!callers_.loaded()) callers_.load(market, code);
+    return callers_.contains(type, market, code);
   }
 
   // The remembered answer of the rule row `row`, or `evaluate()`'s.
@@ -58,8 +62,26 @@ class RecordAnswers {
  private:
   enum State : std::uint8_t { kUnknown = 0, kFalse = 1, kTrue = 2 };
   static constexpr std::size_t kWords = kMostRows / 64;
+  static constexpr std::size_t kElsewhere = 16;
 
-  HeldRegistryTypes held_[kMarketCount];
+  bool registryElsewhere(int type, Market which, const std::string& market, const std::string& code) {
+    const std::uint32_t key = (static_cast<std::uint32_t>(type) << 2) | which;
+    for (std::size_t i = 0; i < elsewhereCount_; ++i) {
+      if (elsewhere_[i].key == key) return elsewhere_[i].answer;
+    }
+    const bool answer = CSingletonT<StockTypeCenter>::instance()->isTypedStock(type, market, code);
+    if (elsewhereCount_ < kElsewhere) elsewhere_[elsewhereCount_++] = Elsewhere{key, answer};
+    return answer;
+  }
+
+  struct Elsewhere {
+    std::uint32_t key;
+    bool answer;
+  };
+
+  HeldRegistryTypes callers_;
+  Elsewhere elsewhere_[kElsewhere];
+  std::size_t elsewhereCount_ = 0;
   std::uint64_t known_[2][kWords] = {};
   std::uint64_t holds_[2][kWords] = {};
   std::uint8_t facts_[kFactCount] = {};

@@ -13,13 +13,13 @@
 
 #include "rules/class_digit.h"
 #include "rules/fixed_markets.h"
+#include "rules/record_answers.h"
 #include "ttinstrument/instrument_detail.h"
 #include "ttservice/market_family.h"
 
 namespace ttservice {
 
 class IDataCenter;
-class RecordAnswers;
 
 struct StockTypeQuery {
   const std::string& market;
@@ -32,7 +32,11 @@ struct StockTypeQuery {
   bool nameless = false;             // a nested call's query: the name is the empty one
 
   // registry N: the registry's answer for type N with the caller's market and code.
-  bool registry(int registryType) const;
+  bool registry(int registryType) const {
+    if (answers != nullptr) return answers->registry(registryType, RecordAnswers::kCallers, market, code);
+    return askRegistry(registryType);
+  }
+  bool askRegistry(int registryType) const;
   // registry N under "SH" / "SZ": the same with a fixed market.
   bool registryUnder(int registryType, FixedMarket fixedMarket) const;
   // rule n: another row of the table on this same query.

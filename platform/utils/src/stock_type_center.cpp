@@ -60,6 +60,7 @@ class RuleTable {
 
   // The registry types of the exact code `code` in `rules`, or null.
   static const std::vector<int>* typesOf(const MarketRules& rules, std::string_view code) {
+    if (rules.typesOfCode.empty()) return nullptr;  // a market of patterns alone: no hashing
     const auto found = rules.typesOfCode.find(code);
     return found != rules.typesOfCode.end() ? &found->second : nullptr;
   }
@@ -88,6 +89,9 @@ class RuleTable {
     }
     rules->patternsOfType.forEach([&](int type, const std::vector<std::string_view>& patterns) {
       for (const std::string_view pattern : patterns) {
+        // A pattern holds a '*', so it is not empty; most begin with a digit
+        // that the code's first one rules out.
+        if (pattern[0] != '*' && (code.empty() || pattern[0] != code[0])) continue;
         if (wildcardMatch(pattern, code)) {
           each(type);
           return;
@@ -181,14 +185,24 @@ class RecentCodes {
       const std::size_t at = (lastFound_ + i) % kEntries;
       if (entries_[at].is(table.id(), market, code)) return entries_[lastFound_ = at];
     }
+    const RuleTable::MarketRules* rules = rulesOf(table, market);  // before the entry is overwritten
     Entry& entry = entries_[lastFound_ = next_];
     next_ = (next_ + 1) % kEntries;
     entry.tableId = table.id();
     entry.marketSize = static_cast<std::uint8_t>(market.copy(entry.market, kMarketBytes));
     entry.codeSize = static_cast<std::uint8_t>(code.copy(entry.code, kCodeBytes));
-    entry.rules = table.rulesOf(market);
+    entry.rules = rules;
     entry.exactTypes = entry.rules != nullptr ? RuleTable::typesOf(*entry.rules, code) : nullptr;
     return entry;
+  }
+
+  // The rules of `market`, from an entry of the same table and market when
+  // one is kept (a new code under a market asked before), else looked up.
+  const RuleTable::MarketRules* rulesOf(const RuleTable& table, const std::string& market) const {
+    for (const Entry& kept : entries_) {
+      if (kept.tableId == table.id() && Entry::sameText(kept.market, kept.marketSize, market)) return kept.rules;
+    }
+    return table.rulesOf(market);
   }
 
   Entry entries_[kEntries];

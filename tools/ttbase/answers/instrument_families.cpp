@@ -10,24 +10,32 @@ namespace {
 
 using namespace ttservice;
 
+// What a test is among the others.
+enum class TestRole {
+  kMarket,          // a market family: the code is not read
+  kContract,        // of the market and the code
+  kExchangeOption,  // one exchange's futures option code
+  kAnyOption,       // any exchange's: by definition any of the kExchangeOption tests
+};
+
 // A named test of a market code and an instrument code.
 struct NamedTest {
   const char* name;
   bool (*holds)(const std::string& market, const std::string& code);
-  bool ofMarketOnly;  // a market family: the code is not read
+  TestRole role;
 };
 
 #define TTBASE_MARKET_TEST(fn)                                                          \
   {                                                                                     \
-#fn, [](const std::string& market, const std::string&) { return fn(market); }, true \
+#fn, [](const std::string& market, const std::string&) { return fn(market); }, TestRole::kMarket \
   }
 #define TTBASE_CONTRACT_TEST(fn)                                                                    \
   {                                                                                                 \
-#fn, [](const std::string& market, const std::string& code) { return fn(market, code); }, false \
+#fn, [](const std::string& market, const std::string& code) { return fn(market, code); }, TestRole::kContract \
   }
-#define TTBASE_CODE_TEST(fn)                                                         \
-  {                                                                                  \
-#fn, [](const std::string&, const std::string& code) { return fn(code); }, false \
+#define TTBASE_CODE_TEST(fn, role)                                                  \
+  {                                                                                 \
+#fn, [](const std::string&, const std::string& code) { return fn(code); }, role \
   }
 
 const NamedTest kFamilyTests[] = {
@@ -60,12 +68,12 @@ const NamedTest kFamilyTests[] = {
     TTBASE_CONTRACT_TEST(isDCESPCombination),
     TTBASE_CONTRACT_TEST(isDCESPCCombination),
     TTBASE_CONTRACT_TEST(isCZCESPDCombination),
-    TTBASE_CODE_TEST(isCZCEOptionCode),
-    TTBASE_CODE_TEST(isDCEOptionCode),
-    TTBASE_CODE_TEST(isSHFEOptionCode),
-    TTBASE_CODE_TEST(isCFFEXOptionCode),
-    TTBASE_CODE_TEST(isINEOptionCode),
-    TTBASE_CODE_TEST(isFutureOptionCode),
+    TTBASE_CODE_TEST(isCZCEOptionCode, TestRole::kExchangeOption),
+    TTBASE_CODE_TEST(isDCEOptionCode, TestRole::kExchangeOption),
+    TTBASE_CODE_TEST(isSHFEOptionCode, TestRole::kExchangeOption),
+    TTBASE_CODE_TEST(isCFFEXOptionCode, TestRole::kExchangeOption),
+    TTBASE_CODE_TEST(isINEOptionCode, TestRole::kExchangeOption),
+    TTBASE_CODE_TEST(isFutureOptionCode, TestRole::kAnyOption),
 };
 
 // The stock-group tests, by their names, over the record's types.
@@ -83,8 +91,11 @@ const std::pair<const char*, StockGroup> kGroups[] = {
 template <std::size_t N>
 std::vector<std::string> holding(const NamedTest (&tests)[N], const std::string& market, const std::string& code) {
   std::vector<std::string> names;
+  bool someExchangeOption = false;  // the registry is asked each option question once
   for (const NamedTest& test : tests) {
-    if (test.holds(market, code)) names.push_back(test.name);
+    const bool holds = test.role == TestRole::kAnyOption ? someExchangeOption : test.holds(market, code);
+    if (holds && test.role == TestRole::kExchangeOption) someExchangeOption = true;
+    if (holds) names.push_back(test.name);
   }
   return names;
 }
@@ -97,7 +108,7 @@ std::vector<std::string> instrumentFamilies(const std::string& market, const std
 
 bool isKnownMarket(const std::string& market) {
   for (const NamedTest& test : kFamilyTests) {
-    if (test.ofMarketOnly && test.holds(market, std::string())) return true;
+    if (test.role == TestRole::kMarket && test.holds(market, std::string())) return true;
   }
   return false;
 }

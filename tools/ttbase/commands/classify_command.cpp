@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "answers/instrument_families.h"
-#include "answers/instrument_name.h"
 #include "answers/occupation_days.h"
 #include "answers/unit_answers.h"
 #include "commands/commands.h"
 #include "input/record_options.h"
 #include "output/output.h"
 #include "tool_error.h"
+#include "ttservice/record_rules.h"
 #include "ttservice/stock_type.h"
 #include "ttservice/stock_type_names.h"
 #include "ttservice/trade_calendar.h"
@@ -55,16 +55,18 @@ struct Classification {
 Classification classify(const std::string& market, const std::string& code, const std::string* name,
                         ToolContext& context) {
   context.checkInstrument(market, code);
-  const DetailLookup detail = lookupDetail(market, code);
+  // The types and the units of the record, asked of the library together.
+  ttservice::RecordRules rules;
+  ttservice::recordRulesOf(market, code, name, kDefaultOperation, true, rules);
   Classification result;
   result.market = market;
   result.code = code;
-  result.name = name != nullptr ? *name : detail.name;
-  result.detailFound = detail.found;
+  result.name = std::move(rules.name);
+  result.detailFound = rules.detailFound;
   result.families = instrumentFamilies(market, code);
-  ttservice::stockTypesOf(market, code, result.name, result.types);
+  result.types = std::move(rules.types);
   result.groups = instrumentGroups(result.types);
-  result.units = askUnits(market, code, kDefaultOperation, true);
+  result.units = UnitAnswers{rules.tradeMinUnit, rules.uiMinUnit, rules.boardLot, std::move(rules.unitWord)};
   result.tradeDate = context.todayText();
   result.occupationDays = occupationDays(market, code, result.tradeDate);
   if (result.occupationDays > 0) {
@@ -163,6 +165,14 @@ std::string listCell(const std::vector<std::string>& items) {
 
 const char* boolText(bool value) { return value ? "true" : "false"; }
 
+// The unit word as UTF-8: one of a few words, each converted once.
+const std::string& unitWordText(const std::string& gbk) {
+  static std::map<std::string, std::string> converted;
+  auto found = converted.find(gbk);
+  if (found == converted.end()) found = converted.emplace(gbk, Output::jsonText(gbk).get<std::string>()).first;
+  return found->second;
+}
+
 // The cells of kColumns that the JSON object of toJson gives, without
 // building it: many records are written this way.
 std::vector<std::string> cellsOf(const Classification& c) {
@@ -179,7 +189,7 @@ std::vector<std::string> cellsOf(const Classification& c) {
       std::to_string(c.units.tradeMinUnit),
       std::to_string(c.units.uiMinUnit),
       std::to_string(c.units.boardLot),
-      Output::jsonText(c.units.unitWord).get<std::string>(),
+      unitWordText(c.units.unitWord),
   };
   if (c.occupationDays > 0) {
     row.insert(row.end(), {c.tradeDate, std::to_string(c.occupationDays), boolText(c.tradeDateCheck.inCalendar),
@@ -243,7 +253,7 @@ std::string jsonLineOf(const Classification& c, const std::string& dataFiles) {
   line += "},\"units\":{\"tradeMinUnit\":" + std::to_string(c.units.tradeMinUnit) +
           ",\"uiMinUnit\":" + std::to_string(c.units.uiMinUnit) + ",\"boardLot\":" + std::to_string(c.units.boardLot) +
           ",\"unitWord\":";
-  appendJsonText(line, Output::jsonText(c.units.unitWord).get<std::string>());
+  appendJsonText(line, unitWordText(c.units.unitWord));
   line += '}';
   if (c.occupationDays > 0) {
     line += ",\"tradeDate\":";

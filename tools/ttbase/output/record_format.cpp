@@ -65,21 +65,22 @@ const Json* member(const Json& answer, const std::string& key) {
   return nullptr;
 }
 
-std::string csvQuoted(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
+void appendCsvCell(std::string& line, const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) {
+    line += text;
+    return;
   }
-  return quoted + '"';
+  line += '"';
+  for (char c : text) {
+    if (c == '"') line += '"';
+    line += c;
+  }
+  line += '"';
 }
 
 // TSV has no quoting: a tab or a line break inside a cell becomes a blank.
-std::string tsvCell(std::string text) {
-  std::replace_if(
-      text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
-  return text;
+void appendTsvCell(std::string& line, const std::string& text) {
+  for (const char c : text) line += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
 }
 
 }  // namespace
@@ -188,12 +189,14 @@ void RecordWriter::emit(std::vector<std::string> row) {
     table_.add(std::move(row));
     return;
   }
-  const char separator = format_ == RecordFormat::kCsv ? ',' : '\t';
+  const bool csv = format_ == RecordFormat::kCsv;
+  line_.clear();
   for (std::size_t i = 0; i < row.size(); ++i) {
-    if (i > 0) std::cout << separator;
-    std::cout << (format_ == RecordFormat::kCsv ? csvQuoted(row[i]) : tsvCell(row[i]));
+    if (i > 0) line_ += csv ? ',' : '\t';
+    csv ? appendCsvCell(line_, row[i]) : appendTsvCell(line_, row[i]);
   }
-  std::cout << '\n';
+  line_ += '\n';
+  std::cout.write(line_.data(), static_cast<std::streamsize>(line_.size()));
 }
 
 void RecordWriter::endRecord() {

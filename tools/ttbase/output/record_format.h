@@ -66,6 +66,7 @@ class RecordWriter {
   bool flushEach_;
   bool headerDone_ = false;
   TableStream table_;
+  std::string line_;  // the line being written, kept for its buffer
 };
 
 // Appends `text` as a JSON string, as RecordWriter writes it.
