@@ -11,6 +11,7 @@
 // isFutureExchange take only the long one, as the stock types do.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -154,6 +155,9 @@ inline bool isRegisteredOption(int registryType, const std::string& optionMarket
 
 }  // namespace market_lists
 
+// The futures exchanges with an option test of their own below.
+constexpr std::size_t kFutureOptionExchanges = 5;
+
 // Futures options, by instrument code alone: each asks the registry's option
 // rules with a fixed registry type and option market; the caller's market
 // plays no part.
@@ -173,10 +177,28 @@ inline bool isINEOptionCode(const std::string& code) {
   return market_lists::isRegisteredOption(100058, market_lists::INE(), code);
 }
 
+namespace market_lists {
+
+// The five questions above, in the order isFutureOptionCode asks them.
+inline const StockTypeCenter::OptionQuestion* futureOptionQuestions() {
+  static const StockTypeCenter::OptionQuestion questions[kFutureOptionExchanges] = {
+      {100051, &ZFO()}, {100052, &DFO()}, {100050, &SFO()}, {100053, &IFO()}, {100058, &INE()}};
+  return questions;
+}
+
+}  // namespace market_lists
+
+// The five tests at once, each asked once: bit 0 isCZCEOptionCode, then
+// DCE, SHFE, CFFEX and bit 4 isINEOptionCode.
+inline std::uint32_t futureOptionCodeBits(const std::string& code) {
+  return CSingletonT<StockTypeCenter>::instance()->typedOptionBits(market_lists::futureOptionQuestions(),
+                                                                   kFutureOptionExchanges, code, false);
+}
+
 // Any of the five, asked ZFO, DFO, SFO, IFO, INE; the first true answer ends it.
 inline bool isFutureOptionCode(const std::string& code) {
-  return isCZCEOptionCode(code) || isDCEOptionCode(code) || isSHFEOptionCode(code) || isCFFEXOptionCode(code) ||
-         isINEOptionCode(code);
+  return CSingletonT<StockTypeCenter>::instance()->typedOptionBits(market_lists::futureOptionQuestions(),
+                                                                   kFutureOptionExchanges, code, true) != 0;
 }
 
 }  // namespace ttservice

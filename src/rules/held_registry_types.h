@@ -18,6 +18,10 @@ class HeldRegistryTypes {
  public:
   bool loaded() const { return loaded_; }
 
+  // True when, loaded, the list surely does not hold `type`: the common
+  // answer, told by one bit.
+  bool surelyNot(int type) const { return loaded_ && !overflow_ && (filter_ & filterBit(type)) == 0; }
+
   void load(const std::string& market, const std::string& code) {
     loaded_ = true;
     CSingletonT<StockTypeCenter>::instance()->forEachStockTypeOf(

@@ -25,6 +25,10 @@ class RecordAnswers {
 
   static constexpr std::size_t kMostRows = 512;
 
+  // True when the code surely does not belong to registry `type` under the
+  // caller's market, as far as the one lookup of it tells at a glance.
+  bool surelyNotCallers(int type) const { return callers_.surelyNot(type); }
+
   // Whether `code` under `market` (the text of `which`) belongs to registry
   // `type`.
   bool registry(int type, Market which, const std::string& market, const std::string& code) {

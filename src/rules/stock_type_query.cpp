@@ -31,6 +31,7 @@ int oneMonthAhead(int today) { return (today / 100) % 100 == 12 ? today + 8900 :
 }  // namespace
 
 bool StockTypeQuery::askRegistry(int registryType) const {
+  if (answers != nullptr) return answers->registry(registryType, RecordAnswers::kCallers, market, code);
   return CSingletonT<StockTypeCenter>::instance()->isTypedStock(registryType, market, code);
 }
 

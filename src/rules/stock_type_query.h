@@ -32,8 +32,9 @@ struct StockTypeQuery {
   bool nameless = false;             // a nested call's query: the name is the empty one
 
   // registry N: the registry's answer for type N with the caller's market and code.
+  // Inline for the common answer, a type the code is not of.
   bool registry(int registryType) const {
-    if (answers != nullptr) return answers->registry(registryType, RecordAnswers::kCallers, market, code);
+    if (answers != nullptr && answers->surelyNotCallers(registryType)) return false;
     return askRegistry(registryType);
   }
   bool askRegistry(int registryType) const;

@@ -73,9 +73,15 @@ class RuleTable {
     const std::vector<std::string_view>* patterns = rules->patternsOfType.find(type);
     if (patterns == nullptr) return false;
     for (const std::string_view pattern : *patterns) {
-      if (wildcardMatch(pattern, code)) return true;
+      if (mayMatch(pattern, code) && wildcardMatch(pattern, code)) return true;
     }
     return false;
+  }
+
+  // False when the first characters tell that `pattern` (which holds a '*',
+  // so is not empty) cannot match `code`: most patterns begin with a digit.
+  static bool mayMatch(std::string_view pattern, std::string_view code) {
+    return pattern[0] == '*' || (!code.empty() && pattern[0] == code[0]);
   }
 
   // Calls `each(type)` for every type `code` belongs to under `market`; a
@@ -89,10 +95,7 @@ class RuleTable {
     }
     rules->patternsOfType.forEach([&](int type, const std::vector<std::string_view>& patterns) {
       for (const std::string_view pattern : patterns) {
-        // A pattern holds a '*', so it is not empty; most begin with a digit
-        // that the code's first one rules out.
-        if (pattern[0] != '*' && (code.empty() || pattern[0] != code[0])) continue;
-        if (wildcardMatch(pattern, code)) {
+        if (mayMatch(pattern, code) && wildcardMatch(pattern, code)) {
           each(type);
           return;
         }
@@ -261,6 +264,23 @@ bool StockTypeCenter::isTypedOptionStock(int registryType, const std::string& ma
   const bool answer = recentOptionCodes().contains(state_->tables.read()->options, registryType, market, code);
   if (state_->observer) state_->observer(true, registryType, market, code, answer);
   return answer;
+}
+
+std::uint32_t StockTypeCenter::typedOptionBits(const OptionQuestion* questions, std::size_t count,
+                                               const std::string& code, bool stopAtFirst) const {
+  const auto tables = state_->tables.read();
+  std::uint32_t bits = 0;
+  for (std::size_t i = 0; i < count && i < 32; ++i) {
+    const OptionQuestion& question = questions[i];
+    const RuleTable::MarketRules* rules = tables->options.rulesOf(*question.market);
+    const bool answer = RuleTable::contains(rules, rules != nullptr ? RuleTable::typesOf(*rules, code) : nullptr,
+                                            question.registryType, code);
+    if (state_->observer) state_->observer(true, question.registryType, *question.market, code, answer);
+    if (!answer) continue;
+    bits |= std::uint32_t{1} << i;
+    if (stopAtFirst) break;
+  }
+  return bits;
 }
 
 bool StockTypeCenter::isEmpty() const {

@@ -1,5 +1,6 @@
 #include "answers/instrument_families.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "ttservice/market_family.h"
@@ -15,7 +16,7 @@ enum class TestRole {
   kMarket,          // a market family: the code is not read
   kContract,        // of the market and the code
   kExchangeOption,  // one exchange's futures option code
-  kAnyOption,       // any exchange's: by definition any of the kExchangeOption tests
+  kAnyOption,       // any exchange's futures option code
 };
 
 // A named test of a market code and an instrument code.
@@ -23,6 +24,7 @@ struct NamedTest {
   const char* name;
   bool (*holds)(const std::string& market, const std::string& code);
   TestRole role;
+  int optionBit = -1;  // kExchangeOption: its bit of futureOptionCodeBits
 };
 
 #define TTBASE_MARKET_TEST(fn)                                                          \
@@ -33,9 +35,9 @@ struct NamedTest {
   {                                                                                                 \
 #fn, [](const std::string& market, const std::string& code) { return fn(market, code); }, TestRole::kContract \
   }
-#define TTBASE_CODE_TEST(fn, role)                                                  \
-  {                                                                                 \
-#fn, [](const std::string&, const std::string& code) { return fn(code); }, role \
+#define TTBASE_CODE_TEST(fn, role, bit)                                                  \
+  {                                                                                      \
+#fn, [](const std::string&, const std::string& code) { return fn(code); }, role, bit \
   }
 
 const NamedTest kFamilyTests[] = {
@@ -68,12 +70,12 @@ const NamedTest kFamilyTests[] = {
     TTBASE_CONTRACT_TEST(isDCESPCombination),
     TTBASE_CONTRACT_TEST(isDCESPCCombination),
     TTBASE_CONTRACT_TEST(isCZCESPDCombination),
-    TTBASE_CODE_TEST(isCZCEOptionCode, TestRole::kExchangeOption),
-    TTBASE_CODE_TEST(isDCEOptionCode, TestRole::kExchangeOption),
-    TTBASE_CODE_TEST(isSHFEOptionCode, TestRole::kExchangeOption),
-    TTBASE_CODE_TEST(isCFFEXOptionCode, TestRole::kExchangeOption),
-    TTBASE_CODE_TEST(isINEOptionCode, TestRole::kExchangeOption),
-    TTBASE_CODE_TEST(isFutureOptionCode, TestRole::kAnyOption),
+    TTBASE_CODE_TEST(isCZCEOptionCode, TestRole::kExchangeOption, 0),
+    TTBASE_CODE_TEST(isDCEOptionCode, TestRole::kExchangeOption, 1),
+    TTBASE_CODE_TEST(isSHFEOptionCode, TestRole::kExchangeOption, 2),
+    TTBASE_CODE_TEST(isCFFEXOptionCode, TestRole::kExchangeOption, 3),
+    TTBASE_CODE_TEST(isINEOptionCode, TestRole::kExchangeOption, 4),
+    TTBASE_CODE_TEST(isFutureOptionCode, TestRole::kAnyOption, -1),
 };
 
 // The stock-group tests, by their names, over the record's types.
@@ -89,21 +91,29 @@ const std::pair<const char*, StockGroup> kGroups[] = {
 #undef TTBASE_CODE_TEST
 
 template <std::size_t N>
-std::vector<std::string> holding(const NamedTest (&tests)[N], const std::string& market, const std::string& code) {
-  std::vector<std::string> names;
-  bool someExchangeOption = false;  // the registry is asked each option question once
+void holding(const NamedTest (&tests)[N], const std::string& market, const std::string& code,
+             std::vector<const char*>& names) {
+  names.clear();
+  // The option tests are answered together, each registry question asked once.
+  std::uint32_t optionBits = 0;
+  bool optionsAsked = false;
   for (const NamedTest& test : tests) {
-    const bool holds = test.role == TestRole::kAnyOption ? someExchangeOption : test.holds(market, code);
-    if (holds && test.role == TestRole::kExchangeOption) someExchangeOption = true;
+    bool holds = false;
+    if (test.role == TestRole::kExchangeOption || test.role == TestRole::kAnyOption) {
+      if (!optionsAsked) optionBits = futureOptionCodeBits(code);
+      optionsAsked = true;
+      holds = test.role == TestRole::kAnyOption ? optionBits != 0 : (optionBits >> test.optionBit & 1U) != 0;
+    } else {
+      holds = test.holds(market, code);
+    }
     if (holds) names.push_back(test.name);
   }
-  return names;
 }
 
 }  // namespace
 
-std::vector<std::string> instrumentFamilies(const std::string& market, const std::string& code) {
-  return holding(kFamilyTests, market, code);
+void instrumentFamilies(const std::string& market, const std::string& code, std::vector<const char*>& names) {
+  holding(kFamilyTests, market, code, names);
 }
 
 bool isKnownMarket(const std::string& market) {
@@ -113,12 +123,11 @@ bool isKnownMarket(const std::string& market) {
   return false;
 }
 
-std::vector<std::string> instrumentGroups(const std::vector<int>& types) {
-  std::vector<std::string> names;
+void instrumentGroups(const std::vector<int>& types, std::vector<const char*>& names) {
+  names.clear();
   for (const auto& [name, group] : kGroups) {
     if (isOfStockGroup(group, types)) names.push_back(name);
   }
-  return names;
 }
 
 }  // namespace ttbase_tool

@@ -41,8 +41,8 @@ struct Classification {
   std::string code;
   std::string name;
   bool detailFound = false;
-  std::vector<std::string> families;
-  std::vector<std::string> groups;
+  std::vector<const char*> families;
+  std::vector<const char*> groups;
   std::vector<int> types;
   UnitAnswers units;
   std::string tradeDate;   // today, YYYYMMDD
@@ -51,28 +51,38 @@ struct Classification {
   ttservice::DayStanding countedDays = ttservice::DayStanding::kOfficial;  // of the days the count rests on
 };
 
-// `name` is the one given, or nothing to take the details file's.
-Classification classify(const std::string& market, const std::string& code, const std::string* name,
-                        ToolContext& context) {
+// Fills `result` for the record; `name` is the one given, or nothing to take
+// the details file's. `result` and `rules` keep their buffers from record to
+// record.
+void classifyInto(const std::string& market, const std::string& code, const std::string* name, ToolContext& context,
+                  Classification& result, ttservice::RecordRules& rules) {
   context.checkInstrument(market, code);
   // The types and the units of the record, asked of the library together.
-  ttservice::RecordRules rules;
   ttservice::recordRulesOf(market, code, name, kDefaultOperation, true, rules);
-  Classification result;
   result.market = market;
   result.code = code;
-  result.name = std::move(rules.name);
+  result.name.swap(rules.name);
   result.detailFound = rules.detailFound;
-  result.families = instrumentFamilies(market, code);
-  result.types = std::move(rules.types);
-  result.groups = instrumentGroups(result.types);
-  result.units = UnitAnswers{rules.tradeMinUnit, rules.uiMinUnit, rules.boardLot, std::move(rules.unitWord)};
+  instrumentFamilies(market, code, result.families);
+  result.types.swap(rules.types);
+  instrumentGroups(result.types, result.groups);
+  result.units.tradeMinUnit = rules.tradeMinUnit;
+  result.units.uiMinUnit = rules.uiMinUnit;
+  result.units.boardLot = rules.boardLot;
+  result.units.unitWord.swap(rules.unitWord);
   result.tradeDate = context.todayText();
   result.occupationDays = occupationDays(market, code, result.tradeDate);
   if (result.occupationDays > 0) {
     result.tradeDateCheck = context.checkDate(result.tradeDate);
     result.countedDays = context.checkCountedDays(market, code, result.tradeDate);
   }
+}
+
+Classification classify(const std::string& market, const std::string& code, const std::string* name,
+                        ToolContext& context) {
+  Classification result;
+  ttservice::RecordRules rules;
+  classifyInto(market, code, name, context, result, rules);
   return result;
 }
 
@@ -81,10 +91,10 @@ std::string joined(const std::vector<T>& items) {
   std::string text;
   for (const T& item : items) {
     if (!text.empty()) text += ' ';
-    if constexpr (std::is_same_v<T, std::string>) {
-      text += item;
-    } else {
+    if constexpr (std::is_same_v<T, int>) {
       text += std::to_string(item);
+    } else {
+      text += item;
     }
   }
   return text.empty() ? "-" : text;
@@ -156,12 +166,10 @@ Json toJson(const Classification& c, const Json& dataFiles) {
   return object;
 }
 
-// What a list of the JSON object shows as a cell, and "true" or "false".
-std::string listCell(const std::vector<std::string>& items) {
-  std::string cell;
-  appendListCell(cell, items);
-  return cell;
-}
+// The members csv, tsv and table show, in order.
+const std::vector<std::string> kColumns = {"market",   "code",       "name",           "detailFound",    "families",
+                                           "groups",   "stockTypes", "tradeMinUnit",   "uiMinUnit",      "boardLot",
+                                           "unitWord", "tradeDate",  "occupationDays", "dateInCalendar", "isTradeDate"};
 
 const char* boolText(bool value) { return value ? "true" : "false"; }
 
@@ -174,30 +182,31 @@ const std::string& unitWordText(const std::string& gbk) {
 }
 
 // The cells of kColumns that the JSON object of toJson gives, without
-// building it: many records are written this way.
-std::vector<std::string> cellsOf(const Classification& c) {
-  std::vector<std::string> types;
-  for (const int type : c.types) types.push_back(std::to_string(type));
-  std::vector<std::string> row = {
-      c.market,
-      c.code,
-      c.name,
-      boolText(c.detailFound),
-      listCell(c.families),
-      listCell(c.groups),
-      listCell(types),
-      std::to_string(c.units.tradeMinUnit),
-      std::to_string(c.units.uiMinUnit),
-      std::to_string(c.units.boardLot),
-      unitWordText(c.units.unitWord),
-  };
-  if (c.occupationDays > 0) {
-    row.insert(row.end(), {c.tradeDate, std::to_string(c.occupationDays), boolText(c.tradeDateCheck.inCalendar),
-                           boolText(c.tradeDateCheck.tradeDate)});
-  } else {
-    row.resize(row.size() + 4);
+// building it: many records are written this way. `row` keeps its texts'
+// buffers from record to record.
+void cellsOf(const Classification& c, std::vector<std::string>& row) {
+  row.resize(kColumns.size());
+  for (std::string& cell : row) cell.clear();
+  row[0] += c.market;
+  row[1] += c.code;
+  row[2] += c.name;
+  row[3] += boolText(c.detailFound);
+  appendListCell(row[4], c.families);
+  appendListCell(row[5], c.groups);
+  for (const int type : c.types) {
+    if (!row[6].empty()) row[6] += ' ';
+    row[6] += std::to_string(type);
   }
-  return row;
+  row[7] += std::to_string(c.units.tradeMinUnit);
+  row[8] += std::to_string(c.units.uiMinUnit);
+  row[9] += std::to_string(c.units.boardLot);
+  row[10] += unitWordText(c.units.unitWord);
+  if (c.occupationDays > 0) {
+    row[11] += c.tradeDate;
+    row[12] += std::to_string(c.occupationDays);
+    row[13] += boolText(c.tradeDateCheck.inCalendar);
+    row[14] += boolText(c.tradeDateCheck.tradeDate);
+  }
 }
 
 // `"type":"label"` of each type that has a label, made once.
@@ -216,18 +225,18 @@ void appendJsonList(std::string& out, const std::vector<T>& items) {
   out += '[';
   for (const T& item : items) {
     if (&item != &items.front()) out += ',';
-    if constexpr (std::is_same_v<T, std::string>) {
-      appendJsonText(out, item);
-    } else {
+    if constexpr (std::is_same_v<T, int>) {
       out += std::to_string(item);
+    } else {
+      appendJsonText(out, item);
     }
   }
   out += ']';
 }
 
 // The line toJson's object dumps to, written member by member.
-std::string jsonLineOf(const Classification& c, const std::string& dataFiles) {
-  std::string line = "{\"market\":";
+void jsonLineOf(const Classification& c, const std::string& dataFiles, std::string& line) {
+  line = "{\"market\":";
   appendJsonText(line, c.market);
   line += ",\"code\":";
   appendJsonText(line, c.code);
@@ -263,14 +272,11 @@ std::string jsonLineOf(const Classification& c, const std::string& dataFiles) {
             ",\"dayStanding\":";
     appendJsonText(line, ttservice::dayStandingName(c.countedDays));
   }
-  line += ",\"dataFiles\":" + dataFiles + '}';
-  return line;
+  line += ",\"dataFiles\":";
+  line += dataFiles;
+  line += '}';
 }
 
-// The members csv, tsv and table show, in order.
-const std::vector<std::string> kColumns = {"market",   "code",       "name",           "detailFound",    "families",
-                                           "groups",   "stockTypes", "tradeMinUnit",   "uiMinUnit",      "boardLot",
-                                           "unitWord", "tradeDate",  "occupationDays", "dateInCalendar", "isTradeDate"};
 
 int run(const ClassifyArgs& args, ToolContext& context) {
   const Output out(usesJson(args.records), context.rawGbk);
@@ -278,13 +284,20 @@ int run(const ClassifyArgs& args, ToolContext& context) {
     if (args.marketOption->count() > 0) throw usageError("classify: give MARKET CODE or --input FILE, not both");
     const InputColumns input{{"market", "code"}, {"name"}};
     const std::string dataFiles = context.dataFilesJson().dump(-1, ' ', false, Json::error_handler_t::replace);
+    // Kept from record to record, with their buffers.
+    Classification c;
+    ttservice::RecordRules rules;
+    std::vector<std::string> cells;
+    std::string line;
     return writeInputFileAnswers(
-        context, args.records, input, kColumns, [&context, &dataFiles](const InputRecord& record, RecordWriter& writer) {
-          const Classification c = classify(record.get("market"), record.get("code"), record.find("name"), context);
+        context, args.records, input, kColumns, [&](const InputRecord& record, RecordWriter& writer) {
+          classifyInto(record.get("market"), record.get("code"), record.find("name"), context, c, rules);
           if (writer.showsCells()) {
-            writer.addCells(cellsOf(c));
+            cellsOf(c, cells);
+            writer.addCells(cells);
           } else {
-            writer.addJsonLine(jsonLineOf(c, dataFiles));
+            jsonLineOf(c, dataFiles, line);
+            writer.addJsonLine(line);
           }
         });
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <iostream>
+#include <string_view>
 #include <utility>
 
 #include "output/output.h"
@@ -97,11 +98,11 @@ void appendJsonText(std::string& out, const std::string& text) {
   out += '"';
 }
 
-void appendListCell(std::string& out, const std::vector<std::string>& items) {
-  const bool semicolons = std::any_of(items.begin(), items.end(), [](const std::string& item) {
-    return item.empty() || item.find(' ') != std::string::npos;
+void appendListCell(std::string& out, const std::vector<const char*>& items) {
+  const bool semicolons = std::any_of(items.begin(), items.end(), [](const char* item) {
+    return *item == '\0' || std::string_view(item).find(' ') != std::string_view::npos;
   });
-  for (const std::string& item : items) {
+  for (const char* const& item : items) {
     if (&item != &items.front()) out += semicolons ? "; " : " ";
     out += item;
   }
@@ -147,10 +148,15 @@ void RecordWriter::add(const Json& answer) {
   endRecord();
 }
 
-void RecordWriter::addCells(std::vector<std::string> row) {
+void RecordWriter::addCells(const std::vector<std::string>& row) {
   startRecord();
-  row.emplace_back();  // the error column
-  emit(std::move(row));
+  if (format_ == RecordFormat::kTable) {
+    std::vector<std::string> cells = row;
+    cells.emplace_back();  // the error column
+    table_.add(std::move(cells));
+  } else {
+    writeLine(row, true);
+  }
   endRecord();
 }
 
@@ -189,12 +195,17 @@ void RecordWriter::emit(std::vector<std::string> row) {
     table_.add(std::move(row));
     return;
   }
+  writeLine(row, false);
+}
+
+void RecordWriter::writeLine(const std::vector<std::string>& row, bool withErrorCell) {
   const bool csv = format_ == RecordFormat::kCsv;
   line_.clear();
   for (std::size_t i = 0; i < row.size(); ++i) {
     if (i > 0) line_ += csv ? ',' : '\t';
     csv ? appendCsvCell(line_, row[i]) : appendTsvCell(line_, row[i]);
   }
+  if (withErrorCell) line_ += csv ? ',' : '\t';  // the error column, empty
   line_ += '\n';
   std::cout.write(line_.data(), static_cast<std::streamsize>(line_.size()));
 }

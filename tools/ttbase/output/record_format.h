@@ -42,7 +42,7 @@ class RecordWriter {
   // cells in the order of the columns, the error column left out, or its
   // JSON line without the line break. For a command that answers many
   // records and need not build each object.
-  void addCells(std::vector<std::string> row);
+  void addCells(const std::vector<std::string>& row);
   void addJsonLine(const std::string& line);
   // A record that could not be answered: an error line naming its input
   // line, with the fields of the record that are known and `message`
@@ -58,6 +58,7 @@ class RecordWriter {
  private:
   std::vector<std::string> cells(const nlohmann::ordered_json& answer) const;
   void emit(std::vector<std::string> row);
+  void writeLine(const std::vector<std::string>& row, bool withErrorCell);
   void startRecord();
   void endRecord();
 
@@ -73,7 +74,7 @@ class RecordWriter {
 void appendJsonText(std::string& out, const std::string& text);
 
 // Appends the items as one cell, as RecordWriter shows a list.
-void appendListCell(std::string& out, const std::vector<std::string>& items);
+void appendListCell(std::string& out, const std::vector<const char*>& items);
 
 }  // namespace ttbase_tool
 
