@@ -11,6 +11,7 @@
 #include "gbk_text.h"
 #include "stock_type_fixture.h"
 #include "ttservice/calc_overdue.h"
+#include "ttservice/record_rules.h"
 #include "ttservice/stock_groups.h"
 #include "ttservice/stock_type.h"
 #include "ttservice/stock_type_names.h"
@@ -139,6 +140,39 @@ TEST_F(SampleDataTest, StockTypesOfAnswersAsTheSingleCallsForEveryBundledInstrum
       }
     }
   }
+}
+
+// A record's rules asked together answer as the single calls do, for every
+// bundled instrument, under a given name or the detail's, for an ordinary
+// buy and a pledge (the one operation the rules tell apart), with and
+// without the lot flag.
+TEST_F(SampleDataTest, RecordRulesAnswerAsTheSingleCallsForEveryBundledInstrument) {
+  dataCenter->setCurrentTradeDate("20240927");
+  const std::string stName = "ST x";
+  RecordRules rules;
+  for (const auto& detail : dataCenter->instrumentDetails()) {
+    const std::string& market = detail->market;
+    const std::string& code = detail->code;
+    for (const std::string* name : {static_cast<const std::string*>(nullptr), &stName}) {
+      for (const EOperationType op : {OPT_BUY, OPT_PLEDGE_IN}) {
+        for (const bool lotFlag : {true, false}) {
+          recordRulesOf(market, code, name, op, lotFlag, rules);
+          const std::string& expectedName = name != nullptr ? *name : detail->name;
+          const std::string at = market + " " + code + " " + expectedName + " " + std::to_string(op);
+          EXPECT_TRUE(rules.detailFound) << at;
+          EXPECT_EQ(rules.name, expectedName) << at;
+          EXPECT_EQ(rules.types, stockTypesOf(market, code, expectedName)) << at;
+          EXPECT_EQ(rules.tradeMinUnit, getTradeMinUnit(market, code, op)) << at;
+          EXPECT_EQ(rules.uiMinUnit, getUiMinUnit(market, code, lotFlag)) << at;
+          EXPECT_EQ(rules.boardLot, getStockTradeUnit(market, code)) << at;
+          EXPECT_EQ(rules.unitWord, getStockUnit(market, code)) << at;
+        }
+      }
+    }
+  }
+  recordRulesOf("SH", "999999", nullptr, OPT_BUY, true, rules);
+  EXPECT_FALSE(rules.detailFound);
+  EXPECT_EQ(rules.name, "");
 }
 
 // The group tests over the types of a record, whatever its name, answer as
