@@ -17,8 +17,8 @@
 #include "ttdatacenter/memory_data_center.h"
 #include "ttservice/record_rules.h"
 #include "ttservice/stock_type.h"
-#include "ttservice/trading_unit.h"
 #include "ttservice/trader_center.h"
+#include "ttservice/trading_unit.h"
 #include "ttutils/clock.h"
 #include "ttutils/singleton.h"
 #include "ttutils/stock_type_center.h"
@@ -174,8 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (together != expected) {
     std::size_t i = 0;
     while (i < together.size() && i < expected.size() && together[i] == expected[i]) ++i;
-    fail("stockTypesOf differs from isTypedStock", market, code, name,
-         i < expected.size() ? expected[i] : together[i]);
+    fail("stockTypesOf differs from isTypedStock", market, code, name, i < expected.size() ? expected[i] : together[i]);
   }
   checkRecordRules(market, code, name, together, in);
   return 0;

@@ -16,10 +16,10 @@ struct RecordRules {
   bool detailFound = false;  // the data centre holds a detail of the instrument
   std::string name;          // the name the rules read: the one given, else the detail's (empty without one)
   std::vector<int> types;    // stockTypesOf(market, code, name)
-  int tradeMinUnit = 0;    // getTradeMinUnit(market, code, op)
-  int uiMinUnit = 0;       // getUiMinUnit(market, code, lotFlag)
-  int boardLot = 0;        // getStockTradeUnit(market, code)
-  std::string unitWord;    // getStockUnit(market, code), GBK
+  int tradeMinUnit = 0;      // getTradeMinUnit(market, code, op)
+  int uiMinUnit = 0;         // getUiMinUnit(market, code, lotFlag)
+  int boardLot = 0;          // getStockTradeUnit(market, code)
+  std::string unitWord;      // getStockUnit(market, code), GBK
 };
 
 // Fills `rules` (its texts and vector reused, so that a caller of many

@@ -46,14 +46,10 @@ bool isHLTCDRCode(const std::string& market, const std::string& code) {
 
 bool isOfStockGroup(StockGroup group, const std::vector<int>& types) {
   switch (group) {
-    case StockGroup::kInnovate:
-      return holdsAny(kInnovateTypes, types);
-    case StockGroup::kCDR:
-      return holdsAny(kCDRTypes, types);
-    case StockGroup::kTechBoardCDR:
-      return holdsAny(kTechBoardCDRTypes, types);
-    case StockGroup::kHLTCDR:
-      return holdsAny(kHLTCDRTypes, types);
+    case StockGroup::kInnovate: return holdsAny(kInnovateTypes, types);
+    case StockGroup::kCDR: return holdsAny(kCDRTypes, types);
+    case StockGroup::kTechBoardCDR: return holdsAny(kTechBoardCDRTypes, types);
+    case StockGroup::kHLTCDR: return holdsAny(kHLTCDRTypes, types);
   }
   return false;
 }

@@ -7,9 +7,9 @@
 #include "rules/record_answers.h"
 #include "rules/stock_type_table.h"
 #include "rules/unit_rules.h"
-#include "ttservice/record_rules.h"
 #include "ttservice/i_data_center.h"
 #include "ttservice/i_primitive.h"
+#include "ttservice/record_rules.h"
 #include "ttutils/clock.h"
 
 namespace ttservice {
@@ -84,13 +84,8 @@ void recordRulesOf(const std::string& market, const std::string& code, const std
   withInstrumentDetail(*services, market, code, [&](const InstrumentDetail* detail) {
     rules.detailFound = detail != nullptr;
     rules.name = name != nullptr ? *name : detail != nullptr ? detail->name : std::string();
-    const StockTypeQuery query{market,
-                               code,
-                               rules.name,
-                               services->dataCenter.get(),
-                               detail,
-                               fetchToday(services->primitive.get()),
-                               &answers};
+    const StockTypeQuery query{
+        market, code, rules.name, services->dataCenter.get(), detail, fetchToday(services->primitive.get()), &answers};
     evaluateEveryStockTypeRule(query, rules.types);
     const RecordUnitQuery units(query);
     rules.tradeMinUnit = unit_rules::tradeMinUnitRule(units, op);

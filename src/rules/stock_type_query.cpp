@@ -15,7 +15,8 @@ namespace {
 
 // "%d" of a yyyymmdd date, in a buffer on the caller's stack.
 struct DateText {
-  explicit DateText(int date) : size(static_cast<std::size_t>(std::to_chars(text, text + sizeof text, date).ptr - text)) {}
+  explicit DateText(int date)
+      : size(static_cast<std::size_t>(std::to_chars(text, text + sizeof text, date).ptr - text)) {}
   std::string_view view() const { return std::string_view(text, size); }
   char text[16];
   std::size_t size;

@@ -67,9 +67,13 @@ int getUiMinUnit(std::string market, std::string code, bool lotFlag) {
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the contract passes these by value
-int getStockTradeUnit(std::string market, std::string code) { return unit_rules::boardLotRule(UnitQuery(market, code)); }
+int getStockTradeUnit(std::string market, std::string code) {
+  return unit_rules::boardLotRule(UnitQuery(market, code));
+}
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the contract passes these by value
-std::string getStockUnit(std::string market, std::string code) { return unit_rules::unitWordRule(UnitQuery(market, code)); }
+std::string getStockUnit(std::string market, std::string code) {
+  return unit_rules::unitWordRule(UnitQuery(market, code));
+}
 
 }  // namespace ttservice

@@ -21,7 +21,9 @@ constexpr FixedMarket SH = FixedMarket::SH;
 constexpr FixedMarket SZ = FixedMarket::SZ;
 
 template <typename Q>
-bool isStockConnect(const Q& q) { return q.marketIs("HGT") || q.marketIs("SGT"); }
+bool isStockConnect(const Q& q) {
+  return q.marketIs("HGT") || q.marketIs("SGT");
+}
 
 inline bool isPledgeOperation(EOperationType op) { return op == OPT_PLEDGE_IN || op == OPT_PLEDGE_OUT; }
 
@@ -34,7 +36,9 @@ bool isOutsideBoardLot(const Q& q) {
 }
 
 template <typename Q>
-bool isCountedInPortions(const Q& q) { return q.registry(100013) || q.registry(100004) || q.registry(100024); }
+bool isCountedInPortions(const Q& q) {
+  return q.registry(100013) || q.registry(100004) || q.registry(100024);
+}
 
 template <typename Q>
 bool isCountedInPieces(const Q& q) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <iterator>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -116,7 +116,7 @@ TEST(StockTypeCenterTest, EveryTypeOfACodeIsWhatTheSingleQuestionsSay) {
   registry.add(5, "SZ", "600000");
   registry.add(6, "SH", "*");
   const std::pair<const char*, const char*> asked[] = {
-      {"SH", "600000"}, {"SH", "601001"}, {"SH", "900009"}, {"SH", "199"}, {"SH", ""},
+      {"SH", "600000"}, {"SH", "601001"}, {"SH", "900009"}, {"SH", "199"},    {"SH", ""},
       {"SH", "6"},      {"SZ", "600000"}, {"SZ", "601001"}, {"XX", "600000"},
   };
   for (const auto& [market, code] : asked) {

@@ -192,7 +192,8 @@ TEST_F(StockTypeFrameTest, StockTypesOfAsksEachQuestionOnceForTheRecord) {
     std::sort(singles.begin(), singles.end(), order);
     for (const RegistryQuestion& question : together) {
       if (question == wholeCode) continue;
-      EXPECT_TRUE(question.isOption || question.market != market) << "asked alone under the caller's market: " << question;
+      EXPECT_TRUE(question.isOption || question.market != market)
+          << "asked alone under the caller's market: " << question;
       EXPECT_TRUE(std::binary_search(singles.begin(), singles.end(), question, order))
           << "not a question of the single calls: " << question;
     }

@@ -70,8 +70,8 @@ TEST(ClassifyInputTest, EveryFormatWritesEachRecordAsTheSingleCallDoes) {
   for (const char* format : {"csv", "tsv", "jsonl"}) {
     SCOPED_TRACE(format);
     const bool header = std::string(format) != "jsonl";
-    const ToolResult batch =
-        runTool({"--data", TTBASE_DATA_DIR, "--now", "20240927", "classify", "--input", "-", "--format", format}, input);
+    const ToolResult batch = runTool(
+        {"--data", TTBASE_DATA_DIR, "--now", "20240927", "classify", "--input", "-", "--format", format}, input);
     EXPECT_EQ(batch.status, 0) << batch.err;
     const std::vector<std::string> answers = lines(batch.out);
     ASSERT_EQ(answers.size(), records.size() + (header ? 1 : 0)) << batch.out;

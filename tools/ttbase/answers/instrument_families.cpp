@@ -27,12 +27,12 @@ struct NamedTest {
   int optionBit = -1;  // kExchangeOption: its bit of futureOptionCodeBits
 };
 
-#define TTBASE_MARKET_TEST(fn)                                                          \
-  {                                                                                     \
+#define TTBASE_MARKET_TEST(fn)                                                                       \
+  {                                                                                                  \
 #fn, [](const std::string& market, const std::string&) { return fn(market); }, TestRole::kMarket \
   }
-#define TTBASE_CONTRACT_TEST(fn)                                                                    \
-  {                                                                                                 \
+#define TTBASE_CONTRACT_TEST(fn)                                                                                  \
+  {                                                                                                               \
 #fn, [](const std::string& market, const std::string& code) { return fn(market, code); }, TestRole::kContract \
   }
 #define TTBASE_CODE_TEST(fn, role, bit)                                                  \

@@ -213,7 +213,8 @@ void cellsOf(const Classification& c, std::vector<std::string>& row) {
 const std::map<int, std::string>& labelMembers() {
   static const std::map<int, std::string> members = [] {
     std::map<int, std::string> made;
-    for (const auto& [type, label] : labelTable()) made.emplace(type, Json{{label.first, label.second}}.dump().substr(1));
+    for (const auto& [type, label] : labelTable())
+      made.emplace(type, Json{{label.first, label.second}}.dump().substr(1));
     for (auto& [type, member] : made) member.pop_back();  // the object's braces go
     return made;
   }();
@@ -267,16 +268,15 @@ void jsonLineOf(const Classification& c, const std::string& dataFiles, std::stri
   if (c.occupationDays > 0) {
     line += ",\"tradeDate\":";
     appendJsonText(line, c.tradeDate);
-    line += ",\"occupationDays\":" + std::to_string(c.occupationDays) + ",\"dateInCalendar\":" +
-            boolText(c.tradeDateCheck.inCalendar) + ",\"isTradeDate\":" + boolText(c.tradeDateCheck.tradeDate) +
-            ",\"dayStanding\":";
+    line += ",\"occupationDays\":" + std::to_string(c.occupationDays) +
+            ",\"dateInCalendar\":" + boolText(c.tradeDateCheck.inCalendar) +
+            ",\"isTradeDate\":" + boolText(c.tradeDateCheck.tradeDate) + ",\"dayStanding\":";
     appendJsonText(line, ttservice::dayStandingName(c.countedDays));
   }
   line += ",\"dataFiles\":";
   line += dataFiles;
   line += '}';
 }
-
 
 int run(const ClassifyArgs& args, ToolContext& context) {
   const Output out(usesJson(args.records), context.rawGbk);

@@ -83,9 +83,10 @@ RecordFormat recordFormat(const RecordOptions& options) {
 
 int answerInputFile(ToolContext& context, const RecordOptions& options, const InputColumns& input,
                     const std::vector<std::string>& columns, const RecordAnswer& answer) {
-  return writeInputFileAnswers(context, options, input, columns, [&answer](const InputRecord& record, RecordWriter& writer) {
-    for (const Json& one : answer(record)) writer.add(one);
-  });
+  return writeInputFileAnswers(context, options, input, columns,
+                               [&answer](const InputRecord& record, RecordWriter& writer) {
+                                 for (const Json& one : answer(record)) writer.add(one);
+                               });
 }
 
 int writeInputFileAnswers(ToolContext& context, const RecordOptions& options, const InputColumns& input,

@@ -88,7 +88,8 @@ void appendTsvCell(std::string& line, const std::string& text) {
 
 void appendJsonText(std::string& out, const std::string& text) {
   // Printable ASCII but the quote and the backslash is written as it is.
-  const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+  const bool plain =
+      std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
   if (!plain) {
     out += dumped(Json(text));
     return;
