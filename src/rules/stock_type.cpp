@@ -50,7 +50,7 @@ class RecordUnitQuery {
   bool registry(int registryType) const { return query_.registry(registryType); }
   bool registryUnder(int registryType, FixedMarket market) const { return query_.registryUnder(registryType, market); }
   bool stockType(int type) const { return query_.nestedCall(type); }
-  bool marketIs(const char* market) const { return query_.market == market; }
+  bool marketIs(const char* market) const { return query_.isMarket(market); }
   const std::string& market() const { return query_.market; }
   int detailTradeUnit() const { return query_.detail != nullptr ? query_.detail->tradeUnit : 1; }
 

@@ -40,7 +40,7 @@ bool StockTypeQuery::registryUnder(int registryType, FixedMarket fixedMarket) co
   const std::string& under = fixedMarketText(fixedMarket);
   if (answers == nullptr) return CSingletonT<StockTypeCenter>::instance()->isTypedStock(registryType, under, code);
   // Under the caller's own market it is the same question as registry N.
-  const RecordAnswers::Market which = market == under                  ? RecordAnswers::kCallers
+  const RecordAnswers::Market which = sameText(market, under)          ? RecordAnswers::kCallers
                                       : fixedMarket == FixedMarket::SH ? RecordAnswers::kSH
                                                                        : RecordAnswers::kSZ;
   return answers->registry(registryType, which, under, code);

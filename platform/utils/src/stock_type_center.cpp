@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "last_code_lookup.h"
 #include "patterns_by_type.h"
 #include "stock_type_rule_line.h"
 #include "ttutils/line_reader.h"
@@ -224,6 +225,11 @@ RecentCodes& recentOptionCodes() {
   return recent;
 }
 
+LastCodeLookup& lastStockLookup() {
+  static thread_local LastCodeLookup last;
+  return last;
+}
+
 // The rules of both kinds: immutable once published.
 struct Tables {
   RuleTable stocks;
@@ -252,11 +258,27 @@ bool StockTypeCenter::isTypedStock(int registryType, const std::string& market, 
 
 void StockTypeCenter::forEachStockTypeOf(const std::string& market, const std::string& code,
                                          void (*each)(int registryType, void* context), void* context) const {
+  const auto tables = state_->tables.read();
+  const RuleTable& stocks = tables->stocks;
+  LastCodeLookup& last = lastStockLookup();
+  if (!last.is(stocks.id(), market, code) && last.start(market, code)) {
+    stocks.forEachTypeOf(market, code, [&](int type) { last.keepType(type); });
+    last.finish(stocks.id());
+  }
   bool any = false;
-  state_->tables.read()->stocks.forEachTypeOf(market, code, [&](int type) {
-    any = true;
-    each(type, context);
-  });
+  if (last.is(stocks.id(), market, code)) {
+    // A copy: `each` may itself look up another code.
+    int types[LastCodeLookup::kMostTypes];
+    const std::size_t count = last.typeCount();
+    for (std::size_t i = 0; i < count; ++i) types[i] = last.type(i);
+    for (std::size_t i = 0; i < count; ++i) each(types[i], context);
+    any = count > 0;
+  } else {  // too long a text, or too many types, to keep
+    stocks.forEachTypeOf(market, code, [&](int type) {
+      any = true;
+      each(type, context);
+    });
+  }
   if (state_->observer) state_->observer(false, kEveryType, market, code, any);
 }
 
