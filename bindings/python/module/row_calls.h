@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include <pybind11/pybind11.h>
 
@@ -20,6 +21,10 @@ void answerRows(std::size_t rows, Answer answer) {
   DataReader reader;
   for (std::size_t row = 0; row < rows; ++row) answer(row);
 }
+
+// The rule names of the family tests that hold for the instrument, in the
+// tool's order (`names` filled afresh).
+void familiesOf(const std::string& market, const std::string& code, std::vector<const char*>& names);
 
 // Registers the module's functions, one family a file.
 void defineRuleFunctions(pybind11::module_& m);
