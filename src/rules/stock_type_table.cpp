@@ -368,12 +368,38 @@ bool holds(const StockTypeRow& row, const StockTypeQuery& query) {
   return query.answers->rule(index, query.nameless, [&] { return row.holds(query); });
 }
 
+// Whether some row's condition asks "rule(type)": only such a row's answer
+// can be asked before the sweep over every row reaches it.
+constexpr bool askedByAnotherRow(int type) {
+  constexpr char kTerm[] = "rule(";
+  for (const StockTypeRow& row : kRows) {
+    for (const char* at = row.condition; *at != '\0'; ++at) {
+      std::size_t matched = 0;
+      while (kTerm[matched] != '\0' && at[matched] == kTerm[matched]) ++matched;
+      if (kTerm[matched] != '\0') continue;
+      int asked = 0;
+      for (const char* digit = at + matched; *digit >= '0' && *digit <= '9'; ++digit)
+        asked = asked * 10 + (*digit - '0');
+      if (asked == type) return true;
+    }
+  }
+  return false;
+}
+
 // Every row in turn, each called where it stands rather than through one
-// call of a pointer that jumps to a different row each time.
+// call of a pointer that jumps to a different row each time; a row no other
+// row asks is evaluated without looking into the remembered answers.
 template <std::size_t Row>
 void appendIfHolds(const StockTypeQuery& query, std::vector<int>& holding) {
   constexpr auto rowHolds = kRows[Row].holds;
-  if (query.answers->rule(Row, query.nameless, [&] { return rowHolds(query); })) holding.push_back(kRows[Row].type);
+  constexpr bool remembered = askedByAnotherRow(kRows[Row].type);
+  bool holds = false;
+  if constexpr (remembered) {
+    holds = query.answers->rule(Row, query.nameless, [&] { return rowHolds(query); });
+  } else {
+    holds = rowHolds(query);
+  }
+  if (holds) holding.push_back(kRows[Row].type);
 }
 
 template <std::size_t... Rows>

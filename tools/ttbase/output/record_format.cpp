@@ -81,6 +81,10 @@ void appendCsvCell(std::string& line, const std::string& text) {
 
 // TSV has no quoting: a tab or a line break inside a cell becomes a blank.
 void appendTsvCell(std::string& line, const std::string& text) {
+  if (text.find_first_of("\t\r\n") == std::string::npos) {
+    line += text;
+    return;
+  }
   for (const char c : text) line += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
 }
 
