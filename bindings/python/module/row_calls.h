@@ -29,6 +29,7 @@ void familiesOf(const std::string& market, const std::string& code, std::vector<
 // Registers the module's functions, one family a file.
 void defineRuleFunctions(pybind11::module_& m);
 void defineFamilyFunctions(pybind11::module_& m);
+void defineClassifyFunctions(pybind11::module_& m);
 void defineDateFunctions(pybind11::module_& m);
 void defineDataFunctions(pybind11::module_& m);
 void defineCalendarFunctions(pybind11::module_& m);

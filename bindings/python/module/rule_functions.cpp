@@ -1,10 +1,8 @@
 // Stock types, trading units, unit words, operation names and occupation
 // days, one answer per row.
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -17,7 +15,6 @@
 #include "ttservice/calc_overdue.h"
 #include "ttservice/i_data_center.h"
 #include "ttservice/operation_type.h"
-#include "ttservice/record_rules.h"
 #include "ttservice/stock_type.h"
 #include "ttservice/stock_type_names.h"
 #include "ttservice/trade_calendar.h"
@@ -84,84 +81,6 @@ py::array stockTypes(const py::array& markets, const py::array& codes, const py:
     stockTypesOf(market.at(row), code.at(row), name.at(row, market.at(row), code.at(row)), answers[row]);
   });
   return listArray(answers);
-}
-
-// The Python int of each defined type and its label (null without one), by
-// the type's place among the defined types, made once (under the
-// interpreter lock).
-struct TypeObjects {
-  std::vector<int> types;  // ascending
-  std::vector<py::object> numbers;
-  std::vector<py::object> labels;
-
-  std::size_t placeOf(int type) const {
-    return static_cast<std::size_t>(std::lower_bound(types.begin(), types.end(), type) - types.begin());
-  }
-};
-
-const TypeObjects& typeObjects() {
-  static const TypeObjects* const made = [] {
-    auto* objects = new TypeObjects;  // kept to the end, with the interpreter
-    objects->types = definedStockTypes();
-    for (const int type : objects->types) {
-      objects->numbers.push_back(py::int_(type));
-      const std::string label = stockTypeLabel(type);
-      objects->labels.push_back(label.empty() ? py::object() : py::object(py::str(label)));
-    }
-    return objects;
-  }();
-  return *made;
-}
-
-// What classify asks of the rules for each row, in one pass: the families
-// that hold, and asked together (recordRulesOf) the types as lists, their
-// labels as {type: label}, the trade unit of `op`, the order-entry unit with
-// the lot flag, the board lot and the unit word.
-py::tuple classifyRules(const py::array& markets, const py::array& codes, const py::object& names, int op,
-                        std::size_t rows) {
-  const TextColumn market(markets, "market", rows), code(codes, "code", rows);
-  std::optional<TextColumn> given;
-  if (!names.is_none()) given.emplace(names.cast<py::array>(), "name", rows, true);
-  const TypeObjects& objects = typeObjects();
-  auto tradeUnits = newColumn<std::int32_t>(rows), uiUnits = newColumn<std::int32_t>(rows),
-       boardLots = newColumn<std::int32_t>(rows);
-  std::vector<std::vector<const char*>> families(rows);
-  std::vector<std::vector<int>> types(rows);
-  std::vector<std::string> words(rows);
-  answerRows(rows, [&, rules = RecordRules()](std::size_t row) mutable {
-    familiesOf(market.at(row), code.at(row), families[row]);
-    const std::string* name = given && given->given(row) ? &given->at(row) : nullptr;
-    recordRulesOf(market.at(row), code.at(row), name, static_cast<EOperationType>(op), true, rules);
-    types[row] = rules.types;  // one allocation of its size; `rules` keeps its buffer
-    tradeUnits.mutable_data()[row] = rules.tradeMinUnit;
-    uiUnits.mutable_data()[row] = rules.uiMinUnit;
-    boardLots.mutable_data()[row] = rules.boardLot;
-    words[row] = rules.unitWord;
-  });
-  py::array typeLists(py::dtype("O"), std::vector<py::ssize_t>{static_cast<py::ssize_t>(rows)});
-  py::array labels(py::dtype("O"), std::vector<py::ssize_t>{static_cast<py::ssize_t>(rows)});
-  auto** listSlots = static_cast<PyObject**>(typeLists.mutable_data());
-  auto** labelSlots = static_cast<PyObject**>(labels.mutable_data());
-  for (std::size_t row = 0; row < rows; ++row) {
-    py::list list(types[row].size());
-    py::dict labelled;
-    for (std::size_t i = 0; i < types[row].size(); ++i) {
-      const std::size_t place = objects.placeOf(types[row][i]);
-      list[i] = objects.numbers[place];
-      if (objects.labels[place]) labelled[objects.numbers[place]] = objects.labels[place];
-    }
-    Py_XDECREF(listSlots[row]);
-    listSlots[row] = list.release().ptr();
-    Py_XDECREF(labelSlots[row]);
-    labelSlots[row] = labelled.release().ptr();
-  }
-  std::unordered_map<std::string, std::string> converted;  // a few words, each converted once
-  for (std::string& word : words) {
-    auto found = converted.find(word);
-    if (found == converted.end()) found = converted.emplace(word, utf8(word)).first;
-    word = found->second;
-  }
-  return py::make_tuple(listArray(families), typeLists, labels, tradeUnits, uiUnits, boardLots, textArray(words));
 }
 
 template <std::string (*Describe)(int)>
@@ -254,7 +173,6 @@ void defineRuleFunctions(py::module_& m) {
   using namespace pybind11::literals;
   m.def("typed_stock", typedStock, "types"_a, "markets"_a, "codes"_a, "names"_a, "rows"_a);
   m.def("stock_types", stockTypes, "markets"_a, "codes"_a, "names"_a, "rows"_a);
-  m.def("classify_rules", classifyRules, "markets"_a, "codes"_a, "names"_a, "op"_a, "rows"_a);
   m.def("stock_type_label", typeText<stockTypeLabel>, "types"_a, "rows"_a);
   m.def("stock_type_rule", typeText<stockTypeRule>, "types"_a, "rows"_a);
   m.def("defined_stock_types", [] { return definedStockTypes(); });
