@@ -109,8 +109,8 @@ BENCHMARK(BM_StockTypesOneByOne)->DenseRange(0, 2);
 std::vector<std::string> recordCodes(std::size_t kind) {
   std::vector<std::string> codes;
   for (int i = 0; i < 1024; ++i) {
-    const std::string digits = std::to_string(1000 + i).substr(1);
-    codes.push_back(kind == 0 ? "600" + digits : kind == 1 ? "000" + digits : "cu2" + digits);
+    const std::string digits = std::to_string(10000 + i).substr(1);  // 0000 to 1023
+    codes.push_back((kind == 0 ? "60" : kind == 1 ? "00" : "cu") + digits);
   }
   return codes;
 }
