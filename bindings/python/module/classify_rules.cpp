@@ -65,8 +65,8 @@ struct RowLists {
 struct Answers {
   RowLists<const char*> families;
   RowLists<int> types;
-  std::vector<std::string> words;        // the distinct unit words, GBK
-  std::vector<std::uint8_t> wordOf;      // each row's, by place in `words`
+  std::vector<std::string> words;    // the distinct unit words, GBK
+  std::vector<std::uint8_t> wordOf;  // each row's, by place in `words`
 };
 
 std::uint8_t placeOfWord(std::vector<std::string>& words, const std::string& word) {
