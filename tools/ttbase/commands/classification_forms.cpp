@@ -91,9 +91,10 @@ Json classificationJson(const Classification& c, const Json& dataFiles) {
   return object;
 }
 
-const std::vector<std::string> kClassifyColumns = {"market",   "code",       "name",           "detailFound",    "families",
-                                           "groups",   "stockTypes", "tradeMinUnit",   "uiMinUnit",      "boardLot",
-                                           "unitWord", "tradeDate",  "occupationDays", "dateInCalendar", "isTradeDate"};
+const std::vector<std::string> kClassifyColumns = {"market",         "code",           "name",       "detailFound",
+                                                   "families",       "groups",         "stockTypes", "tradeMinUnit",
+                                                   "uiMinUnit",      "boardLot",       "unitWord",   "tradeDate",
+                                                   "occupationDays", "dateInCalendar", "isTradeDate"};
 
 void classificationCells(const Classification& c, std::vector<std::string>& row) {
   row.resize(kClassifyColumns.size());
