@@ -1,7 +1,9 @@
 // A random record (market, code, name), a detail for it or none, registry
 // rules that the rules ask about its code, today and the current trade date,
-// all taken from the input: stockTypesOf must answer exactly the defined
-// types for which isTypedStock answers true, type by type.
+// and option rules of the futures option markets, all taken from the input:
+// stockTypesOf must answer exactly the defined types for which isTypedStock
+// answers true, type by type, and recordRulesOf the same types and the
+// trading units of the single unit calls.
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -13,8 +15,10 @@
 #include "byte_reader.h"
 #include "ttdatacenter/fixed_clock_primitive.h"
 #include "ttdatacenter/memory_data_center.h"
+#include "ttservice/record_rules.h"
 #include "ttservice/stock_type.h"
 #include "ttservice/trader_center.h"
+#include "ttservice/trading_unit.h"
 #include "ttutils/clock.h"
 #include "ttutils/singleton.h"
 #include "ttutils/stock_type_center.h"
@@ -95,6 +99,36 @@ InstrumentDetail detailOf(fuzzing::ByteReader& in, const std::string& market, co
   return detail;
 }
 
+// The code itself, or a pattern that matches it: its head and a '*', or a
+// '*' and its tail.
+std::string patternOf(fuzzing::ByteReader& in, const std::string& code) {
+  switch (in.choice(3)) {
+    case 0: return code.substr(0, in.choice(code.size() + 1)) + "*";
+    case 1: return "*" + code.substr(in.choice(code.size() + 1));
+    default: return code;
+  }
+}
+
+void fail(const char* what, const std::string& market, const std::string& code, const std::string& name, int at) {
+  std::fprintf(stderr, "%s for '%s' '%s' '%s' at %d\n", what, market.c_str(), code.c_str(), name.c_str(), at);
+  std::abort();
+}
+
+// The record's rules together answer as the single calls do.
+void checkRecordRules(const std::string& market, const std::string& code, const std::string& name,
+                      const std::vector<int>& types, fuzzing::ByteReader& in) {
+  const EOperationType ops[] = {OPT_BUY, OPT_PLEDGE_IN, OPT_PLEDGE_OUT, OPT_SELL};
+  const EOperationType op = pick(in, ops);
+  const bool lotFlag = in.choice(2) == 0;
+  RecordRules rules;
+  recordRulesOf(market, code, &name, op, lotFlag, rules);
+  if (rules.types != types) fail("recordRulesOf's types differ from stockTypesOf", market, code, name, 0);
+  if (rules.tradeMinUnit != getTradeMinUnit(market, code, op)) fail("trade min unit differs", market, code, name, op);
+  if (rules.uiMinUnit != getUiMinUnit(market, code, lotFlag)) fail("ui min unit differs", market, code, name, lotFlag);
+  if (rules.boardLot != getStockTradeUnit(market, code)) fail("board lot differs", market, code, name, 0);
+  if (rules.unitWord != getStockUnit(market, code)) fail("unit word differs", market, code, name, 0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -119,7 +153,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t n = in.choice(8); n > 0; --n) {
     const int type = in.choice(6) == 0 ? static_cast<std::int16_t>(in.raw<std::uint16_t>()) : pick(in, kRegistryTypes);
     const char* const under[] = {market.c_str(), "SH", "SZ"};
-    registry.add(type, pick(in, under), in.choice(3) == 0 ? code.substr(0, in.choice(code.size() + 1)) + "*" : code);
+    registry.add(type, pick(in, under), patternOf(in, code));
+  }
+  // Option rules of the option markets the futures rules ask.
+  for (std::size_t n = in.choice(3); n > 0; --n) {
+    const char* const optionMarkets[] = {"ZFO", "DFO", "SFO", "IFO", "INE"};
+    const int optionTypes[] = {100051, 100052, 100050, 100053, 100058};
+    const std::size_t which = in.choice(5);
+    registry.addOption(in.choice(4) == 0 ? optionTypes[in.choice(5)] : optionTypes[which], optionMarkets[which],
+                       patternOf(in, code));
   }
   services.dataCenter->clearInstrumentDetails();
   if (in.choice(4) != 0) services.dataCenter->addInstrumentDetail(detailOf(in, market, code, today, tradeDate));
@@ -132,9 +174,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (together != expected) {
     std::size_t i = 0;
     while (i < together.size() && i < expected.size() && together[i] == expected[i]) ++i;
-    std::fprintf(stderr, "stockTypesOf differs from isTypedStock for '%s' '%s' '%s' at type %d\n", market.c_str(),
-                 code.c_str(), name.c_str(), i < expected.size() ? expected[i] : together[i]);
-    std::abort();
+    fail("stockTypesOf differs from isTypedStock", market, code, name, i < expected.size() ? expected[i] : together[i]);
   }
+  checkRecordRules(market, code, name, together, in);
   return 0;
 }

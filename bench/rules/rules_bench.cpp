@@ -1,6 +1,7 @@
 // Cost of the rules that every module asks many times a second, with the
 // heap allocations per call counted by a global operator new.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,8 +13,10 @@
 #include "ttdatacenter/fixed_clock_primitive.h"
 #include "ttdatacenter/memory_data_center.h"
 #include "ttservice/market_family.h"
+#include "ttservice/record_rules.h"
 #include "ttservice/stock_type.h"
 #include "ttservice/trader_center.h"
+#include "ttservice/trading_unit.h"
 #include "ttutils/singleton.h"
 #include "ttutils/stock_type_center.h"
 
@@ -97,6 +100,47 @@ void BM_StockTypesOneByOne(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_StockTypesOneByOne)->DenseRange(0, 2);
+
+// What the tool's and the Python module's classify ask of the rules for each
+// record of a file: the types and the four trading units, asked together
+// (recordRulesOf) against stockTypesOf and the four unit calls, over 1,024
+// codes of each kind in turn, as records of a file come (a new code each
+// time, so no memo of a recent code helps).
+std::vector<std::string> recordCodes(std::size_t kind) {
+  std::vector<std::string> codes;
+  for (int i = 0; i < 1024; ++i) {
+    const std::string digits = std::to_string(10000 + i).substr(1);  // 0000 to 1023
+    codes.push_back((kind == 0 ? "60" : kind == 1 ? "00" : "cu") + digits);
+  }
+  return codes;
+}
+
+void BM_RecordRulesOf(benchmark::State& state) {
+  const std::string& market = *kRecordMarkets[state.range(0)];
+  const std::vector<std::string> codes = recordCodes(static_cast<std::size_t>(state.range(0)));
+  std::size_t next = 0;
+  RecordRules rules;
+  measure(state, [&] {
+    recordRulesOf(market, codes[next++ % codes.size()], &kEmpty, OPT_BUY, true, rules);
+    return rules.types.size() + static_cast<std::size_t>(rules.tradeMinUnit + rules.uiMinUnit + rules.boardLot);
+  });
+}
+BENCHMARK(BM_RecordRulesOf)->DenseRange(0, 2);
+
+void BM_RecordRulesSingleCalls(benchmark::State& state) {
+  const std::string& market = *kRecordMarkets[state.range(0)];
+  const std::vector<std::string> codes = recordCodes(static_cast<std::size_t>(state.range(0)));
+  std::size_t next = 0;
+  std::vector<int> types;
+  measure(state, [&] {
+    const std::string& code = codes[next++ % codes.size()];
+    stockTypesOf(market, code, kEmpty, types);
+    const int units = getTradeMinUnit(market, code, OPT_BUY) + getUiMinUnit(market, code, true) +
+                      getStockTradeUnit(market, code) + static_cast<int>(getStockUnit(market, code).size());
+    return types.size() + static_cast<std::size_t>(units);
+  });
+}
+BENCHMARK(BM_RecordRulesSingleCalls)->DenseRange(0, 2);
 
 void BM_IsForeignFutureMarket_LastOfList(benchmark::State& state) {
   measure(state, [] { return isForeignFutureMarket(kYSWP); });

@@ -11,6 +11,7 @@
 // isFutureExchange take only the long one, as the stock types do.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -38,11 +39,15 @@ constexpr std::string_view kForeignFuture[] = {
     "ASX",  "DGCX", "EUREX",    "EURONEXT", "HKFE",   "HKMEX", "KCBT",  "KRX", "LIFFE", "LIFFE-US", "MDEX",
     "MGEX", "MX",   "NYBOT-OS", "OSE",      "OSE-OS", "SGX-A", "SGX-B", "TSE", "WCE",   "YSWP"};
 
+// True when `market` is `code`: the sizes first, then the bytes, so that a
+// literal's few bytes are compared in place.
+inline bool isMarketCode(const std::string& market, std::string_view code) { return std::string_view(market) == code; }
+
 // True when `market` equals one of `codes`, compared in the listed order.
 template <std::size_t N>
 inline bool contains(const std::string_view (&codes)[N], const std::string& market) {
   for (const std::string_view code : codes) {
-    if (market == code) return true;
+    if (isMarketCode(market, code)) return true;
   }
   return false;
 }
@@ -50,14 +55,14 @@ inline bool contains(const std::string_view (&codes)[N], const std::string& mark
 }  // namespace market_lists
 
 // Market-only families: true when the market code is one of the listed codes.
-inline bool isSHMarket(const std::string& market) { return market == "SH"; }
-inline bool isSZMarket(const std::string& market) { return market == "SZ"; }
+inline bool isSHMarket(const std::string& market) { return market_lists::isMarketCode(market, "SH"); }
+inline bool isSZMarket(const std::string& market) { return market_lists::isMarketCode(market, "SZ"); }
 inline bool isStockMarket(const std::string& market) { return market_lists::contains(market_lists::kStock, market); }
 inline bool isSHFEMarket(const std::string& market) { return market_lists::contains(market_lists::kSHFE, market); }
 inline bool isDCEMarket(const std::string& market) { return market_lists::contains(market_lists::kDCE, market); }
 inline bool isCZCEMarket(const std::string& market) { return market_lists::contains(market_lists::kCZCE, market); }
 inline bool isCFFEXMarket(const std::string& market) { return market_lists::contains(market_lists::kCFFEX, market); }
-inline bool isINEMarket(const std::string& market) { return market == "INE"; }
+inline bool isINEMarket(const std::string& market) { return market_lists::isMarketCode(market, "INE"); }
 inline bool isCommodityFutureMarket(const std::string& market) {
   return market_lists::contains(market_lists::kCommodityFuture, market);
 }
@@ -70,14 +75,14 @@ inline bool isCommodityFutureExchange(const std::string& market) {
 inline bool isFutureExchange(const std::string& market) {
   return market_lists::contains(market_lists::kFutureExchange, market);
 }
-inline bool isStockOptionMarket(const std::string& market) { return market == "SHO"; }
-inline bool isNEEQMarket(const std::string& market) { return market == "NEEQ"; }
-inline bool isHGTMarket(const std::string& market) { return market == "HGT"; }
-inline bool isSGTMarket(const std::string& market) { return market == "SGT"; }
-inline bool isGoldMarket(const std::string& market) { return market == "SHGE"; }
+inline bool isStockOptionMarket(const std::string& market) { return market_lists::isMarketCode(market, "SHO"); }
+inline bool isNEEQMarket(const std::string& market) { return market_lists::isMarketCode(market, "NEEQ"); }
+inline bool isHGTMarket(const std::string& market) { return market_lists::isMarketCode(market, "HGT"); }
+inline bool isSGTMarket(const std::string& market) { return market_lists::isMarketCode(market, "SGT"); }
+inline bool isGoldMarket(const std::string& market) { return market_lists::isMarketCode(market, "SHGE"); }
 inline bool isBankMarket(const std::string& market) { return market_lists::contains(market_lists::kBank, market); }
-inline bool isOTCMarket(const std::string& market) { return market == "OTC"; }
-inline bool isOFMarket(const std::string& market) { return market == "OF"; }
+inline bool isOTCMarket(const std::string& market) { return market_lists::isMarketCode(market, "OTC"); }
+inline bool isOFMarket(const std::string& market) { return market_lists::isMarketCode(market, "OF"); }
 inline bool isUSStockMarket(const std::string& market) {
   return market_lists::contains(market_lists::kUSStock, market);
 }
@@ -154,6 +159,9 @@ inline bool isRegisteredOption(int registryType, const std::string& optionMarket
 
 }  // namespace market_lists
 
+// The futures exchanges with an option test of their own below.
+constexpr std::size_t kFutureOptionExchanges = 5;
+
 // Futures options, by instrument code alone: each asks the registry's option
 // rules with a fixed registry type and option market; the caller's market
 // plays no part.
@@ -173,10 +181,28 @@ inline bool isINEOptionCode(const std::string& code) {
   return market_lists::isRegisteredOption(100058, market_lists::INE(), code);
 }
 
+namespace market_lists {
+
+// The five questions above, in the order isFutureOptionCode asks them.
+inline const StockTypeCenter::OptionQuestion* futureOptionQuestions() {
+  static const StockTypeCenter::OptionQuestion questions[kFutureOptionExchanges] = {
+      {100051, &ZFO()}, {100052, &DFO()}, {100050, &SFO()}, {100053, &IFO()}, {100058, &INE()}};
+  return questions;
+}
+
+}  // namespace market_lists
+
+// The five tests at once, each asked once: bit 0 isCZCEOptionCode, then
+// DCE, SHFE, CFFEX and bit 4 isINEOptionCode.
+inline std::uint32_t futureOptionCodeBits(const std::string& code) {
+  return CSingletonT<StockTypeCenter>::instance()->typedOptionBits(market_lists::futureOptionQuestions(),
+                                                                   kFutureOptionExchanges, code, false);
+}
+
 // Any of the five, asked ZFO, DFO, SFO, IFO, INE; the first true answer ends it.
 inline bool isFutureOptionCode(const std::string& code) {
-  return isCZCEOptionCode(code) || isDCEOptionCode(code) || isSHFEOptionCode(code) || isCFFEXOptionCode(code) ||
-         isINEOptionCode(code);
+  return CSingletonT<StockTypeCenter>::instance()->typedOptionBits(market_lists::futureOptionQuestions(),
+                                                                   kFutureOptionExchanges, code, true) != 0;
 }
 
 }  // namespace ttservice

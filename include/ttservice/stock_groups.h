@@ -6,6 +6,7 @@
 // the first type that holds.
 
 #include <string>
+#include <vector>
 
 #include "ttservice/export.h"
 
@@ -22,6 +23,14 @@ TTSERVICE_EXPORT bool isTechBoardCDRCode(const std::string& market, const std::s
 
 // Depositary receipts marked by the class digit "2": type 1150.
 TTSERVICE_EXPORT bool isHLTCDRCode(const std::string& market, const std::string& code);
+
+// The groups, for a caller that holds every type of the instrument already
+// (stockTypesOf): none of their types' rules reads the name, so the types
+// of the instrument under any name answer each test as above.
+enum class StockGroup { kInnovate, kCDR, kTechBoardCDR, kHLTCDR };
+
+// The test of `group` over `types`, the instrument's types in ascending order.
+TTSERVICE_EXPORT bool isOfStockGroup(StockGroup group, const std::vector<int>& types);
 
 }  // namespace ttservice
 

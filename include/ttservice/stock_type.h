@@ -23,8 +23,8 @@ TTSERVICE_EXPORT bool isTypedStock(int type, const std::string& market, const st
 // Every defined public stock type that holds for the instrument, in
 // ascending order: the types for which isTypedStock(type, market, code, name)
 // answers true, found together. The detail is fetched and today's date read
-// once, and each registry question that the rules reach is asked once, so one
-// record costs about what a few single calls do. The second form fills
+// once, and the registry types of the code are looked up once under each
+// market the rules read, so one record costs about what a few single calls do. The second form fills
 // `types` in place (cleared first), so that a caller asking many records
 // allocates only while the vector grows.
 TTSERVICE_EXPORT std::vector<int> stockTypesOf(const std::string& market, const std::string& code,

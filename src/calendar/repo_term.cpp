@@ -1,5 +1,8 @@
 #include "calendar/repo_term.h"
 
+#include <cstddef>
+#include <iterator>
+
 #include "ttutils/singleton.h"
 #include "ttutils/stock_type_center.h"
 
@@ -33,10 +36,17 @@ const CodeTerm kCodeTerms[] = {
 }  // namespace
 
 int repoTermOf(const std::string& market, const std::string& code) {
-  const StockTypeCenter* registry = CSingletonT<StockTypeCenter>::instance();
-  for (const RegistryTerm& row : kRegistryTerms) {
-    if (registry->isTypedStock(row.registryType, market, code)) return row.days;
-  }
+  // The code's registry types from one lookup; the first row of the table
+  // that they hold wins, as if each were asked in turn.
+  std::size_t first = std::size(kRegistryTerms);
+  const auto keepFirst = [](int type, void* context) {
+    std::size_t& found = *static_cast<std::size_t*>(context);
+    for (std::size_t row = 0; row < found; ++row) {
+      if (kRegistryTerms[row].registryType == type) found = row;
+    }
+  };
+  CSingletonT<StockTypeCenter>::instance()->forEachStockTypeOf(market, code, keepFirst, &first);
+  if (first < std::size(kRegistryTerms)) return kRegistryTerms[first].days;
   for (const CodeTerm& row : kCodeTerms) {
     if (market == row.market && code == row.code) return row.days;
   }

@@ -1,6 +1,6 @@
 #include "rules/stock_type_query.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "rules/empty_name.h"
 #include "rules/record_answers.h"
@@ -15,9 +15,11 @@ namespace {
 
 // "%d" of a yyyymmdd date, in a buffer on the caller's stack.
 struct DateText {
-  explicit DateText(int date) { std::snprintf(text, sizeof text, "%d", date); }
-  std::string_view view() const { return text; }
+  explicit DateText(int date)
+      : size(static_cast<std::size_t>(std::to_chars(text, text + sizeof text, date).ptr - text)) {}
+  std::string_view view() const { return std::string_view(text, size); }
   char text[16];
+  std::size_t size;
 };
 
 // The same day one year on; 29 February gives a day that need not exist,
@@ -29,21 +31,19 @@ int oneMonthAhead(int today) { return (today / 100) % 100 == 12 ? today + 8900 :
 
 }  // namespace
 
-bool StockTypeQuery::registry(int registryType) const {
-  const auto ask = [&] { return CSingletonT<StockTypeCenter>::instance()->isTypedStock(registryType, market, code); };
-  return answers != nullptr ? answers->registry(registryType, RecordAnswers::kCallers, ask) : ask();
+bool StockTypeQuery::askRegistry(int registryType) const {
+  if (answers != nullptr) return answers->registry(registryType, RecordAnswers::kCallers, market, code);
+  return CSingletonT<StockTypeCenter>::instance()->isTypedStock(registryType, market, code);
 }
 
 bool StockTypeQuery::registryUnder(int registryType, FixedMarket fixedMarket) const {
-  const auto ask = [&] {
-    return CSingletonT<StockTypeCenter>::instance()->isTypedStock(registryType, fixedMarketText(fixedMarket), code);
-  };
-  if (answers == nullptr) return ask();
+  const std::string& under = fixedMarketText(fixedMarket);
+  if (answers == nullptr) return CSingletonT<StockTypeCenter>::instance()->isTypedStock(registryType, under, code);
   // Under the caller's own market it is the same question as registry N.
-  const RecordAnswers::Market under = market == fixedMarketText(fixedMarket) ? RecordAnswers::kCallers
-                                      : fixedMarket == FixedMarket::SH       ? RecordAnswers::kSH
-                                                                             : RecordAnswers::kSZ;
-  return answers->registry(registryType, under, ask);
+  const RecordAnswers::Market which = sameText(market, under)          ? RecordAnswers::kCallers
+                                      : fixedMarket == FixedMarket::SH ? RecordAnswers::kSH
+                                                                       : RecordAnswers::kSZ;
+  return answers->registry(registryType, which, under, code);
 }
 
 // Asked together, a nested call would fetch the same detail and date again:

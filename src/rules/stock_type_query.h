@@ -13,13 +13,13 @@
 
 #include "rules/class_digit.h"
 #include "rules/fixed_markets.h"
+#include "rules/record_answers.h"
 #include "ttinstrument/instrument_detail.h"
 #include "ttservice/market_family.h"
 
 namespace ttservice {
 
 class IDataCenter;
-class RecordAnswers;
 
 struct StockTypeQuery {
   const std::string& market;
@@ -32,7 +32,12 @@ struct StockTypeQuery {
   bool nameless = false;             // a nested call's query: the name is the empty one
 
   // registry N: the registry's answer for type N with the caller's market and code.
-  bool registry(int registryType) const;
+  // Inline for the common answer, a type the code is not of.
+  bool registry(int registryType) const {
+    if (answers != nullptr && answers->surelyNotCallers(registryType)) return false;
+    return askRegistry(registryType);
+  }
+  bool askRegistry(int registryType) const;
   // registry N under "SH" / "SZ": the same with a fixed market.
   bool registryUnder(int registryType, FixedMarket fixedMarket) const;
   // rule n: another row of the table on this same query.
@@ -41,7 +46,7 @@ struct StockTypeQuery {
   bool nestedCall(int type) const;
 
   // market X: the caller's market equals X exactly.
-  bool isMarket(std::string_view text) const { return std::string_view(market) == text; }
+  bool isMarket(std::string_view text) const { return sameText(market, text); }
 
   // Conditions on D; each is false when D is absent.
   bool hasDetail() const { return detail != nullptr; }
@@ -86,7 +91,15 @@ struct StockTypeQuery {
   bool isFutureOptionCode() const;
 
   static bool startsWith(const std::string& text, std::string_view prefix) {
-    return std::string_view(text).substr(0, prefix.size()) == prefix;
+    return text.size() >= prefix.size() && sameText(std::string_view(text).substr(0, prefix.size()), prefix);
+  }
+  // Markets and prefixes are a few bytes: a loop the compiler unrolls beats a call of memcmp.
+  static bool sameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
   }
 };
 

@@ -10,7 +10,9 @@
 #include "ttservice/stock_type.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <utility>
 
 namespace ttservice {
 namespace {
@@ -326,10 +328,37 @@ constexpr bool rowsAscend() {
 static_assert(rowsAscend(), "stock-type rows must be in ascending type order for the binary search");
 static_assert(std::size(kRows) <= RecordAnswers::kMostRows, "a record's answers remember every row");
 
-const StockTypeRow* findRow(int type) {
+const StockTypeRow* searchRow(int type) {
   const auto row = std::lower_bound(std::begin(kRows), std::end(kRows), type,
                                     [](const StockTypeRow& r, int wanted) { return r.type < wanted; });
   return row != std::end(kRows) && row->type == type ? row : nullptr;
+}
+
+// The securities types 1000 to 1199, which other rows ask for by number, are
+// found by indexing; the others by the binary search.
+constexpr int kIndexedFrom = 1000;
+constexpr int kIndexedTo = 1200;
+
+struct RowIndex {
+  std::int16_t rowOf[kIndexedTo - kIndexedFrom];
+};
+
+constexpr RowIndex makeRowIndex() {
+  RowIndex index{};
+  for (std::int16_t& row : index.rowOf) row = -1;
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
+    if (kRows[i].type >= kIndexedFrom && kRows[i].type < kIndexedTo) {
+      index.rowOf[kRows[i].type - kIndexedFrom] = static_cast<std::int16_t>(i);
+    }
+  }
+  return index;
+}
+constexpr RowIndex kRowIndex = makeRowIndex();
+
+const StockTypeRow* findRow(int type) {
+  if (type < kIndexedFrom || type >= kIndexedTo) return searchRow(type);
+  const std::int16_t row = kRowIndex.rowOf[type - kIndexedFrom];
+  return row >= 0 ? &kRows[row] : nullptr;
 }
 
 // The row's answer over `query`, remembered in the query's answers if it has them.
@@ -337,6 +366,45 @@ bool holds(const StockTypeRow& row, const StockTypeQuery& query) {
   if (query.answers == nullptr) return row.holds(query);
   const auto index = static_cast<std::size_t>(&row - std::begin(kRows));
   return query.answers->rule(index, query.nameless, [&] { return row.holds(query); });
+}
+
+// Whether some row's condition asks "rule(type)": only such a row's answer
+// can be asked before the sweep over every row reaches it.
+constexpr bool askedByAnotherRow(int type) {
+  constexpr char kTerm[] = "rule(";
+  for (const StockTypeRow& row : kRows) {
+    for (const char* at = row.condition; *at != '\0'; ++at) {
+      std::size_t matched = 0;
+      while (kTerm[matched] != '\0' && at[matched] == kTerm[matched]) ++matched;
+      if (kTerm[matched] != '\0') continue;
+      int asked = 0;
+      for (const char* digit = at + matched; *digit >= '0' && *digit <= '9'; ++digit)
+        asked = asked * 10 + (*digit - '0');
+      if (asked == type) return true;
+    }
+  }
+  return false;
+}
+
+// Every row in turn, each called where it stands rather than through one
+// call of a pointer that jumps to a different row each time; a row no other
+// row asks is evaluated without looking into the remembered answers.
+template <std::size_t Row>
+void appendIfHolds(const StockTypeQuery& query, std::vector<int>& holding) {
+  constexpr auto rowHolds = kRows[Row].holds;
+  constexpr bool remembered = askedByAnotherRow(kRows[Row].type);
+  bool holds = false;
+  if constexpr (remembered) {
+    holds = query.answers->rule(Row, query.nameless, [&] { return rowHolds(query); });
+  } else {
+    holds = rowHolds(query);
+  }
+  if (holds) holding.push_back(kRows[Row].type);
+}
+
+template <std::size_t... Rows>
+void appendEveryHolding(const StockTypeQuery& query, std::vector<int>& holding, std::index_sequence<Rows...>) {
+  (appendIfHolds<Rows>(query, holding), ...);
 }
 
 }  // namespace
@@ -347,9 +415,13 @@ bool StockTypeQuery::rule(int type) const {
 }
 
 void evaluateEveryStockTypeRule(const StockTypeQuery& query, std::vector<int>& holding) {
-  for (const StockTypeRow& row : kRows) {
-    if (holds(row, query)) holding.push_back(row.type);
+  if (query.answers == nullptr) {
+    for (const StockTypeRow& row : kRows) {
+      if (row.holds(query)) holding.push_back(row.type);
+    }
+    return;
   }
+  appendEveryHolding(query, holding, std::make_index_sequence<std::size(kRows)>());
 }
 
 bool evaluateStockTypeRule(int type, const StockTypeQuery& query) {

@@ -178,9 +178,14 @@ int ToolContext::today() const {
 }
 
 std::string ToolContext::todayText() const {
-  char text[16];
-  std::snprintf(text, sizeof text, "%08d", today());
-  return text;
+  // Asked for every record of a file: written again only when the day changes.
+  const int date = today();
+  if (!todayText_ || todayText_->first != date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%08d", date);
+    todayText_.emplace(date, text);
+  }
+  return todayText_->second;
 }
 
 }  // namespace ttbase_tool

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -101,6 +102,7 @@ class ToolContext {
  private:
   std::optional<FixedNow> now_;
   std::optional<DataFiles> loaded_;
+  mutable std::optional<std::pair<int, std::string>> todayText_;  // the day and its text, last written
 };
 
 }  // namespace ttbase_tool

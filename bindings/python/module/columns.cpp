@@ -67,9 +67,14 @@ py::array listArray(const std::vector<std::vector<int>>& rows) {
 }
 
 py::array listArray(const std::vector<std::vector<const char*>>& rows) {
+  std::unordered_map<const char*, py::object> made;  // the names are few: each made once
   return objectArray(rows.size(), [&](std::size_t row) {
-    py::list names;
-    for (const char* name : rows[row]) names.append(py::str(name));
+    py::list names(rows[row].size());
+    for (std::size_t i = 0; i < rows[row].size(); ++i) {
+      auto found = made.find(rows[row][i]);
+      if (found == made.end()) found = made.emplace(rows[row][i], py::str(rows[row][i])).first;
+      names[i] = found->second;
+    }
     return py::object(std::move(names));
   });
 }

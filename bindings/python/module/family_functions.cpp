@@ -2,6 +2,8 @@
 // Python function each; classify lists those that hold under the rules' own
 // names, as the tool does.
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,10 @@ struct FamilyTest {
   const char* ruleName;
   Reads reads;
   bool (*holds)(const std::string& market, const std::string& code);
+  int optionBit = -1;  // a futures option test: its bit of futureOptionCodeBits, kAnyOption for any
 };
+
+constexpr int kAnyOption = static_cast<int>(kFutureOptionExchanges);
 
 #define TTSERVICE_MARKET_TEST(python, fn)                                                                 \
   {                                                                                                       \
@@ -32,9 +37,9 @@ struct FamilyTest {
     python, #fn, Reads::kMarketAndCode,                                                     \
         [](const std::string& market, const std::string& code) { return fn(market, code); } \
   }
-#define TTSERVICE_CODE_TEST(python, fn)                                                             \
-  {                                                                                                 \
-    python, #fn, Reads::kCode, [](const std::string&, const std::string& code) { return fn(code); } \
+#define TTSERVICE_OPTION_TEST(python, fn, bit)                                                           \
+  {                                                                                                      \
+    python, #fn, Reads::kCode, [](const std::string&, const std::string& code) { return fn(code); }, bit \
   }
 
 // In the order the tool lists them.
@@ -68,18 +73,18 @@ const FamilyTest kFamilyTests[] = {
     TTSERVICE_CONTRACT_TEST("is_dce_sp_combination", isDCESPCombination),
     TTSERVICE_CONTRACT_TEST("is_dce_spc_combination", isDCESPCCombination),
     TTSERVICE_CONTRACT_TEST("is_czce_spd_combination", isCZCESPDCombination),
-    TTSERVICE_CODE_TEST("is_czce_option_code", isCZCEOptionCode),
-    TTSERVICE_CODE_TEST("is_dce_option_code", isDCEOptionCode),
-    TTSERVICE_CODE_TEST("is_shfe_option_code", isSHFEOptionCode),
-    TTSERVICE_CODE_TEST("is_cffex_option_code", isCFFEXOptionCode),
-    TTSERVICE_CODE_TEST("is_ine_option_code", isINEOptionCode),
-    TTSERVICE_CODE_TEST("is_future_option_code", isFutureOptionCode),
+    TTSERVICE_OPTION_TEST("is_czce_option_code", isCZCEOptionCode, 0),
+    TTSERVICE_OPTION_TEST("is_dce_option_code", isDCEOptionCode, 1),
+    TTSERVICE_OPTION_TEST("is_shfe_option_code", isSHFEOptionCode, 2),
+    TTSERVICE_OPTION_TEST("is_cffex_option_code", isCFFEXOptionCode, 3),
+    TTSERVICE_OPTION_TEST("is_ine_option_code", isINEOptionCode, 4),
+    TTSERVICE_OPTION_TEST("is_future_option_code", isFutureOptionCode, kAnyOption),
 };
 constexpr std::size_t kFamilyTestCount = sizeof kFamilyTests / sizeof kFamilyTests[0];
 
 #undef TTSERVICE_MARKET_TEST
 #undef TTSERVICE_CONTRACT_TEST
-#undef TTSERVICE_CODE_TEST
+#undef TTSERVICE_OPTION_TEST
 
 const char* readsName(Reads reads) {
   switch (reads) {
@@ -113,15 +118,26 @@ py::array familyTest(std::size_t index, const py::array& markets, const py::arra
 py::array families(const py::array& markets, const py::array& codes, std::size_t rows) {
   const TextColumn market(markets, "market", rows), code(codes, "code", rows);
   std::vector<std::vector<const char*>> answers(rows);
-  answerRows(rows, [&](std::size_t row) {
-    for (const FamilyTest& test : kFamilyTests) {
-      if (test.holds(market.at(row), code.at(row))) answers[row].push_back(test.ruleName);
-    }
-  });
+  answerRows(rows, [&](std::size_t row) { familiesOf(market.at(row), code.at(row), answers[row]); });
   return listArray(answers);
 }
 
 }  // namespace
+
+void familiesOf(const std::string& market, const std::string& code, std::vector<const char*>& names) {
+  names.clear();
+  std::optional<std::uint32_t> optionBits;  // the option tests answered together, each question asked once
+  for (const FamilyTest& test : kFamilyTests) {
+    bool holds = false;
+    if (test.optionBit < 0) {
+      holds = test.holds(market, code);
+    } else {
+      if (!optionBits) optionBits = futureOptionCodeBits(code);
+      holds = test.optionBit == kAnyOption ? *optionBits != 0 : (*optionBits >> test.optionBit & 1U) != 0;
+    }
+    if (holds) names.push_back(test.ruleName);
+  }
+}
 
 void defineFamilyFunctions(py::module_& m) {
   using namespace pybind11::literals;

@@ -34,6 +34,7 @@ PYBIND11_MODULE(_ttservice, m) {
   defineDataFunctions(m);
   defineRuleFunctions(m);
   defineFamilyFunctions(m);
+  defineClassifyFunctions(m);
   defineDateFunctions(m);
   defineCalendarFunctions(m);
 }

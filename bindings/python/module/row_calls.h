@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include <pybind11/pybind11.h>
 
@@ -26,9 +27,14 @@ void answerRows(std::size_t rows, Answer answer) {
   for (std::size_t row = 0; row < rows && !released.abandoned(); ++row) answer(row);
 }
 
+// The rule names of the family tests that hold for the instrument, in the
+// tool's order (`names` filled afresh).
+void familiesOf(const std::string& market, const std::string& code, std::vector<const char*>& names);
+
 // Registers the module's functions, one family a file.
 void defineRuleFunctions(pybind11::module_& m);
 void defineFamilyFunctions(pybind11::module_& m);
+void defineClassifyFunctions(pybind11::module_& m);
 void defineDateFunctions(pybind11::module_& m);
 void defineDataFunctions(pybind11::module_& m);
 void defineCalendarFunctions(pybind11::module_& m);

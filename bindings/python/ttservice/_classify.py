@@ -1,8 +1,8 @@
 """Everything the rules say of a frame of instruments, as the tool's classify says it."""
 
+from . import _arguments as _args
 from . import _pandas
 from . import _rules
-from . import _families
 from . import _ttservice as _core
 
 COLUMNS = ["families", "stock_types", "stock_type_labels", "trade_min_unit", "ui_min_unit", "board_lot",
@@ -45,10 +45,16 @@ def _values(answers):
     return answers.array if pd is not None and isinstance(answers, pd.Series) else answers
 
 
-def _label_table():
-    types = _rules.defined_stock_types()
-    labels = _rules.stock_type_label(types)
-    return {type: label for type, label in zip(types, labels) if label}
+def _record_rules(market, code, name):
+    """The rules' answers for each row, in one pass: the columns families, stock_types,
+    stock_type_labels, trade_min_unit, ui_min_unit, board_lot and unit_word, in that order."""
+    names = None if name is None else _args.text_array(name, "name")
+    rows, markets, codes = _rules._instrument(market, code, "propagate", *([] if names is None else [names]),
+                                              pandas=(name,))
+    answers = _core.classify_rules(markets, codes, _rules._names_column(rows, names), _DEFAULT_OPERATION,
+                                   rows.kept_count)
+    kinds = ("object", "object", "object", "int", "int", "int", "object")
+    return [_values(rows.answer(column, kind)) for column, kind in zip(answers, kinds)]
 
 
 def _today():
@@ -78,18 +84,17 @@ def classify(frame):
     market, code = frame[columns["market"]], frame[columns["code"]]
     name = frame[columns["name"]] if "name" in columns else None
     date = frame[columns["date"]] if "date" in columns else _today()
-    label_of = _label_table()
     with _core.one_generation():  # every column from the same load of the data
-        types = _values(_rules.stock_types(market, code, name))
-        result = {
-            "families": _values(_families.families(market, code)),
-            "stock_types": types,
-            "stock_type_labels": [None if row is None else {t: label_of[t] for t in row if t in label_of}
-                                  for row in types],
-            "trade_min_unit": _values(_rules.trade_min_unit(market, code, _DEFAULT_OPERATION)),
-            "ui_min_unit": _values(_rules.ui_min_unit(market, code, True)),
-            "board_lot": _values(_rules.board_lot(market, code)),
-            "unit_word": _values(_rules.unit_word(market, code)),
-            "occupation_days": _values(_rules.occupation_days(market, code, date)),
-        }
+        families, types, labels, trade_min_unit, ui_min_unit, board_lot, unit_word = _record_rules(market, code, name)
+        occupation_days = _values(_rules.occupation_days(market, code, date))
+    result = {
+        "families": families,
+        "stock_types": types,
+        "stock_type_labels": labels,
+        "trade_min_unit": trade_min_unit,
+        "ui_min_unit": ui_min_unit,
+        "board_lot": board_lot,
+        "unit_word": unit_word,
+        "occupation_days": occupation_days,
+    }
     return pd.DataFrame(result, index=frame.index, columns=COLUMNS)

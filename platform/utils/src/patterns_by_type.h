@@ -25,6 +25,12 @@ class PatternsByType {
 
   void add(int type, std::string_view pattern) { lists_[listOf(type)].push_back(pattern); }
 
+  // Calls `visit(type, patterns)` for every type that has patterns.
+  template <typename Visit>
+  void forEach(Visit&& visit) const {
+    for (std::size_t list = 0; list < lists_.size(); ++list) visit(typeOfList_[list], lists_[list]);
+  }
+
  private:
   static constexpr std::uint32_t kEmpty = UINT32_MAX;
   struct Slot {
@@ -44,6 +50,7 @@ class PatternsByType {
     if ((lists_.size() + 1) * 2 > slots_.size()) grow();
     const auto list = static_cast<std::uint32_t>(lists_.size());
     lists_.emplace_back();
+    typeOfList_.push_back(type);
     place(Slot{type, list});
     return list;
   }
@@ -64,6 +71,7 @@ class PatternsByType {
 
   std::vector<Slot> slots_;
   std::vector<std::vector<std::string_view>> lists_;
+  std::vector<int> typeOfList_;  // beside lists_
 };
 
 }  // namespace ttservice

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "last_code_lookup.h"
 #include "patterns_by_type.h"
 #include "stock_type_rule_line.h"
 #include "ttutils/data_file.h"
@@ -60,6 +61,7 @@ class RuleTable {
 
   // The registry types of the exact code `code` in `rules`, or null.
   static const std::vector<int>* typesOf(const MarketRules& rules, std::string_view code) {
+    if (rules.typesOfCode.empty()) return nullptr;  // a market of patterns alone: no hashing
     const auto found = rules.typesOfCode.find(code);
     return found != rules.typesOfCode.end() ? &found->second : nullptr;
   }
@@ -72,9 +74,34 @@ class RuleTable {
     const std::vector<std::string_view>* patterns = rules->patternsOfType.find(type);
     if (patterns == nullptr) return false;
     for (const std::string_view pattern : *patterns) {
-      if (wildcardMatch(pattern, code)) return true;
+      if (mayMatch(pattern, code) && wildcardMatch(pattern, code)) return true;
     }
     return false;
+  }
+
+  // False when the first characters tell that `pattern` (which holds a '*',
+  // so is not empty) cannot match `code`: most patterns begin with a digit.
+  static bool mayMatch(std::string_view pattern, std::string_view code) {
+    return pattern[0] == '*' || (!code.empty() && pattern[0] == code[0]);
+  }
+
+  // Calls `each(type)` for every type `code` belongs to under `market`; a
+  // type with an exact code and a matching pattern may come twice.
+  template <typename Each>
+  void forEachTypeOf(std::string_view market, std::string_view code, Each&& each) const {
+    const MarketRules* rules = rulesOf(market);
+    if (rules == nullptr) return;
+    if (const std::vector<int>* exact = typesOf(*rules, code)) {
+      for (const int type : *exact) each(type);
+    }
+    rules->patternsOfType.forEach([&](int type, const std::vector<std::string_view>& patterns) {
+      for (const std::string_view pattern : patterns) {
+        if (mayMatch(pattern, code) && wildcardMatch(pattern, code)) {
+          each(type);
+          return;
+        }
+      }
+    });
   }
 
   void add(int type, const std::string& market, const std::string& pattern) {
@@ -162,14 +189,24 @@ class RecentCodes {
       const std::size_t at = (lastFound_ + i) % kEntries;
       if (entries_[at].is(table.id(), market, code)) return entries_[lastFound_ = at];
     }
+    const RuleTable::MarketRules* rules = rulesOf(table, market);  // before the entry is overwritten
     Entry& entry = entries_[lastFound_ = next_];
     next_ = (next_ + 1) % kEntries;
     entry.tableId = table.id();
     entry.marketSize = static_cast<std::uint8_t>(market.copy(entry.market, kMarketBytes));
     entry.codeSize = static_cast<std::uint8_t>(code.copy(entry.code, kCodeBytes));
-    entry.rules = table.rulesOf(market);
+    entry.rules = rules;
     entry.exactTypes = entry.rules != nullptr ? RuleTable::typesOf(*entry.rules, code) : nullptr;
     return entry;
+  }
+
+  // The rules of `market`, from an entry of the same table and market when
+  // one is kept (a new code under a market asked before), else looked up.
+  const RuleTable::MarketRules* rulesOf(const RuleTable& table, const std::string& market) const {
+    for (const Entry& kept : entries_) {
+      if (kept.tableId == table.id() && Entry::sameText(kept.market, kept.marketSize, market)) return kept.rules;
+    }
+    return table.rulesOf(market);
   }
 
   Entry entries_[kEntries];
@@ -186,6 +223,11 @@ RecentCodes& recentStockCodes() {
 RecentCodes& recentOptionCodes() {
   static thread_local RecentCodes recent;
   return recent;
+}
+
+LastCodeLookup& lastStockLookup() {
+  static thread_local LastCodeLookup last;
+  return last;
 }
 
 // The rules of both kinds: immutable once published.
@@ -214,10 +256,53 @@ bool StockTypeCenter::isTypedStock(int registryType, const std::string& market, 
   return answer;
 }
 
+void StockTypeCenter::forEachStockTypeOf(const std::string& market, const std::string& code,
+                                         void (*each)(int registryType, void* context), void* context) const {
+  const auto tables = state_->tables.read();
+  const RuleTable& stocks = tables->stocks;
+  LastCodeLookup& last = lastStockLookup();
+  if (!last.is(stocks.id(), market, code) && last.start(market, code)) {
+    stocks.forEachTypeOf(market, code, [&](int type) { last.keepType(type); });
+    last.finish(stocks.id());
+  }
+  bool any = false;
+  if (last.is(stocks.id(), market, code)) {
+    // A copy: `each` may itself look up another code.
+    int types[LastCodeLookup::kMostTypes];
+    const std::size_t count = last.typeCount();
+    for (std::size_t i = 0; i < count; ++i) types[i] = last.type(i);
+    for (std::size_t i = 0; i < count; ++i) each(types[i], context);
+    any = count > 0;
+  } else {  // too long a text, or too many types, to keep
+    stocks.forEachTypeOf(market, code, [&](int type) {
+      any = true;
+      each(type, context);
+    });
+  }
+  if (state_->observer) state_->observer(false, kEveryType, market, code, any);
+}
+
 bool StockTypeCenter::isTypedOptionStock(int registryType, const std::string& market, const std::string& code) const {
   const bool answer = recentOptionCodes().contains(state_->tables.read()->options, registryType, market, code);
   if (state_->observer) state_->observer(true, registryType, market, code, answer);
   return answer;
+}
+
+std::uint32_t StockTypeCenter::typedOptionBits(const OptionQuestion* questions, std::size_t count,
+                                               const std::string& code, bool stopAtFirst) const {
+  const auto tables = state_->tables.read();
+  std::uint32_t bits = 0;
+  for (std::size_t i = 0; i < count && i < 32; ++i) {
+    const OptionQuestion& question = questions[i];
+    const RuleTable::MarketRules* rules = tables->options.rulesOf(*question.market);
+    const bool answer = RuleTable::contains(rules, rules != nullptr ? RuleTable::typesOf(*rules, code) : nullptr,
+                                            question.registryType, code);
+    if (state_->observer) state_->observer(true, question.registryType, *question.market, code, answer);
+    if (!answer) continue;
+    bits |= std::uint32_t{1} << i;
+    if (stopAtFirst) break;
+  }
+  return bits;
 }
 
 bool StockTypeCenter::isEmpty() const {

@@ -1,10 +1,14 @@
 #include "ttutils/stock_type_center.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -94,6 +98,62 @@ TEST(StockTypeCenterTest, RepeatedQuestionsFollowEveryChangeAndEveryRegistry) {
     EXPECT_FALSE(first.isTypedStock(3, longMarket.substr(1), "600000"));
     EXPECT_TRUE(first.isTypedStock(4, "SH", longCode));
     EXPECT_FALSE(first.isTypedStock(4, "SH", longCode + "9"));
+  }
+}
+
+// One lookup of a code gives every type the single questions say true of:
+// exact codes, patterns (several a type, and a type with both), under the
+// asked market only.
+TEST(StockTypeCenterTest, EveryTypeOfACodeIsWhatTheSingleQuestionsSay) {
+  StockTypeCenter registry;
+  registry.add(1, "SH", "600000");
+  registry.add(1, "SH", "601*");
+  registry.add(2, "SH", "60*");
+  registry.add(2, "SH", "600000");
+  registry.add(3, "SH", "*0");
+  registry.add(4, "SH", "9*");
+  registry.add(4, "SH", "*9");
+  registry.add(5, "SZ", "600000");
+  registry.add(6, "SH", "*");
+  const std::pair<const char*, const char*> asked[] = {
+      {"SH", "600000"}, {"SH", "601001"}, {"SH", "900009"}, {"SH", "199"},    {"SH", ""},
+      {"SH", "6"},      {"SZ", "600000"}, {"SZ", "601001"}, {"XX", "600000"},
+  };
+  for (const auto& [market, code] : asked) {
+    std::vector<int> together;
+    registry.forEachStockTypeOf(
+        market, code, [](int type, void* list) { static_cast<std::vector<int>*>(list)->push_back(type); }, &together);
+    std::sort(together.begin(), together.end());
+    together.erase(std::unique(together.begin(), together.end()), together.end());
+    std::vector<int> singles;
+    for (int type = 0; type <= 7; ++type) {
+      if (registry.isTypedStock(type, market, code)) singles.push_back(type);
+    }
+    EXPECT_EQ(together, singles) << market << " " << code;
+  }
+}
+
+// A run of option questions answers as the single questions do; stopping
+// at the first that holds leaves the later ones unasked.
+TEST(StockTypeCenterTest, OptionQuestionsInOneRunAnswerAsSingleQuestions) {
+  StockTypeCenter registry;
+  registry.addOption(1, "ZFO", "SR*");
+  registry.addOption(2, "DFO", "m*-C-*");
+  registry.addOption(3, "SFO", "cu*C*");
+  registry.addOption(3, "SFO", "m2405-C-3000");
+  registry.add(4, "IFO", "m*");  // a stock rule: no option answer
+  const std::string zfo = "ZFO";
+  const std::string dfo = "DFO";
+  const std::string sfo = "SFO";
+  const std::string ifo = "IFO";
+  const StockTypeCenter::OptionQuestion questions[] = {{1, &zfo}, {2, &dfo}, {3, &sfo}, {4, &ifo}, {3, &dfo}};
+  for (const char* code : {"SR405C5000", "m2405-C-3000", "cu2405C70000", "m2405-P-3000", ""}) {
+    std::uint32_t singles = 0;
+    for (std::size_t i = 0; i < std::size(questions); ++i) {
+      if (registry.isTypedOptionStock(questions[i].registryType, *questions[i].market, code)) singles |= 1U << i;
+    }
+    EXPECT_EQ(registry.typedOptionBits(questions, std::size(questions), code, false), singles) << code;
+    EXPECT_EQ(registry.typedOptionBits(questions, std::size(questions), code, true), singles & (~singles + 1)) << code;
   }
 }
 

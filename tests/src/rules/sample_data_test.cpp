@@ -3,6 +3,7 @@
 
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include "gbk_text.h"
 #include "stock_type_fixture.h"
 #include "ttservice/calc_overdue.h"
+#include "ttservice/record_rules.h"
+#include "ttservice/stock_groups.h"
 #include "ttservice/stock_type.h"
 #include "ttservice/stock_type_names.h"
 #include "ttservice/trading_unit.h"
@@ -134,6 +137,58 @@ TEST_F(SampleDataTest, StockTypesOfAnswersAsTheSingleCallsForEveryBundledInstrum
         }
         EXPECT_EQ(stockTypesOf(detail->market, detail->code, name), expected)
             << tradeDate << " " << detail->market << " " << detail->code << " '" << name << "'";
+      }
+    }
+  }
+}
+
+// A record's rules asked together answer as the single calls do, for every
+// bundled instrument, under a given name or the detail's, for an ordinary
+// buy and a pledge (the one operation the rules tell apart), with and
+// without the lot flag.
+TEST_F(SampleDataTest, RecordRulesAnswerAsTheSingleCallsForEveryBundledInstrument) {
+  dataCenter->setCurrentTradeDate("20240927");
+  const std::string stName = "ST x";
+  RecordRules rules;
+  for (const auto& detail : dataCenter->instrumentDetails()) {
+    const std::string& market = detail->market;
+    const std::string& code = detail->code;
+    for (const std::string* name : {static_cast<const std::string*>(nullptr), &stName}) {
+      for (const EOperationType op : {OPT_BUY, OPT_PLEDGE_IN}) {
+        for (const bool lotFlag : {true, false}) {
+          recordRulesOf(market, code, name, op, lotFlag, rules);
+          const std::string& expectedName = name != nullptr ? *name : detail->name;
+          const std::string at = market + " " + code + " " + expectedName + " " + std::to_string(op);
+          EXPECT_TRUE(rules.detailFound) << at;
+          EXPECT_EQ(rules.name, expectedName) << at;
+          EXPECT_EQ(rules.types, stockTypesOf(market, code, expectedName)) << at;
+          EXPECT_EQ(rules.tradeMinUnit, getTradeMinUnit(market, code, op)) << at;
+          EXPECT_EQ(rules.uiMinUnit, getUiMinUnit(market, code, lotFlag)) << at;
+          EXPECT_EQ(rules.boardLot, getStockTradeUnit(market, code)) << at;
+          EXPECT_EQ(rules.unitWord, getStockUnit(market, code)) << at;
+        }
+      }
+    }
+  }
+  recordRulesOf("SH", "999999", nullptr, OPT_BUY, true, rules);
+  EXPECT_FALSE(rules.detailFound);
+  EXPECT_EQ(rules.name, "");
+}
+
+// The group tests over the types of a record, whatever its name, answer as
+// the group calls do, for every bundled instrument.
+TEST_F(SampleDataTest, GroupsOfTheTypesAnswerAsTheGroupCallsForEveryBundledInstrument) {
+  using GroupCall = bool (*)(const std::string&, const std::string&);
+  const std::pair<StockGroup, GroupCall> groups[] = {{StockGroup::kInnovate, isInnovateCode},
+                                                     {StockGroup::kCDR, isCDRCode},
+                                                     {StockGroup::kTechBoardCDR, isTechBoardCDRCode},
+                                                     {StockGroup::kHLTCDR, isHLTCDRCode}};
+  for (const auto& detail : dataCenter->instrumentDetails()) {
+    for (const std::string& name : {std::string(), std::string("ST x"), std::string("*ST x"), detail->name}) {
+      const std::vector<int> types = stockTypesOf(detail->market, detail->code, name);
+      for (const auto& [group, call] : groups) {
+        EXPECT_EQ(isOfStockGroup(group, types), call(detail->market, detail->code))
+            << static_cast<int>(group) << " " << detail->market << " " << detail->code << " '" << name << "'";
       }
     }
   }

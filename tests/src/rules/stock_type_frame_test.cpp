@@ -152,8 +152,9 @@ TEST_F(StockTypeFrameTest, TodayComesFromThePrimitiveBeforeTheLocalClock) {
 }
 
 // All the types of one record together: one detail lookup, one clock
-// read, and each registry question once, the very questions that the
-// single calls ask between them; and their answers.
+// read, one lookup of the code's registry types under the caller's market,
+// and each other question once, one the single calls ask between them
+// (under another market, or of the option rules); and their answers.
 TEST_F(StockTypeFrameTest, StockTypesOfAsksEachQuestionOnceForTheRecord) {
   auto countingClock = boost::make_shared<CountingClock>();
   TraderCenter::instance()->setPrimitive(countingClock);
@@ -186,9 +187,16 @@ TEST_F(StockTypeFrameTest, StockTypesOfAsksEachQuestionOnceForTheRecord) {
     std::sort(together.begin(), together.end(), order);
     const auto twice = std::adjacent_find(together.begin(), together.end());
     if (twice != together.end()) ADD_FAILURE() << "asked twice: " << *twice;
+    const RegistryQuestion wholeCode{false, StockTypeCenter::kEveryType, market, "000001"};
+    EXPECT_EQ(std::count(together.begin(), together.end(), wholeCode), 1);
     std::sort(singles.begin(), singles.end(), order);
-    singles.erase(std::unique(singles.begin(), singles.end()), singles.end());
-    EXPECT_EQ(together, singles);
+    for (const RegistryQuestion& question : together) {
+      if (question == wholeCode) continue;
+      EXPECT_TRUE(question.isOption || question.market != market)
+          << "asked alone under the caller's market: " << question;
+      EXPECT_TRUE(std::binary_search(singles.begin(), singles.end(), question, order))
+          << "not a question of the single calls: " << question;
+    }
   }
 }
 

@@ -46,6 +46,49 @@ TEST_F(ToolTest, ClassifyInputAnswersAsSingleCallsDo) {
   }
 }
 
+// Each format of many records writes what the single call writes for each,
+// byte for byte, over the bundled data: texts that csv quotes, that tsv
+// turns to blanks and that JSON escapes, a repo's occupation days, futures
+// options and combinations, an unknown code, a name left empty.
+TEST(ClassifyInputTest, EveryFormatWritesEachRecordAsTheSingleCallDoes) {
+  const std::vector<std::vector<std::string>> records = {
+      {"SH", "600000", "PF Bank, \"Shanghai\""},
+      {"SZ", "000X01", "ST\tinvented"},
+      {"SH", "204001", "\xE5\x9B\xBD\xE5\x80\xBA"},
+      {"SHFE", "cu2403C70000", "copper call"},
+      {"DCE", "SP m2405&m2409", "spread"},
+      {"CZCE", "CF405C15000", "cotton \\ call"},
+      {"SH", "999999", "unknown"},
+      {"SZ", "131810", ""},
+  };
+  std::string input = "market,code,name\n";
+  for (const std::vector<std::string>& record : records) {
+    std::string name;
+    for (const char c : record[2]) name += c == '"' ? std::string("\"\"") : std::string(1, c);
+    input += record[0] + "," + record[1] + ",\"" + name + "\"\n";
+  }
+  for (const char* format : {"csv", "tsv", "jsonl"}) {
+    SCOPED_TRACE(format);
+    const bool header = std::string(format) != "jsonl";
+    const ToolResult batch = runTool(
+        {"--data", TTBASE_DATA_DIR, "--now", "20240927", "classify", "--input", "-", "--format", format}, input);
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    const std::vector<std::string> answers = lines(batch.out);
+    ASSERT_EQ(answers.size(), records.size() + (header ? 1 : 0)) << batch.out;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      const ToolResult single = runTool({"--data", TTBASE_DATA_DIR, "--now", "20240927", "classify", records[i][0],
+                                         records[i][1], records[i][2], "--format", format});
+      EXPECT_EQ(single.status, 0) << single.err;
+      const std::vector<std::string> own = lines(single.out);
+      ASSERT_EQ(own.size(), header ? 2u : 1u) << single.out;
+      if (header) {
+        EXPECT_EQ(answers[0], own[0]);
+      }
+      EXPECT_EQ(answers[i + (header ? 1 : 0)], own.back()) << records[i][1];
+    }
+  }
+}
+
 // The same file as the details: the loader ignores the column the tool
 // warns about, as it does for batch input.
 TEST_F(ToolTest, SpreadsheetDetailsLoadWithOneWarning) {

@@ -1,5 +1,8 @@
 #include "answers/instrument_families.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "ttservice/market_family.h"
 #include "ttservice/stock_groups.h"
 
@@ -8,24 +11,33 @@ namespace {
 
 using namespace ttservice;
 
+// What a test is among the others.
+enum class TestRole {
+  kMarket,          // a market family: the code is not read
+  kContract,        // of the market and the code
+  kExchangeOption,  // one exchange's futures option code
+  kAnyOption,       // any exchange's futures option code
+};
+
 // A named test of a market code and an instrument code.
 struct NamedTest {
   const char* name;
   bool (*holds)(const std::string& market, const std::string& code);
-  bool ofMarketOnly;  // a market family: the code is not read
+  TestRole role;
+  int optionBit = -1;  // kExchangeOption: its bit of futureOptionCodeBits
 };
 
-#define TTBASE_MARKET_TEST(fn)                                                          \
-  {                                                                                     \
-#fn, [](const std::string& market, const std::string&) { return fn(market); }, true \
+#define TTBASE_MARKET_TEST(fn)                                                                       \
+  {                                                                                                  \
+#fn, [](const std::string& market, const std::string&) { return fn(market); }, TestRole::kMarket \
   }
-#define TTBASE_CONTRACT_TEST(fn)                                                                    \
-  {                                                                                                 \
-#fn, [](const std::string& market, const std::string& code) { return fn(market, code); }, false \
+#define TTBASE_CONTRACT_TEST(fn)                                                                                  \
+  {                                                                                                               \
+#fn, [](const std::string& market, const std::string& code) { return fn(market, code); }, TestRole::kContract \
   }
-#define TTBASE_CODE_TEST(fn)                                                         \
-  {                                                                                  \
-#fn, [](const std::string&, const std::string& code) { return fn(code); }, false \
+#define TTBASE_CODE_TEST(fn, role, bit)                                                  \
+  {                                                                                      \
+#fn, [](const std::string&, const std::string& code) { return fn(code); }, role, bit \
   }
 
 const NamedTest kFamilyTests[] = {
@@ -58,19 +70,20 @@ const NamedTest kFamilyTests[] = {
     TTBASE_CONTRACT_TEST(isDCESPCombination),
     TTBASE_CONTRACT_TEST(isDCESPCCombination),
     TTBASE_CONTRACT_TEST(isCZCESPDCombination),
-    TTBASE_CODE_TEST(isCZCEOptionCode),
-    TTBASE_CODE_TEST(isDCEOptionCode),
-    TTBASE_CODE_TEST(isSHFEOptionCode),
-    TTBASE_CODE_TEST(isCFFEXOptionCode),
-    TTBASE_CODE_TEST(isINEOptionCode),
-    TTBASE_CODE_TEST(isFutureOptionCode),
+    TTBASE_CODE_TEST(isCZCEOptionCode, TestRole::kExchangeOption, 0),
+    TTBASE_CODE_TEST(isDCEOptionCode, TestRole::kExchangeOption, 1),
+    TTBASE_CODE_TEST(isSHFEOptionCode, TestRole::kExchangeOption, 2),
+    TTBASE_CODE_TEST(isCFFEXOptionCode, TestRole::kExchangeOption, 3),
+    TTBASE_CODE_TEST(isINEOptionCode, TestRole::kExchangeOption, 4),
+    TTBASE_CODE_TEST(isFutureOptionCode, TestRole::kAnyOption, -1),
 };
 
-const NamedTest kGroupTests[] = {
-    TTBASE_CONTRACT_TEST(isInnovateCode),
-    TTBASE_CONTRACT_TEST(isCDRCode),
-    TTBASE_CONTRACT_TEST(isTechBoardCDRCode),
-    TTBASE_CONTRACT_TEST(isHLTCDRCode),
+// The stock-group tests, by their names, over the record's types.
+const std::pair<const char*, StockGroup> kGroups[] = {
+    {"isInnovateCode", StockGroup::kInnovate},
+    {"isCDRCode", StockGroup::kCDR},
+    {"isTechBoardCDRCode", StockGroup::kTechBoardCDR},
+    {"isHLTCDRCode", StockGroup::kHLTCDR},
 };
 
 #undef TTBASE_MARKET_TEST
@@ -78,29 +91,43 @@ const NamedTest kGroupTests[] = {
 #undef TTBASE_CODE_TEST
 
 template <std::size_t N>
-std::vector<std::string> holding(const NamedTest (&tests)[N], const std::string& market, const std::string& code) {
-  std::vector<std::string> names;
+void holding(const NamedTest (&tests)[N], const std::string& market, const std::string& code,
+             std::vector<const char*>& names) {
+  names.clear();
+  // The option tests are answered together, each registry question asked once.
+  std::uint32_t optionBits = 0;
+  bool optionsAsked = false;
   for (const NamedTest& test : tests) {
-    if (test.holds(market, code)) names.push_back(test.name);
+    bool holds = false;
+    if (test.role == TestRole::kExchangeOption || test.role == TestRole::kAnyOption) {
+      if (!optionsAsked) optionBits = futureOptionCodeBits(code);
+      optionsAsked = true;
+      holds = test.role == TestRole::kAnyOption ? optionBits != 0 : (optionBits >> test.optionBit & 1U) != 0;
+    } else {
+      holds = test.holds(market, code);
+    }
+    if (holds) names.push_back(test.name);
   }
-  return names;
 }
 
 }  // namespace
 
-std::vector<std::string> instrumentFamilies(const std::string& market, const std::string& code) {
-  return holding(kFamilyTests, market, code);
+void instrumentFamilies(const std::string& market, const std::string& code, std::vector<const char*>& names) {
+  holding(kFamilyTests, market, code, names);
 }
 
 bool isKnownMarket(const std::string& market) {
   for (const NamedTest& test : kFamilyTests) {
-    if (test.ofMarketOnly && test.holds(market, std::string())) return true;
+    if (test.role == TestRole::kMarket && test.holds(market, std::string())) return true;
   }
   return false;
 }
 
-std::vector<std::string> instrumentGroups(const std::string& market, const std::string& code) {
-  return holding(kGroupTests, market, code);
+void instrumentGroups(const std::vector<int>& types, std::vector<const char*>& names) {
+  names.clear();
+  for (const auto& [name, group] : kGroups) {
+    if (isOfStockGroup(group, types)) names.push_back(name);
+  }
 }
 
 }  // namespace ttbase_tool

@@ -1,7 +1,7 @@
 // ttbase classify MARKET CODE [NAME] | --input FILE: everything the rules say
 // of an instrument.
 
-#include <map>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -9,16 +9,15 @@
 #include <vector>
 
 #include "answers/instrument_families.h"
-#include "answers/instrument_name.h"
 #include "answers/occupation_days.h"
 #include "answers/unit_answers.h"
+#include "commands/classification.h"
 #include "commands/commands.h"
 #include "input/record_options.h"
 #include "output/output.h"
 #include "tool_error.h"
-#include "ttservice/stock_type.h"
+#include "ttservice/record_rules.h"
 #include "ttservice/stock_type_names.h"
-#include "ttservice/trade_calendar.h"
 #include "ttutils/loaded_generation.h"
 
 namespace ttbase_tool {
@@ -36,43 +35,39 @@ struct ClassifyArgs {
   CLI::Option* nameOption = nullptr;
 };
 
-// What classify reports.
-struct Classification {
-  std::string market;
-  std::string code;
-  std::string name;
-  bool detailFound = false;
-  std::vector<std::string> families;
-  std::vector<std::string> groups;
-  std::vector<int> types;
-  UnitAnswers units;
-  std::string tradeDate;   // today, YYYYMMDD
-  int occupationDays = 0;  // 0 unless a repo
-  TradeDateCheck tradeDateCheck;
-  ttservice::DayStanding countedDays = ttservice::DayStanding::kOfficial;  // of the days the count rests on
-};
-
-// `name` is the one given, or nothing to take the details file's.
-Classification classify(const std::string& market, const std::string& code, const std::string* name,
-                        ToolContext& context) {
+// Fills `result` for the record; `name` is the one given, or nothing to take
+// the details file's. `result` and `rules` keep their buffers from record to
+// record.
+void classifyInto(const std::string& market, const std::string& code, const std::string* name, ToolContext& context,
+                  Classification& result, ttservice::RecordRules& rules) {
   const ttservice::LoadedGenerationPin data = ttservice::pinLoadedGeneration();  // every answer from one load
   context.checkInstrument(market, code);
-  const DetailLookup detail = lookupDetail(market, code);
-  Classification result;
+  // The types and the units of the record, asked of the library together.
+  ttservice::recordRulesOf(market, code, name, kDefaultOperation, true, rules);
   result.market = market;
   result.code = code;
-  result.name = name != nullptr ? *name : detail.name;
-  result.detailFound = detail.found;
-  result.families = instrumentFamilies(market, code);
-  result.groups = instrumentGroups(market, code);
-  ttservice::stockTypesOf(market, code, result.name, result.types);
-  result.units = askUnits(market, code, kDefaultOperation, true);
+  result.name.swap(rules.name);
+  result.detailFound = rules.detailFound;
+  instrumentFamilies(market, code, result.families);
+  result.types.swap(rules.types);
+  instrumentGroups(result.types, result.groups);
+  result.units.tradeMinUnit = rules.tradeMinUnit;
+  result.units.uiMinUnit = rules.uiMinUnit;
+  result.units.boardLot = rules.boardLot;
+  result.units.unitWord.swap(rules.unitWord);
   result.tradeDate = context.todayText();
   result.occupationDays = occupationDays(market, code, result.tradeDate);
   if (result.occupationDays > 0) {
     result.tradeDateCheck = context.checkDate(result.tradeDate);
     result.countedDays = context.checkCountedDays(market, code, result.tradeDate);
   }
+}
+
+Classification classify(const std::string& market, const std::string& code, const std::string* name,
+                        ToolContext& context) {
+  Classification result;
+  ttservice::RecordRules rules;
+  classifyInto(market, code, name, context, result, rules);
   return result;
 }
 
@@ -81,10 +76,10 @@ std::string joined(const std::vector<T>& items) {
   std::string text;
   for (const T& item : items) {
     if (!text.empty()) text += ' ';
-    if constexpr (std::is_same_v<T, std::string>) {
-      text += item;
-    } else {
+    if constexpr (std::is_same_v<T, int>) {
       text += std::to_string(item);
+    } else {
+      text += item;
     }
   }
   return text.empty() ? "-" : text;
@@ -120,63 +115,35 @@ void printText(const Classification& c, const Output& out) {
   Output::fields(rows);
 }
 
-// The labels of the types that have one, as JSON keys and values, made once.
-const std::map<int, std::pair<std::string, Json>>& labelTable() {
-  static const std::map<int, std::pair<std::string, Json>> table = [] {
-    std::map<int, std::pair<std::string, Json>> labels;
-    for (const int type : ttservice::definedStockTypes()) {
-      const std::string label = ttservice::stockTypeLabel(type);
-      if (!label.empty()) labels.emplace(type, std::make_pair(std::to_string(type), Json(label)));
-    }
-    return labels;
-  }();
-  return table;
-}
-
-// `dataFiles` is the run's, the same for every record of an input file.
-Json toJson(const Classification& c, const Json& dataFiles) {
-  Json labels = Json::object();
-  for (int type : c.types) {
-    const auto found = labelTable().find(type);
-    if (found != labelTable().end()) labels[found->second.first] = found->second.second;
-  }
-  Json object = {
-      {"market", c.market},        {"code", c.code},     {"name", c.name},        {"detailFound", c.detailFound},
-      {"families", c.families},    {"groups", c.groups}, {"stockTypes", c.types}, {"stockTypeLabels", labels},
-      {"units", c.units.toJson()},
-  };
-  if (c.occupationDays > 0) {
-    object["tradeDate"] = c.tradeDate;
-    object["occupationDays"] = c.occupationDays;
-    object["dateInCalendar"] = c.tradeDateCheck.inCalendar;
-    object["isTradeDate"] = c.tradeDateCheck.tradeDate;
-    object["dayStanding"] = ttservice::dayStandingName(c.countedDays);
-  }
-  object["dataFiles"] = dataFiles;
-  return object;
-}
-
-// The members csv, tsv and table show, in order.
-const std::vector<std::string> kColumns = {"market",   "code",       "name",           "detailFound",    "families",
-                                           "groups",   "stockTypes", "tradeMinUnit",   "uiMinUnit",      "boardLot",
-                                           "unitWord", "tradeDate",  "occupationDays", "dateInCalendar", "isTradeDate"};
-
 int run(const ClassifyArgs& args, ToolContext& context) {
   const Output out(usesJson(args.records), context.rawGbk);
   if (!args.records.input.empty()) {
     if (args.marketOption->count() > 0) throw usageError("classify: give MARKET CODE or --input FILE, not both");
     const InputColumns input{{"market", "code"}, {"name"}};
-    const Json dataFiles = context.dataFilesJson();
-    return answerInputFile(context, args.records, input, kColumns, [&context, &dataFiles](const InputRecord& record) {
-      const Classification c = classify(record.get("market"), record.get("code"), record.find("name"), context);
-      return std::vector<Json>{toJson(c, dataFiles)};
-    });
+    const std::string dataFiles = context.dataFilesJson().dump(-1, ' ', false, Json::error_handler_t::replace);
+    // Kept from record to record, with their buffers.
+    Classification c;
+    ttservice::RecordRules rules;
+    std::vector<std::string> cells;
+    std::string line;
+    return writeInputFileAnswers(
+        context, args.records, input, kClassifyColumns, [&](const InputRecord& record, RecordWriter& writer) {
+          classifyInto(record.get("market"), record.get("code"), record.find("name"), context, c, rules);
+          if (writer.showsCells()) {
+            classificationCells(c, cells);
+            writer.addCells(cells);
+          } else {
+            classificationJsonLine(c, dataFiles, line);
+            writer.addJsonLine(line);
+          }
+        });
   }
   requireArguments("classify MARKET CODE [NAME], or classify --input FILE", {args.marketOption, args.codeOption});
   const std::string* name = args.nameOption->count() > 0 ? &args.name : nullptr;
   const Classification c = classify(args.market, args.code, name, context);
   printAnswer(
-      args.records, kColumns, [&] { return toJson(c, context.dataFilesJson()); }, [&] { printText(c, out); });
+      args.records, kClassifyColumns, [&] { return classificationJson(c, context.dataFilesJson()); },
+      [&] { printText(c, out); });
   return kExitOk;
 }
 

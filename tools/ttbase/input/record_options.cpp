@@ -83,6 +83,14 @@ RecordFormat recordFormat(const RecordOptions& options) {
 
 int answerInputFile(ToolContext& context, const RecordOptions& options, const InputColumns& input,
                     const std::vector<std::string>& columns, const RecordAnswer& answer) {
+  return writeInputFileAnswers(context, options, input, columns,
+                               [&answer](const InputRecord& record, RecordWriter& writer) {
+                                 for (const Json& one : answer(record)) writer.add(one);
+                               });
+}
+
+int writeInputFileAnswers(ToolContext& context, const RecordOptions& options, const InputColumns& input,
+                          const std::vector<std::string>& columns, const RecordWrite& write) {
   RecordWriter writer(recordFormat(options), columns, !isRegularFile(options.input));
   int status = kExitOk;
   Warnings& warnings = context.warnings;
@@ -91,7 +99,7 @@ int answerInputFile(ToolContext& context, const RecordOptions& options, const In
       [&](const InputRecord& record) {
         warnings.setPlace(sourceName(options.input) + ":" + std::to_string(record.line()));
         try {
-          for (const Json& one : answer(record)) writer.add(one);
+          write(record, writer);
         } catch (const ToolError& error) {
           const std::string message =
               sourceName(options.input) + ":" + std::to_string(record.line()) + ": " + error.what();

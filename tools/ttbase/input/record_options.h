@@ -50,6 +50,12 @@ typedef std::function<std::vector<nlohmann::ordered_json>(const InputRecord&)> R
 int answerInputFile(ToolContext& context, const RecordOptions& options, const InputColumns& input,
                     const std::vector<std::string>& columns, const RecordAnswer& answer);
 
+// The same, for a command that writes each record's answers to the writer
+// itself (RecordWriter::addCells, addJsonLine).
+typedef std::function<void(const InputRecord&, RecordWriter&)> RecordWrite;
+int writeInputFileAnswers(ToolContext& context, const RecordOptions& options, const InputColumns& input,
+                          const std::vector<std::string>& columns, const RecordWrite& write);
+
 // One of several records the command line asks about (overdue's dates): the
 // fields its error line shows, and how to answer it.
 struct AskedRecord {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <iostream>
+#include <string_view>
 #include <utility>
 
 #include "output/output.h"
@@ -66,24 +67,52 @@ const Json* member(const Json& answer, const std::string& key) {
   return nullptr;
 }
 
-std::string csvQuoted(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
+void appendCsvCell(std::string& line, const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) {
+    line += text;
+    return;
   }
-  return quoted + '"';
+  line += '"';
+  for (char c : text) {
+    if (c == '"') line += '"';
+    line += c;
+  }
+  line += '"';
 }
 
 // TSV has no quoting: a tab or a line break inside a cell becomes a blank.
-std::string tsvCell(std::string text) {
-  std::replace_if(
-      text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
-  return text;
+void appendTsvCell(std::string& line, const std::string& text) {
+  if (text.find_first_of("\t\r\n") == std::string::npos) {
+    line += text;
+    return;
+  }
+  for (const char c : text) line += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
 }
 
 }  // namespace
+
+void appendJsonText(std::string& out, const std::string& text) {
+  // Printable ASCII but the quote and the backslash is written as it is.
+  const bool plain =
+      std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+  if (!plain) {
+    out += dumped(Json(text));
+    return;
+  }
+  out += '"';
+  out += text;
+  out += '"';
+}
+
+void appendListCell(std::string& out, const std::vector<const char*>& items) {
+  const bool semicolons = std::any_of(items.begin(), items.end(), [](const char* item) {
+    return *item == '\0' || std::string_view(item).find(' ') != std::string_view::npos;
+  });
+  for (const char* const& item : items) {
+    if (&item != &items.front()) out += semicolons ? "; " : " ";
+    out += item;
+  }
+}
 
 RecordFormat parseRecordFormat(const std::string& name) {
   for (const auto& entry : kFormatNames) {
@@ -125,6 +154,24 @@ void RecordWriter::add(const Json& answer) {
   endRecord();
 }
 
+void RecordWriter::addCells(const std::vector<std::string>& row) {
+  startRecord();
+  if (format_ == RecordFormat::kTable) {
+    std::vector<std::string> cells = row;
+    cells.emplace_back();  // the error column
+    table_.add(std::move(cells));
+  } else {
+    writeLine(row, true);
+  }
+  endRecord();
+}
+
+void RecordWriter::addJsonLine(const std::string& line) {
+  startRecord();
+  std::cout << line << '\n';
+  endRecord();
+}
+
 void RecordWriter::addError(std::int64_t line, const Json& known, const std::string& message) {
   startRecord();
   if (format_ == RecordFormat::kJsonl) {
@@ -154,12 +201,19 @@ void RecordWriter::emit(std::vector<std::string> row) {
     table_.add(std::move(row));
     return;
   }
-  const char separator = format_ == RecordFormat::kCsv ? ',' : '\t';
+  writeLine(row, false);
+}
+
+void RecordWriter::writeLine(const std::vector<std::string>& row, bool withErrorCell) {
+  const bool csv = format_ == RecordFormat::kCsv;
+  line_.clear();
   for (std::size_t i = 0; i < row.size(); ++i) {
-    if (i > 0) std::cout << separator;
-    std::cout << (format_ == RecordFormat::kCsv ? csvQuoted(row[i]) : tsvCell(row[i]));
+    if (i > 0) line_ += csv ? ',' : '\t';
+    csv ? appendCsvCell(line_, row[i]) : appendTsvCell(line_, row[i]);
   }
-  std::cout << '\n';
+  if (withErrorCell) line_ += csv ? ',' : '\t';  // the error column, empty
+  line_ += '\n';
+  std::cout.write(line_.data(), static_cast<std::streamsize>(line_.size()));
 }
 
 void RecordWriter::endRecord() {

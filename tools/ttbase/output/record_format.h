@@ -36,6 +36,14 @@ class RecordWriter {
   RecordWriter(RecordFormat format, std::vector<std::string> columns, bool flushEach = false);
 
   void add(const nlohmann::ordered_json& answer);
+  // Whether answers are shown as cells (csv, tsv, table) rather than JSON lines.
+  bool showsCells() const { return format_ != RecordFormat::kJsonl; }
+  // An answer already made into what add() would show of its JSON object: its
+  // cells in the order of the columns, the error column left out, or its
+  // JSON line without the line break. For a command that answers many
+  // records and need not build each object.
+  void addCells(const std::vector<std::string>& row);
+  void addJsonLine(const std::string& line);
   // A record that could not be answered: an error line naming its input
   // line, with the fields of the record that are known and `message`
   // ("file:line: reason") in the error column.
@@ -50,6 +58,7 @@ class RecordWriter {
  private:
   std::vector<std::string> cells(const nlohmann::ordered_json& answer) const;
   void emit(std::vector<std::string> row);
+  void writeLine(const std::vector<std::string>& row, bool withErrorCell);
   void startRecord();
   void endRecord();
 
@@ -58,7 +67,14 @@ class RecordWriter {
   bool flushEach_;
   bool headerDone_ = false;
   TableStream table_;
+  std::string line_;  // the line being written, kept for its buffer
 };
+
+// Appends `text` as a JSON string, as RecordWriter writes it.
+void appendJsonText(std::string& out, const std::string& text);
+
+// Appends the items as one cell, as RecordWriter shows a list.
+void appendListCell(std::string& out, const std::vector<const char*>& items);
 
 }  // namespace ttbase_tool
 

@@ -1,6 +1,9 @@
 #ifndef TTUTILS_STOCK_TYPE_CENTER_H_
 #define TTUTILS_STOCK_TYPE_CENTER_H_
 
+#include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +47,30 @@ class __attribute__((visibility("default"))) StockTypeCenter {
 
   // True when `code` of `market` belongs to the stock registry type.
   bool isTypedStock(int registryType, const std::string& market, const std::string& code) const;
+
+  // Calls `each(registryType, context)` for every stock registry type that
+  // `code` of `market` belongs to, in no fixed order and perhaps twice for
+  // one type: the types isTypedStock says true of, found with one lookup of
+  // the code, for a caller that asks many types of one code. The observer
+  // sees it as one question of the type kEveryType, answered true when the
+  // code belongs to some type.
+  static constexpr int kEveryType = INT_MIN;
+  void forEachStockTypeOf(const std::string& market, const std::string& code,
+                          void (*each)(int registryType, void* context), void* context) const;
+
+  // One question of a run of option questions about one code.
+  struct OptionQuestion {
+    int registryType;
+    const std::string* market;
+  };
+
+  // Asks the option questions about `code` in turn, with the answers and
+  // the observer's view of isTypedOptionStock asked one by one, from one
+  // reading of the tables: bit i of the answer is set when questions[i]
+  // holds. With `stopAtFirst` the run ends at the first that holds. At most
+  // 32 questions are asked.
+  std::uint32_t typedOptionBits(const OptionQuestion* questions, std::size_t count, const std::string& code,
+                                bool stopAtFirst) const;
 
   // True when `code` of `market` belongs to the option registry type.
   bool isTypedOptionStock(int registryType, const std::string& market, const std::string& code) const;
