@@ -36,4 +36,5 @@ PYBIND11_MODULE(_ttservice, m) {
   defineFamilyFunctions(m);
   defineDateFunctions(m);
   defineCalendarFunctions(m);
+  defineHoursFunctions(m);
 }

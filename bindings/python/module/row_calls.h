@@ -32,6 +32,7 @@ void defineFamilyFunctions(pybind11::module_& m);
 void defineDateFunctions(pybind11::module_& m);
 void defineDataFunctions(pybind11::module_& m);
 void defineCalendarFunctions(pybind11::module_& m);
+void defineHoursFunctions(pybind11::module_& m);
 
 }  // namespace python_module
 }  // namespace ttservice
