@@ -1,21 +1,23 @@
-// Trading hours over columns of moments (int64 seconds since 1970 UTC, NaT
-// for none): the phase, whether it is trading time, the trade date, the next
-// open and close; and the sessions of a range of trade dates.
+// Trading hours over columns of moments (numpy datetime64 values in their
+// own unit, NaT for none): the phase, whether it is trading time, the trade
+// date, the next open and close; and the sessions of a range of trade dates.
 //
 // A call reads the venues once and looks a listing up once for each run of
-// rows of one instrument. Consecutive moments mostly fall in the phase the
-// row before fell in (a day of ticks or bars has a few dozen phases), so a
-// row first tries the previous answer's span; only a moment outside it asks
-// the venues.
+// rows of one instrument. A long column of one instrument first tables its
+// answers over the Beijing days its moments span (PhaseSegments), so that a
+// row costs a look into its day's few segments; other rows first try the
+// answer of the row before, since consecutive moments mostly fall in one
+// phase, and ask the venues only outside it.
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "columns.h"
+#include "hours_rows.h"
+#include "phase_segments.h"
 #include "row_calls.h"
 #include "ttservice/trading_phase.h"
 #include "ttservice/venues.h"
@@ -24,126 +26,31 @@ namespace ttservice {
 namespace python_module {
 namespace {
 
-constexpr std::int64_t kNaT = std::numeric_limits<std::int64_t>::min();
-using MomentColumn = NumberColumn<std::int64_t>;
-
 // What a call of moments answers, one column of it.
 enum class Ask { kPhase, kTrading, kTradeDate, kNextOpen, kNextClose };
 
-// is_trading_time's answer for a phase no source gives.
-constexpr std::uint8_t kTradingUnknown = 2;
+// A column of one instrument is tabled when it has this many rows for each day it spans.
+constexpr std::size_t kRowsPerTabledDay = 16;
 
-// What the rows' answers rest on: the first row of each standing that the
-// Python side reports (provisional, outside, assumed); answers of unknown
-// hours say so themselves.
-struct HoursVerdict {
-  static constexpr int kReported = 3;
-  py::ssize_t firstRow[kReported] = {-1, -1, -1};
-
-  void note(HoursStanding standing, std::size_t row) {
-    const int reported = static_cast<int>(standing) - static_cast<int>(HoursStanding::kProvisional);
-    if (reported < 0 || reported >= kReported || firstRow[reported] >= 0) return;
-    firstRow[reported] = static_cast<py::ssize_t>(row);
-  }
-  // (answers, (first provisional row, first outside row, first assumed row)), -1 for none.
-  py::tuple with(const py::object& answers) const {
-    return py::make_tuple(answers, py::make_tuple(firstRow[0], firstRow[1], firstRow[2]));
+// A phase answer as each column holds it, and whether the row's answer is missing.
+template <class T>
+struct Mapped {
+  T value;
+  bool hole;
+};
+struct PhaseCode {
+  static constexpr std::uint8_t kMissing = 0xFF;
+  static Mapped<std::uint8_t> of(const PhaseAnswer& a) { return {static_cast<std::uint8_t>(a.phase), false}; }
+};
+struct TradingFlag {
+  static constexpr bool kMissing = false;
+  static Mapped<bool> of(const PhaseAnswer& a) {
+    return {isTradingPhase(a.phase), a.phase == TradingPhase::kUnknown};
   }
 };
-
-// The venues the call reads, pinned at its first row (answerRows loads the
-// data first) for all of them.
-class CallVenues {
- public:
-  const Venues& get() {
-    if (!pin_) pin_.emplace(publishedVenues().read());
-    return **pin_;
-  }
-
- private:
-  std::optional<OwnOrLoaded<Venues>::Pin> pin_;
-};
-
-// The listing of each row, looked up again only where the instrument changes.
-class RowListings {
- public:
-  // `oneInstrument`: both columns hold one value, broadcast to every row.
-  RowListings(const TextColumn& market, const TextColumn& code, bool oneInstrument)
-      : market_(market), code_(code), broadcast_(oneInstrument) {}
-
-  // Whether `row` starts another instrument than the row before; listing() is then its own.
-  bool next(const Venues& venues, std::size_t row) {
-    if (looked_ && broadcast_) return false;
-    const std::string& market = market_.at(row);
-    const std::string& code = code_.at(row);
-    if (looked_ && market == lastMarket_ && code == lastCode_) return false;
-    lastMarket_ = market;
-    lastCode_ = code;
-    listing_ = venues.listing(market, code);
-    looked_ = true;
-    return true;
-  }
-  const Listing& listing() const { return listing_; }
-
- private:
-  const TextColumn& market_;
-  const TextColumn& code_;
-  std::string lastMarket_, lastCode_;
-  const bool broadcast_;
-  Listing listing_;
-  bool looked_ = false;
-};
-
-// The first second of the Beijing day `moment` lies in.
-std::int64_t beijingDayStart(std::int64_t moment) {
-  const std::int64_t local = moment + kBeijingOffsetSeconds;
-  std::int64_t day = local / kSecondsPerDay;
-  if (local % kSecondsPerDay < 0) --day;
-  return day * kSecondsPerDay - kBeijingOffsetSeconds;
-}
-
-// The phase answer of the row before, kept for the moments of its span
-// within one Beijing day: a closed span's trade date and standing follow
-// the day the moment lies in, a phase's do not change inside it.
-class PhaseMemo {
- public:
-  const PhaseAnswer& at(const Venues& venues, const Listing& listing, std::int64_t moment, bool& asked) {
-    asked = !(moment >= from_ && moment < to_);
-    if (!asked) return answer_;
-    answer_ = venues.phase(listing, moment);
-    from_ = 1;
-    to_ = 0;
-    if (answer_.start == kNoMoment || answer_.end == kNoMoment || moment > kLastKept) return answer_;
-    const std::int64_t dayStart = beijingDayStart(moment);
-    from_ = std::max(answer_.start, dayStart);
-    to_ = std::min(answer_.end, dayStart + kSecondsPerDay);
-    return answer_;
-  }
-  void forget() { to_ = 0, from_ = 1; }
-
- private:
-  static constexpr std::int64_t kLastKept = std::numeric_limits<std::int64_t>::max() / 2;
-  std::int64_t from_ = 1, to_ = 0;
-  PhaseAnswer answer_;
-};
-
-// The next open or close of the row before, kept for the moments from that
-// row's up to the answer: none of them has another one first.
-class NextMemo {
- public:
-  template <MomentAnswer (Venues::*Next)(const Listing&, std::int64_t) const>
-  const MomentAnswer& at(const Venues& venues, const Listing& listing, std::int64_t moment, bool& asked) {
-    asked = !(moment >= from_ && answer_.moment != kNoMoment && moment <= answer_.moment);
-    if (!asked) return answer_;
-    answer_ = (venues.*Next)(listing, moment);
-    from_ = moment;
-    return answer_;
-  }
-  void forget() { from_ = 1, answer_ = MomentAnswer{}; }
-
- private:
-  std::int64_t from_ = 1;
-  MomentAnswer answer_;
+struct TradeDate {
+  static constexpr std::int64_t kMissing = kNaT;
+  static Mapped<std::int64_t> of(const PhaseAnswer& a) { return {a.tradeDate ? a.tradeDate->dayNumber() : kNaT, false}; }
 };
 
 // The columns of a call of moments.
@@ -154,66 +61,120 @@ struct RowColumns {
   bool oneInstrument;
 };
 
-std::int64_t dayOrNaT(const std::optional<CalendarDay>& day) { return day ? day->dayNumber() : kNaT; }
-std::int64_t momentOrNaT(std::int64_t moment) { return moment == kNoMoment ? kNaT : moment; }
+// What a call answers beside its column of answers: (holes, reported standings).
+py::tuple besides(const Holes& holes, const HoursVerdict& verdict) {
+  return py::make_tuple(holes.mask(), verdict.reported());
+}
 
-template <class Out, class Answer>
-py::tuple answerPhases(const RowColumns& in, std::size_t rows, Answer answerOf) {
-  auto out = newColumn<Out>(rows);
-  Out* answers = out.mutable_data();
+template <class Map, class Out>
+py::tuple answerPhases(const RowColumns& in, std::size_t rows, Out* answers) {
   HoursVerdict verdict;
+  Holes holes(rows);
   CallVenues venues;
   RowListings listings(in.market, in.code, in.oneInstrument);
   PhaseMemo memo;
+  PhaseSegments<Map> segments;
+  bool tabled = false;
+  std::size_t segment = 0;
   answerRows(rows, [&](std::size_t row) {
-    if (listings.next(venues.get(), row)) memo.forget();
+    if (listings.next(venues.get(), row)) {
+      memo.forget();
+      const auto span = in.oneInstrument && rows > 1 ? in.moment.span(rows) : std::nullopt;
+      tabled = span && segments.build(venues.get(), listings.listing(), span->first, span->second,
+                                      rows / kRowsPerTabledDay);
+    }
+    const std::int64_t moment = in.moment.at(row);
+    if (moment == kNaT) {
+      answers[row] = Map::kMissing;
+      return holes.mark(row);
+    }
+    if (tabled) {
+      segment = segments.find(moment, segment);
+      answers[row] = segments.value(segment);
+      if (segments.hole(segment)) holes.mark(row);
+      if (segments.standing(segment) != HoursStanding::kKnown) verdict.note(segments.standing(segment), row);
+      return;
+    }
     bool asked = false;
-    const PhaseAnswer& answer = memo.at(venues.get(), listings.listing(), in.moment.at(row), asked);
-    answers[row] = answerOf(answer);
+    const PhaseAnswer& answer = memo.at(venues.get(), listings.listing(), moment, asked);
+    const auto mapped = Map::of(answer);
+    answers[row] = mapped.value;
+    if (mapped.hole) holes.mark(row);
     if (asked) verdict.note(answer.standing, row);
   });
-  return verdict.with(out);
+  return besides(holes, verdict);
 }
 
 template <MomentAnswer (Venues::*Next)(const Listing&, std::int64_t) const>
-py::tuple answerNext(const RowColumns& in, std::size_t rows) {
-  auto out = newColumn<std::int64_t>(rows);
-  std::int64_t* answers = out.mutable_data();
+py::tuple answerNext(const RowColumns& in, std::size_t rows, std::int64_t* answers) {
   HoursVerdict verdict;
+  Holes holes(rows);
   CallVenues venues;
   RowListings listings(in.market, in.code, in.oneInstrument);
   NextMemo memo;
   answerRows(rows, [&](std::size_t row) {
     if (listings.next(venues.get(), row)) memo.forget();
+    const std::int64_t moment = in.moment.at(row);
+    answers[row] = kNaT;
+    if (moment == kNaT) return holes.mark(row);
     bool asked = false;
-    const MomentAnswer& answer = memo.at<Next>(venues.get(), listings.listing(), in.moment.at(row), asked);
-    answers[row] = momentOrNaT(answer.moment);
+    const MomentAnswer& answer = memo.at<Next>(venues.get(), listings.listing(), moment, asked);
+    if (answer.moment != kNoMoment) answers[row] = answer.moment;
     if (asked) verdict.note(answer.standing, row);
   });
-  return verdict.with(out);
+  return besides(holes, verdict);
+}
+
+// The phase names of codes, as an object array sharing `names`' str objects (None where missing).
+py::array phaseNames(const std::vector<std::uint8_t>& codes, const py::list& names) {
+  py::array out(py::dtype("O"), std::vector<py::ssize_t>{static_cast<py::ssize_t>(codes.size())});
+  auto** slots = static_cast<PyObject**>(out.mutable_data());
+  std::vector<PyObject*> named;
+  for (const py::handle name : names) named.push_back(name.ptr());
+  for (std::size_t row = 0; row < codes.size(); ++row) {
+    PyObject* name = codes[row] < named.size() ? named[codes[row]] : Py_None;
+    Py_INCREF(name);
+    Py_XDECREF(slots[row]);
+    slots[row] = name;
+  }
+  return out;
 }
 
 // One column of answers for the rows of (market, code, moment), the
-// missing rows left out by the caller; with the verdict (see HoursVerdict).
+// missing markets and codes left out by the caller: (answers, holes,
+// reported standings), holes None or the rows without an answer, reported
+// the first row of each standing HoursVerdict reports.
 py::tuple hours(int ask, const py::array& markets, const py::array& codes, const py::array& moments,
+                std::int64_t perSecond, std::int64_t secondsEach, std::int64_t offset, const py::list& names,
                 std::size_t rows) {
   const TextColumn market(markets, "market", rows), code(codes, "code", rows);
-  const MomentColumn moment(moments, "when", rows);
+  const MomentColumn moment(moments, rows, perSecond, secondsEach, offset);
   const RowColumns in{market, code, moment, markets.size() == 1 && codes.size() == 1};
+  const auto with = [](const py::object& answers, const py::tuple& rest) {
+    return py::make_tuple(answers, rest[0], rest[1]);
+  };
   switch (static_cast<Ask>(ask)) {
-    case Ask::kPhase:
-      return answerPhases<std::uint8_t>(in, rows,
-                                        [](const PhaseAnswer& a) { return static_cast<std::uint8_t>(a.phase); });
-    case Ask::kTrading:
-      return answerPhases<std::uint8_t>(in, rows, [](const PhaseAnswer& a) {
-        if (a.phase == TradingPhase::kUnknown) return kTradingUnknown;
-        return static_cast<std::uint8_t>(isTradingPhase(a.phase) ? 1 : 0);
-      });
-    case Ask::kTradeDate:
-      return answerPhases<std::int64_t>(in, rows,
-                                        [](const PhaseAnswer& a) { return dayOrNaT(a.tradeDate); });
-    case Ask::kNextOpen: return answerNext<&Venues::nextOpen>(in, rows);
-    case Ask::kNextClose: return answerNext<&Venues::nextClose>(in, rows);
+    case Ask::kPhase: {
+      std::vector<std::uint8_t> phases(rows);
+      const py::tuple rest = answerPhases<PhaseCode>(in, rows, phases.data());
+      return with(phaseNames(phases, names), rest);
+    }
+    case Ask::kTrading: {
+      auto out = newColumn<bool>(rows);
+      return with(out, answerPhases<TradingFlag>(in, rows, out.mutable_data()));
+    }
+    case Ask::kTradeDate: {
+      auto out = newColumn<std::int64_t>(rows);
+      return with(out, answerPhases<TradeDate>(in, rows, out.mutable_data()));
+    }
+    case Ask::kNextOpen: {
+      auto out = newColumn<std::int64_t>(rows);
+      return with(out, answerNext<&Venues::nextOpen>(in, rows, out.mutable_data()));
+    }
+    case Ask::kNextClose: {
+      auto out = newColumn<std::int64_t>(rows);
+      return with(out, answerNext<&Venues::nextClose>(in, rows, out.mutable_data()));
+    }
   }
   throw py::value_error("no such question of hours: " + std::to_string(ask));
 }
@@ -257,7 +218,8 @@ py::object sessions(const std::string& market, const std::string& code, std::int
     std::copy(values.begin(), values.end(), out.mutable_data());
     return out;
   };
-  return verdict.with(py::make_tuple(column(days), column(phases), column(starts), column(ends)));
+  return py::make_tuple(py::make_tuple(column(days), column(phases), column(starts), column(ends)),
+                        verdict.reported());
 }
 
 // Phase codes to their names, acceptance and matching: the tables the
@@ -286,8 +248,8 @@ void defineHoursFunctions(py::module_& m) {
   m.attr("HOURS_TRADE_DATE") = static_cast<int>(Ask::kTradeDate);
   m.attr("HOURS_NEXT_OPEN") = static_cast<int>(Ask::kNextOpen);
   m.attr("HOURS_NEXT_CLOSE") = static_cast<int>(Ask::kNextClose);
-  m.attr("TRADING_UNKNOWN") = static_cast<int>(kTradingUnknown);
-  m.def("hours", hours, "ask"_a, "markets"_a, "codes"_a, "moments"_a, "rows"_a);
+  m.def("hours", hours, "ask"_a, "markets"_a, "codes"_a, "moments"_a, "per_second"_a, "seconds_each"_a, "offset"_a,
+        "names"_a, "rows"_a);
   m.def("sessions", sessions, "market"_a, "code"_a, "first"_a, "last"_a);
   m.def("phase_table", phaseTable);
   m.def("moment_of_text", momentOfText, "text"_a);

@@ -9,7 +9,6 @@ import pandas as pd
 import pytest
 
 import ttservice as tt
-from ttservice import _moments
 from ttservice import _ttservice
 
 D = datetime.date
@@ -183,7 +182,6 @@ def test_no_moment_asks_the_library_clock():
     after = _ttservice.current_moment()
     assert answer in {tt.trade_date_of("SHFE", "cu2502", np.int64(m).astype("datetime64[s]") + np.timedelta64(8, "h"))
                       for m in (before, after)}
-    assert int(_moments.now()) in range(before, _ttservice.current_moment() + 1)
 
 
 @pytest.mark.parametrize("moment, error", [

@@ -26,6 +26,7 @@ from ._errors import AssumedHoursWarning, OutsideCalendarError, ProvisionalWarni
 _PHASES = _core.phase_table()
 PHASE_NAMES = tuple(name for name, _, _ in _PHASES)
 _NAMES = np.array(PHASE_NAMES, dtype=object)
+_NAME_LIST = list(PHASE_NAMES)
 _ACCEPTS = np.array([accepts for _, accepts, _ in _PHASES], dtype=bool)
 _MATCHES = np.array([matches for _, _, matches in _PHASES], dtype=bool)
 
@@ -51,33 +52,33 @@ def _moment_text(seconds):
 
 
 def _ask(ask, market, code, when, errors):
-    """The Rows of a call and the module's answers of its kept rows."""
+    """The Rows of a call, the module's answers of its kept rows and the rows of those without one (or None)."""
     propagate = _args.propagates(errors)
-    moments = _moments.now() if when is None else _moments.moment_array(when, "when", propagate)
+    moments = _moments.now() if when is None else _moments.moment_column(when, "when", propagate)
     markets, codes = _args.text_array(market, "market"), _args.text_array(code, "code")
-    rows = _rows.Rows(_args.shape_of(markets, codes, moments), propagate, _pandas.like(market, code, when))
+    rows = _rows.Rows(_args.shape_of(markets, codes, moments[0]), propagate, _pandas.like(market, code, when))
     market_column, code_column = rows.texts(markets), rows.texts(codes)
-    moment_column = _args.flat(moments, rows.shape)
-    rows.note(moment_column == _moments.NAT)
     market_column, code_column = rows.kept(market_column), rows.kept(code_column)
-    moment_column = np.ascontiguousarray(rows.kept(moment_column))
-    answers, reported = _core.hours(ask, market_column, code_column, moment_column, rows.kept_count)
+    values = np.ascontiguousarray(rows.kept(_args.flat(moments[0], rows.shape)))
+    answers, holes, reported = _core.hours(ask, market_column, code_column, values, *moments[1:], _NAME_LIST,
+                                           rows.kept_count)
 
     def describe(row):
         def at(column):
             return column[row if column.size > 1 else 0]
-        return f"{at(market_column)} {at(code_column)} at {_moment_text(at(moment_column))}"
+        second = _moments.seconds((np.array([at(values)]), *moments[1:]))[0]
+        return f"{at(market_column)} {at(code_column)} at {_moment_text(second)}"
     _report(reported, describe)
-    return rows, answers
+    return rows, answers, holes
 
 
-def _answer(rows, answers, kind, unknown):
-    """Answers of the kept rows in the call's form, the rows of unknown hours missing too."""
-    if not unknown.any():
+def _answer(rows, answers, kind, holes):
+    """Answers of the kept rows in the call's form, the rows without an answer missing too."""
+    if holes is None:
         return rows.answer(answers, kind)
     full, whole = np.empty(rows.count, dtype=answers.dtype), np.zeros(rows.count, dtype=bool)
     kept = slice(None) if rows.missing is None else ~rows.missing
-    full[kept], whole[kept] = answers, unknown
+    full[kept], whole[kept] = answers, holes
     rows.note(whole)
     return rows.answer(full, kind)
 
@@ -89,8 +90,8 @@ def trading_phase(market, code, when=None, *, errors="propagate"):
     product whose hours no source gives; a missing market, code or moment
     answers None (<NA> in a Series).
     """
-    rows, codes = _ask(_core.HOURS_PHASE, market, code, when, errors)
-    return rows.answer(_NAMES.take(codes), "object")
+    rows, names, holes = _ask(_core.HOURS_PHASE, market, code, when, errors)
+    return _answer(rows, names, "object", holes)
 
 
 def is_trading_time(market, code, when=None, *, errors="propagate"):
@@ -98,8 +99,8 @@ def is_trading_time(market, code, when=None, *, errors="propagate"):
 
     Missing (None, <NA> in a Series) where the hours are unknown.
     """
-    rows, flags = _ask(_core.HOURS_TRADING, market, code, when, errors)
-    return _answer(rows, flags == 1, "bool", flags == _core.TRADING_UNKNOWN)
+    rows, flags, holes = _ask(_core.HOURS_TRADING, market, code, when, errors)
+    return _answer(rows, flags, "bool", holes)
 
 
 def trade_date_of(market, code, when=None, *, errors="propagate"):
@@ -109,13 +110,13 @@ def trade_date_of(market, code, when=None, *, errors="propagate"):
     counts on its Beijing date when that is a trade date, else on the next
     one. NaT (None for a scalar) where unknown.
     """
-    rows, days = _ask(_core.HOURS_TRADE_DATE, market, code, when, errors)
-    return rows.answer(days.view("datetime64[D]"), "date")
+    rows, days, holes = _ask(_core.HOURS_TRADE_DATE, market, code, when, errors)
+    return _answer(rows, days.view("datetime64[D]"), "date", holes)
 
 
 def _next(ask, market, code, when, errors):
-    rows, seconds = _ask(ask, market, code, when, errors)
-    return rows.answer(seconds.view("datetime64[s]"), "moment")
+    rows, seconds, holes = _ask(ask, market, code, when, errors)
+    return _answer(rows, seconds.view("datetime64[s]"), "moment", holes)
 
 
 def next_open(market, code, when=None, *, errors="propagate"):

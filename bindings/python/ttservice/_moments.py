@@ -34,41 +34,57 @@ def _zoned_utc(value):
     return value.tz_convert("UTC").tz_localize(None).to_numpy()
 
 
-def _seconds(array, name, offset):
-    """datetime64 of a unit finer than a day as int64 seconds, `offset` taken off; NaT stays NaT."""
-    unit = np.datetime_data(array.dtype)[0]
+# datetime64 units the module reads as they are: (values a second, seconds a value).
+_UNITS = {"h": (1, 3600), "m": (1, 60), "s": (1, 1), "ms": 1000, "us": 10**6, "ns": 10**9}
+
+
+def _raw(array, name, offset):
+    """A datetime64 array as the module's moment column: (int64 values, values a second, seconds a value, offset)."""
+    unit, count = np.datetime_data(array.dtype)
     if unit in _DAY_UNITS:
         raise ValueError(f"{name}: datetime64[{unit}] names days, not moments: give a time of day "
                          "(datetime64[s], a datetime)")
-    seconds = array.astype("datetime64[s]").view(np.int64)
-    missing = seconds == NAT
-    return np.where(missing, NAT, seconds - offset)
+    if unit not in _UNITS or count != 1:
+        array, unit = array.astype("datetime64[s]"), "s"
+    scale = _UNITS[unit]
+    per_second, each = scale if isinstance(scale, tuple) else (scale, 1)
+    return array.view(np.int64), per_second, each, offset
 
 
-def moment_array(value, name, propagate=False):
-    """A moment argument as int64 seconds since 1970 UTC in its own shape.
+def seconds(column):
+    """A moment column's values as int64 seconds since 1970 UTC (NaT stays NaT), for messages and checks."""
+    values, per_second, each, offset = column
+    values = np.array(values, dtype=np.int64)
+    given = values != NAT
+    values[given] = np.floor_divide(values[given], per_second) * each - offset
+    return values
+
+
+def moment_column(value, name, propagate=False):
+    """A moment argument as the module's column: (int64 values in its shape, values a second, seconds a value,
+    seconds to take off: Beijing's 8 hours for naive moments).
 
     A missing value (None, NaN, pandas.NA, NaT) is NaT when `propagate`,
     else refused with ValueError.
     """
     utc = _zoned_utc(value)
     if utc is not None:
-        seconds = _seconds(utc, name, 0)
+        column = _raw(utc, name, 0)
     else:
         array = _arguments.as_array(value)
         if array.dtype.kind == "M":
-            seconds = _seconds(array, name, BEIJING_OFFSET)
+            column = _raw(array, name, BEIJING_OFFSET)
         elif _arguments.all_nan(array) or array.size == 0:
-            seconds = np.full(array.shape, NAT, dtype=np.int64)
+            column = np.full(array.shape, NAT, dtype=np.int64), 1, 1, 0
         elif array.dtype.kind in "UO":
-            seconds = np.array([_item_seconds(item, name) for item in array.ravel().tolist()],
-                               dtype=np.int64).reshape(array.shape)
+            items = [_item_seconds(item, name) for item in array.ravel().tolist()]
+            column = np.array(items, dtype=np.int64).reshape(array.shape), 1, 1, 0
         else:
             shown = _arguments.kind_name(value, array)
             raise TypeError(f"{name} must be a moment ({FORMS}), not {shown}")
-    if not propagate and seconds.size and (seconds == NAT).any():
+    if not propagate and column[0].size and (column[0] == NAT).any():
         raise ValueError(f"{name}: a missing value is not a moment")
-    return seconds
+    return column
 
 
 def _item_seconds(item, name):
@@ -82,13 +98,13 @@ def _item_seconds(item, name):
         delta = item - _EPOCH
         return delta.days * 86400 + delta.seconds - BEIJING_OFFSET
     if isinstance(item, np.datetime64):
-        return int(_seconds(np.array(item), name, BEIJING_OFFSET))
+        return int(seconds(_raw(np.array(item), name, BEIJING_OFFSET)))
     if isinstance(item, str):
-        seconds = _core.moment_of_text(item)
-        if seconds is None:
+        parsed = _core.moment_of_text(item)
+        if parsed is None:
             raise ValueError(f"{name}: {item!r} is neither YYYY-MM-DD HH:MM[:SS] in Beijing time "
                              "nor ISO 8601 with an offset")
-        return seconds
+        return parsed
     if isinstance(item, datetime.date):
         raise TypeError(f"{name} must be a moment ({FORMS}), not the date {item}: a date names a day, "
                         "not a moment of it")
@@ -100,8 +116,8 @@ def _core_missing(item):
 
 
 def now():
-    """The library clock's moment, as a 0-d column."""
-    return np.array(_core.current_moment(), dtype=np.int64)
+    """The library clock's moment, as a moment column of one value."""
+    return np.array(_core.current_moment(), dtype=np.int64), 1, 1, 0
 
 
 _BEIJING = None
