@@ -32,6 +32,10 @@ enum class Ask { kPhase, kTrading, kTradeDate, kNextOpen, kNextClose };
 // A column of one instrument is tabled when it has this many rows for each day it spans.
 constexpr std::size_t kRowsPerTabledDay = 16;
 
+// Rows are answered in blocks: answerRows looks whether the interpreter is
+// exiting once a block, and the loop over a block's rows stays tight.
+constexpr std::size_t kBlockRows = 4096;
+
 // A phase answer as each column holds it, and whether the row's answer is missing.
 template <class T>
 struct Mapped {
@@ -75,25 +79,26 @@ py::tuple answerPhases(const RowColumns& in, std::size_t rows, Out* answers) {
   PhaseMemo memo;
   PhaseSegments<Map> segments;
   bool tabled = false;
-  std::size_t segment = 0;
-  answerRows(rows, [&](std::size_t row) {
-    if (listings.next(venues.get(), row)) {
-      memo.forget();
-      const auto span = in.oneInstrument && rows > 1 ? in.moment.span(rows) : std::nullopt;
-      tabled = span && segments.build(venues.get(), listings.listing(), span->first, span->second,
-                                      rows / kRowsPerTabledDay);
+  const auto table = [&] {
+    listings.next(venues.get(), 0);
+    const auto span = rows > 1 ? in.moment.span(rows) : std::nullopt;
+    tabled = span && segments.build(venues.get(), listings.listing(), span->first, span->second,
+                                    rows / kRowsPerTabledDay);
+  };
+  const auto rare = [&](std::size_t row, std::size_t segment) {
+    if (segment == PhaseSegments<Map>::kNoSegment) {
+      answers[row] = Map::kMissing;
+      return holes.mark(row);
     }
+    if (segments.hole(segment)) holes.mark(row);
+    verdict.note(segments.standing(segment), row);
+  };
+  const auto answerRow = [&](std::size_t row) {
+    if (listings.next(venues.get(), row)) memo.forget();
     const std::int64_t moment = in.moment.at(row);
     if (moment == kNaT) {
       answers[row] = Map::kMissing;
       return holes.mark(row);
-    }
-    if (tabled) {
-      segment = segments.find(moment, segment);
-      answers[row] = segments.value(segment);
-      if (segments.hole(segment)) holes.mark(row);
-      if (segments.standing(segment) != HoursStanding::kKnown) verdict.note(segments.standing(segment), row);
-      return;
     }
     bool asked = false;
     const PhaseAnswer& answer = memo.at(venues.get(), listings.listing(), moment, asked);
@@ -101,6 +106,12 @@ py::tuple answerPhases(const RowColumns& in, std::size_t rows, Out* answers) {
     answers[row] = mapped.value;
     if (mapped.hole) holes.mark(row);
     if (asked) verdict.note(answer.standing, row);
+  };
+  answerRows((rows + kBlockRows - 1) / kBlockRows, [&](std::size_t block) {
+    const std::size_t begin = block * kBlockRows, end = std::min(rows, begin + kBlockRows);
+    if (block == 0 && in.oneInstrument) table();
+    if (tabled) return segments.answer(begin, end, in.moment.reader(), answers, rare);
+    for (std::size_t row = begin; row < end; ++row) answerRow(row);
   });
   return besides(holes, verdict);
 }

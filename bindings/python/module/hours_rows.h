@@ -72,6 +72,21 @@ class MomentColumn {
   std::int64_t at(std::size_t row) const { return seconds(raw_.at(row)); }
   bool broadcast() const { return raw_.broadcast(); }
 
+  // The column as plain values, for a loop to hold in registers.
+  struct Reader {
+    const std::int64_t* values;
+    bool broadcast;
+    std::int64_t perSecond, secondsEach, offset;
+
+    std::int64_t at(std::size_t row) const {
+      std::int64_t value = values[broadcast ? 0 : row];
+      if (value == kNaT) return kNaT;
+      if (perSecond != 1) value = value / perSecond - (value % perSecond < 0 ? 1 : 0);
+      return value * secondsEach - offset;
+    }
+  };
+  Reader reader() const { return Reader{raw_.data(), raw_.broadcast(), perSecond_, secondsEach_, offset_}; }
+
   // The earliest and the latest moment of the rows; none when every one is NaT.
   std::optional<std::pair<std::int64_t, std::int64_t>> span(std::size_t rows) const {
     const std::int64_t* values = raw_.data();
@@ -88,9 +103,7 @@ class MomentColumn {
 
  private:
   std::int64_t seconds(std::int64_t value) const {
-    if (value == kNaT) return kNaT;
-    if (perSecond_ != 1) value = value / perSecond_ - (value % perSecond_ < 0 ? 1 : 0);
-    return value * secondsEach_ - offset_;
+    return Reader{&value, true, perSecond_, secondsEach_, offset_}.at(0);
   }
 
   NumberColumn<std::int64_t> raw_;
