@@ -77,21 +77,14 @@ py::tuple answerPhases(const RowColumns& in, std::size_t rows, Out* answers) {
   CallVenues venues;
   RowListings listings(in.market, in.code, in.oneInstrument);
   PhaseMemo memo;
-  PhaseSegments<Map> segments;
-  bool tabled = false;
-  const auto table = [&] {
-    listings.next(venues.get(), 0);
-    const auto span = rows > 1 ? in.moment.span(rows) : std::nullopt;
-    tabled = span && segments.build(venues.get(), listings.listing(), span->first, span->second,
-                                    rows / kRowsPerTabledDay);
-  };
+  std::optional<PhaseSegments<Map>> segments;
   const auto rare = [&](std::size_t row, std::size_t segment) {
     if (segment == PhaseSegments<Map>::kNoSegment) {
       answers[row] = Map::kMissing;
       return holes.mark(row);
     }
-    if (segments.hole(segment)) holes.mark(row);
-    verdict.note(segments.standing(segment), row);
+    if (segments->hole(segment)) holes.mark(row);
+    verdict.note(segments->standing(segment), row);
   };
   const auto answerRow = [&](std::size_t row) {
     if (listings.next(venues.get(), row)) memo.forget();
@@ -109,9 +102,18 @@ py::tuple answerPhases(const RowColumns& in, std::size_t rows, Out* answers) {
   };
   answerRows((rows + kBlockRows - 1) / kBlockRows, [&](std::size_t block) {
     const std::size_t begin = block * kBlockRows, end = std::min(rows, begin + kBlockRows);
-    if (block == 0 && in.oneInstrument) table();
-    if (tabled) return segments.answer(begin, end, in.moment.reader(), answers, rare);
-    for (std::size_t row = begin; row < end; ++row) answerRow(row);
+    if (block == 0 && in.oneInstrument && rows >= kRowsPerTabledDay) {
+      listings.next(venues.get(), 0);
+      segments.emplace(venues.get(), listings.listing(), rows / kRowsPerTabledDay);
+    }
+    std::size_t row = begin;
+    if (segments && in.moment.inSeconds()) {
+      row = segments->answer(begin, end, in.moment.secondsReader(), answers, rare);
+    } else if (segments) {
+      row = segments->answer(begin, end, in.moment.reader(), answers, rare);
+    }
+    if (row < end) segments.reset();  // a day it cannot table: the rest row by row
+    for (; row < end; ++row) answerRow(row);
   });
   return besides(holes, verdict);
 }

@@ -87,6 +87,16 @@ class MomentColumn {
   };
   Reader reader() const { return Reader{raw_.data(), raw_.broadcast(), perSecond_, secondsEach_, offset_}; }
 
+  // A column of one value a row in seconds: what most columns are, read in fewer steps.
+  struct SecondsReader {
+    const std::int64_t* values;
+    std::int64_t offset;
+
+    std::int64_t at(std::size_t row) const { return values[row] == kNaT ? kNaT : values[row] - offset; }
+  };
+  bool inSeconds() const { return !raw_.broadcast() && perSecond_ == 1 && secondsEach_ == 1; }
+  SecondsReader secondsReader() const { return SecondsReader{raw_.data(), offset_}; }
+
   // The earliest and the latest moment of the rows; none when every one is NaT.
   std::optional<std::pair<std::int64_t, std::int64_t>> span(std::size_t rows) const {
     const std::int64_t* values = raw_.data();

@@ -66,6 +66,12 @@ def test_columns_of_many_instruments_answer_as_one_moment_each():
         dates = tt.trade_date_of(frame["market"].to_numpy(), frame["code"].to_numpy(), moments.to_numpy())
     expected = [np.datetime64(d or "NaT", "D") for d in frame["trade_date"]]
     np.testing.assert_array_equal(dates, np.array(expected, dtype="datetime64[D]"))
+    # One instrument's cases, boundary seconds included, in a column long enough to be tabled.
+    for (market, code), cases in frame.groupby(["market", "code"]):
+        column = np.tile(pd.to_datetime(cases["time"]).to_numpy(), 16)
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore")
+            assert tt.trading_phase(market, code, column).tolist() == cases["phase"].tolist() * 16
 
 
 # Instruments whose rows interleave, so that each row changes the instrument or
@@ -88,9 +94,12 @@ def test_a_column_answers_as_its_rows_alone(function):
     runs = [GRID_INSTRUMENTS[i // 3 % len(GRID_INSTRUMENTS)] for i in range(len(moments))]  # runs of 3 rows
     markets, codes = [m for m, _ in runs], [c for _, c in runs]
     assert function(markets, codes, moments).tolist() == _alone(function, markets, codes, moments)
+    shuffle = np.random.default_rng(5).permutation(12 * len(moments))  # long enough to be asked out of order
     for market, code in GRID_INSTRUMENTS:  # one instrument a column, as a time series is asked
         alone = _alone(function, [market] * len(moments), [code] * len(moments), moments)
         assert function(market, code, moments).tolist() == alone
+        shuffled = function(market, code, np.tile(moments, 12)[shuffle]).tolist()
+        assert shuffled == [alone[i % len(moments)] for i in shuffle]
 
 
 # One instant, Friday 2024-03-15 21:30 in Beijing (13:30 UTC), in every form a moment is held in.
@@ -189,10 +198,10 @@ def test_no_moment_asks_the_library_clock():
     ("2019-03-12 10:00", tt.AssumedHoursWarning),
 ])
 def test_a_column_warns_once_naming_its_first_row(moment, error):
-    moments = ["2024-03-12 10:00", moment, moment]
-    with pytest.warns(error, match=f"CFFEX T1906 at {moment}") as caught:
-        tt.trading_phase("CFFEX", "T1906", moments)
-    assert len([w for w in caught if w.category is error]) == 1
+    for moments in (["2024-03-12 10:00", moment, moment], [moment] * 40):  # asked row by row, and tabled
+        with pytest.warns(error, match=f"CFFEX T1906 at {moment}") as caught:
+            tt.trading_phase("CFFEX", "T1906", moments)
+        assert len([w for w in caught if w.category is error]) == 1
 
 
 def test_a_moment_outside_the_calendar_raises():
