@@ -48,13 +48,13 @@ struct PhaseCode {
 };
 struct TradingFlag {
   static constexpr bool kMissing = false;
-  static Mapped<bool> of(const PhaseAnswer& a) {
-    return {isTradingPhase(a.phase), a.phase == TradingPhase::kUnknown};
-  }
+  static Mapped<bool> of(const PhaseAnswer& a) { return {isTradingPhase(a.phase), a.phase == TradingPhase::kUnknown}; }
 };
 struct TradeDate {
   static constexpr std::int64_t kMissing = kNaT;
-  static Mapped<std::int64_t> of(const PhaseAnswer& a) { return {a.tradeDate ? a.tradeDate->dayNumber() : kNaT, false}; }
+  static Mapped<std::int64_t> of(const PhaseAnswer& a) {
+    return {a.tradeDate ? a.tradeDate->dayNumber() : kNaT, false};
+  }
 };
 
 // The columns of a call of moments.
@@ -231,8 +231,7 @@ py::object sessions(const std::string& market, const std::string& code, std::int
     std::copy(values.begin(), values.end(), out.mutable_data());
     return out;
   };
-  return py::make_tuple(py::make_tuple(column(days), column(phases), column(starts), column(ends)),
-                        verdict.reported());
+  return py::make_tuple(py::make_tuple(column(days), column(phases), column(starts), column(ends)), verdict.reported());
 }
 
 // Phase codes to their names, acceptance and matching: the tables the

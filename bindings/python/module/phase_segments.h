@@ -8,9 +8,9 @@
 // inside it. A next open or close holds from the moment asked up to it.
 
 #include <algorithm>
-#include <iterator>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <type_traits>
 #include <vector>
@@ -213,10 +213,10 @@ class PhaseSegments {
   const Listing& listing_;
   const std::size_t maxDays_;
   std::size_t tabled_ = 0;
-  std::int64_t origin_ = 0;          // the first second of days_[0]
-  std::vector<Day> days_;            // every day from origin_ to the last tabled
-  std::vector<std::int64_t> from_;   // each segment's first second
-  std::vector<std::int64_t> to_;     // the first second after it
+  std::int64_t origin_ = 0;         // the first second of days_[0]
+  std::vector<Day> days_;           // every day from origin_ to the last tabled
+  std::vector<std::int64_t> from_;  // each segment's first second
+  std::vector<std::int64_t> to_;    // the first second after it
   std::vector<std::conditional_t<std::is_same_v<Out, bool>, std::uint8_t, Out>> values_;  // no vector<bool>
   std::vector<std::uint8_t> holes_;
   std::vector<HoursStanding> standings_;
