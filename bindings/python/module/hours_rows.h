@@ -58,6 +58,16 @@ class Holes {
   std::vector<std::uint8_t> marks_;
 };
 
+// `value` * `each` - `offset`, held inside int64: a datetime64 far beyond
+// any data (hours of 1e17 years) stays beyond it rather than wrap to a day
+// that has hours; never kNaT.
+inline std::int64_t secondsOf(std::int64_t value, std::int64_t each, std::int64_t offset) {
+  std::int64_t seconds = 0;
+  if (__builtin_mul_overflow(value, each, &seconds) || __builtin_sub_overflow(seconds, offset, &seconds))
+    return value < 0 ? kNaT + 1 : std::numeric_limits<std::int64_t>::max();
+  return seconds == kNaT ? kNaT + 1 : seconds;
+}
+
 // A column of datetime64 values as seconds since 1970 UTC: `perSecond`
 // values a second (finer units) or `secondsEach` seconds a value (minutes,
 // hours), less `offset` seconds (Beijing's 8 hours for naive moments).
@@ -70,7 +80,6 @@ class MomentColumn {
   }
 
   std::int64_t at(std::size_t row) const { return seconds(raw_.at(row)); }
-  bool broadcast() const { return raw_.broadcast(); }
 
   // The column as plain values, for a loop to hold in registers.
   struct Reader {
@@ -82,7 +91,7 @@ class MomentColumn {
       std::int64_t value = values[broadcast ? 0 : row];
       if (value == kNaT) return kNaT;
       if (perSecond != 1) value = value / perSecond - (value % perSecond < 0 ? 1 : 0);
-      return value * secondsEach - offset;
+      return secondsOf(value, secondsEach, offset);
     }
   };
   Reader reader() const { return Reader{raw_.data(), raw_.broadcast(), perSecond_, secondsEach_, offset_}; }
@@ -92,24 +101,10 @@ class MomentColumn {
     const std::int64_t* values;
     std::int64_t offset;
 
-    std::int64_t at(std::size_t row) const { return values[row] == kNaT ? kNaT : values[row] - offset; }
+    std::int64_t at(std::size_t row) const { return values[row] == kNaT ? kNaT : secondsOf(values[row], 1, offset); }
   };
   bool inSeconds() const { return !raw_.broadcast() && perSecond_ == 1 && secondsEach_ == 1; }
   SecondsReader secondsReader() const { return SecondsReader{raw_.data(), offset_}; }
-
-  // The earliest and the latest moment of the rows; none when every one is NaT.
-  std::optional<std::pair<std::int64_t, std::int64_t>> span(std::size_t rows) const {
-    const std::int64_t* values = raw_.data();
-    std::int64_t low = std::numeric_limits<std::int64_t>::max(), high = kNaT;
-    for (std::size_t row = 0; row < (raw_.broadcast() ? 1 : rows); ++row) {
-      const std::int64_t value = values[row];
-      if (value == kNaT) continue;
-      low = std::min(low, value);
-      high = std::max(high, value);
-    }
-    if (high == kNaT) return std::nullopt;
-    return std::make_pair(seconds(low), seconds(high));  // the conversion keeps the order
-  }
 
  private:
   std::int64_t seconds(std::int64_t value) const {

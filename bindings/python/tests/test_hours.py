@@ -154,6 +154,23 @@ def test_what_is_no_moment_is_refused(moment, error, message):
         tt.trading_phase("SHFE", "cu2502", moment)
 
 
+# Moments far beyond any data, whose seconds do not fit in int64: they stay beyond it, unknown,
+# rather than wrap (these hours would wrap to 2024-03-15 14:30:08, in a session).
+FAR_MOMENTS = [
+    np.datetime64(573898704515883415, "h"),
+    np.datetime64(-573898704515883415, "h"),
+    np.datetime64(-2**63 + 1, "s"),
+    np.datetime64(2**63 - 1, "m"),
+]
+
+
+@pytest.mark.parametrize("moment", FAR_MOMENTS, ids=repr)
+def test_a_moment_beyond_int64_seconds_answers_unknown(moment):
+    for column in (np.array([moment]), [moment]):
+        assert tt.trading_phase("SHFE", "cu2502", column).tolist() == ["unknown"]
+        assert tt.trade_date_of("SHFE", "cu2502", column).tolist() == [None]
+
+
 def test_arguments_broadcast_as_numpy_does():
     markets = np.array([["SH"], ["SHFE"]])
     moments = pd.to_datetime(["2024-03-12 09:20", "2024-03-12 11:45", "2024-03-12 21:30"]).to_numpy()

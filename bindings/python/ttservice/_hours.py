@@ -47,6 +47,8 @@ def _report(rows_of_standings, describe):
 
 
 def _moment_text(seconds):
+    if not -2**62 < seconds < 2**62:
+        return f"{seconds} seconds after 1970 UTC"
     wall = np.int64(seconds + _moments.BEIJING_OFFSET).astype("datetime64[s]")
     return str(wall).replace("T", " ")
 
@@ -66,7 +68,7 @@ def _ask(ask, market, code, when, errors):
     def describe(row):
         def at(column):
             return column[row if column.size > 1 else 0]
-        second = _moments.seconds((np.array([at(values)]), *moments[1:]))[0]
+        second = _moments.seconds((np.array([at(values)]), *moments[1:]))
         return f"{at(market_column)} {at(code_column)} at {_moment_text(second)}"
     _report(reported, describe)
     return rows, answers, holes

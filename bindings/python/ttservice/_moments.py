@@ -52,12 +52,10 @@ def _raw(array, name, offset):
 
 
 def seconds(column):
-    """A moment column's values as int64 seconds since 1970 UTC (NaT stays NaT), for messages and checks."""
-    values, per_second, each, offset = column
-    values = np.array(values, dtype=np.int64)
-    given = values != NAT
-    values[given] = np.floor_divide(values[given], per_second) * each - offset
-    return values
+    """One value of a moment column as seconds since 1970 UTC (NaT stays NaT), for messages."""
+    if int(column[0].reshape(-1)[0]) == NAT:
+        return NAT
+    return _held(_python_seconds(column))
 
 
 def moment_column(value, name, propagate=False):
@@ -98,7 +96,7 @@ def _item_seconds(item, name):
         delta = item - _EPOCH
         return delta.days * 86400 + delta.seconds - BEIJING_OFFSET
     if isinstance(item, np.datetime64):
-        return int(seconds(_raw(np.array(item), name, BEIJING_OFFSET)))
+        return seconds(_raw(np.array(item), name, BEIJING_OFFSET))
     if isinstance(item, str):
         parsed = _core.moment_of_text(item)
         if parsed is None:
@@ -109,6 +107,17 @@ def _item_seconds(item, name):
         raise TypeError(f"{name} must be a moment ({FORMS}), not the date {item}: a date names a day, "
                         "not a moment of it")
     raise TypeError(f"{name} must be a moment ({FORMS}), not {type(item).__name__}")
+
+
+def _python_seconds(column):
+    """One value of a moment column as seconds, in Python's ints (no wrapping)."""
+    values, per_second, each, offset = column
+    return int(values.reshape(-1)[0]) // per_second * each - offset
+
+
+def _held(second):
+    """Seconds held inside int64 as the module holds them: a moment far beyond any data stays beyond it."""
+    return max(NAT + 1, min(second, np.iinfo(np.int64).max))
 
 
 def _core_missing(item):
