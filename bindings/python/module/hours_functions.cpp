@@ -3,11 +3,11 @@
 // date, the next open and close; and the sessions of a range of trade dates.
 //
 // A call reads the venues once and looks a listing up once for each run of
-// rows of one instrument. A long column of one instrument first tables its
-// answers over the Beijing days its moments span (PhaseSegments), so that a
-// row costs a look into its day's few segments; other rows first try the
-// answer of the row before, since consecutive moments mostly fall in one
-// phase, and ask the venues only outside it.
+// rows of one instrument. A long column of one instrument tables its answers
+// day by day as its moments reach them (PhaseSegments), so that a row costs
+// a look into its day's few segments; other rows first try the answer of the
+// row before, since consecutive moments mostly fall in one phase, and ask
+// the venues only outside it.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
