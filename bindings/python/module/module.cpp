@@ -37,4 +37,5 @@ PYBIND11_MODULE(_ttservice, m) {
   defineClassifyFunctions(m);
   defineDateFunctions(m);
   defineCalendarFunctions(m);
+  defineHoursFunctions(m);
 }

@@ -38,6 +38,7 @@ void defineClassifyFunctions(pybind11::module_& m);
 void defineDateFunctions(pybind11::module_& m);
 void defineDataFunctions(pybind11::module_& m);
 void defineCalendarFunctions(pybind11::module_& m);
+void defineHoursFunctions(pybind11::module_& m);
 
 }  // namespace python_module
 }  // namespace ttservice

@@ -1,5 +1,6 @@
 """Ordinary calls, annotated as a user's code is: mypy --strict checks this file against the stub."""
 import datetime
+from typing import Optional
 
 import numpy as np
 import numpy.typing as npt
@@ -35,3 +36,16 @@ def test_ranges_type_as_they_return() -> None:
     index: pd.DatetimeIndex = tt.trade_dates("2024-09-27", "2024-10-08")
     dates: list[datetime.date] = tt.trade_dates("2024-09-27", "2024-10-08", as_list=True)
     assert len(index) == len(dates) == 3
+
+
+def test_hours_type_as_they_return() -> None:
+    phase: str = tt.trading_phase("SHFE", "cu2502", "2024-03-15 21:30")
+    trading: Optional[bool] = tt.is_trading_time("SHFE", "cu2502", datetime.datetime(2024, 3, 15, 21, 30))
+    day: Optional[datetime.date] = tt.trade_date_of("SHFE", "cu2502", np.datetime64("2024-03-15T21:30"))
+    opens: Optional[datetime.datetime] = tt.next_open("SH", "600000", "2024-03-15 12:00")
+    assert (phase, trading, day) == ("night session", True, datetime.date(2024, 3, 18))
+    assert opens is not None and opens.hour == 13
+    frame: pd.DataFrame = tt.sessions("SH", "600000", "2024-03-15", "2024-03-15")
+    assert len(frame) == 7 and "unknown" in tt.PHASE_NAMES
+    phases = tt.trading_phase("SH", "600000", pd.Series(pd.to_datetime(["2024-03-15 10:00"])))
+    assert isinstance(phases, pd.Series)

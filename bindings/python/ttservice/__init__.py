@@ -15,10 +15,16 @@ raises ValueError naming it; a value of the wrong type TypeError. An answer
 resting on a provisional day of the calendar warns ProvisionalWarning; a date
 outside the calendar raises OutsideCalendarError (a ValueError); a repo's
 occupation days from a day that is no trade date warn NotATradeDateWarning.
+
+Trading hours (trading_phase, is_trading_time, trade_date_of, next_open,
+next_close, sessions) take moments: datetime64 columns and naive datetimes
+are Beijing time, tz-aware ones are converted. Hours no source gives for
+that day warn AssumedHoursWarning; an unknown board or product answers
+"unknown", never a guess.
 """
 
 from . import _ttservice
-from ._errors import NotATradeDateWarning, OutsideCalendarError, ProvisionalWarning
+from ._errors import AssumedHoursWarning, NotATradeDateWarning, OutsideCalendarError, ProvisionalWarning
 from ._data import load_data
 from ._rules import (
     is_typed_stock,
@@ -48,6 +54,15 @@ from ._calendar import (
     calendar_range,
     calendar_spans,
 )
+from ._hours import (
+    trading_phase,
+    is_trading_time,
+    trade_date_of,
+    next_open,
+    next_close,
+    sessions,
+    PHASE_NAMES,
+)
 from ._families import families, family_functions as _family_functions
 from ._classify import classify
 
@@ -60,6 +75,7 @@ __all__ = [
     "OutsideCalendarError",
     "ProvisionalWarning",
     "NotATradeDateWarning",
+    "AssumedHoursWarning",
     "load_data",
     "is_typed_stock",
     "stock_types",
@@ -84,6 +100,13 @@ __all__ = [
     "ClosedDay",
     "calendar_range",
     "calendar_spans",
+    "trading_phase",
+    "is_trading_time",
+    "trade_date_of",
+    "next_open",
+    "next_close",
+    "sessions",
+    "PHASE_NAMES",
     "families",
     "classify",
     *_family_functions(),

@@ -29,3 +29,15 @@ class NotATradeDateWarning(UserWarning):
     the one meant. ``warnings.simplefilter("error", ttservice.NotATradeDateWarning)``
     makes such counts raise instead.
     """
+
+
+class AssumedHoursWarning(UserWarning):
+    """An answer about trading hours rests on hours no source gives for that day.
+
+    Before the first date a schedule is cited for, its earliest rows are
+    assumed to hold; a night session on a holiday eve may be decided by a
+    rule no source gives for that venue. The answer is the library's best
+    reading, not a cited fact.
+    ``warnings.simplefilter("error", ttservice.AssumedHoursWarning)`` makes
+    such answers raise instead.
+    """

@@ -82,6 +82,9 @@ def _column(pd, flat, missing, kind):
     """pandas values of one column: nullable where rows are missing."""
     if kind == "date":
         return flat.astype("datetime64[ns]")
+    if kind == "moment":
+        from . import _moments
+        return _moments.zoned(pd, flat)
     if missing is None or not missing.any():
         return flat
     if kind == "bool":

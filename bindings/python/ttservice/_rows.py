@@ -10,10 +10,12 @@ answers spread back.
 import numpy as np
 
 from . import _arguments as _args
+from . import _moments
 from . import _pandas
 from . import _ttservice as _core
 
-_FILL = {"bool": False, "int": 0, "date": np.datetime64("NaT"), "object": None}
+# "moment": UTC datetime64[s], answered as Beijing's (see _moments).
+_FILL = {"bool": False, "int": 0, "date": np.datetime64("NaT"), "moment": np.datetime64("NaT", "s"), "object": None}
 
 
 class Rows:
@@ -66,6 +68,8 @@ def finish(flat, missing, kind, shape, like):
     """Flat answers as a Series or DataFrame on `like`, a numpy array or a Python scalar."""
     if like is not None and like.fits(shape):
         return _pandas.wrap(like, flat, missing, kind, shape)
+    if kind == "moment":
+        return _moments.answer(flat, shape)
     if shape == ():
         return None if missing is not None and missing[0] else flat.reshape(shape).item()
     if missing is not None and kind != "date":
