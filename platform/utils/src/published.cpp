@@ -43,6 +43,10 @@ RetiredList& makeRetiredList() {
   return *list;
 }
 
+// Made when the library is loaded, not by the first publish, for the same
+// reason: a child forked during the first initialisation would wait on it.
+[[maybe_unused]] const RetiredList& kRetiredListAtStart = retired();
+
 ThreadSlots* takeRecord() {
   for (ThreadSlots* record = allThreadSlots.load(std::memory_order_acquire); record != nullptr; record = record->next) {
     bool expected = false;

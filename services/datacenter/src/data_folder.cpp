@@ -65,6 +65,11 @@ LoadState& makeLoadState() {
   return *state;
 }
 
+// Made when the library is loaded, not by the first load: a fork while
+// another thread ran the first initialisation would leave the child waiting
+// on it for ever.
+[[maybe_unused]] const LoadState& kLoadStateAtStart = loadState();
+
 std::string pathIn(const std::string& folder, const std::string& given, const char* name) {
   if (!given.empty()) return given;
   if (folder.empty()) return name;
