@@ -20,9 +20,9 @@ GenerationPublisher::GenerationPublisher() : record_(published_detail::newRetire
 GenerationPublisher::~GenerationPublisher() { delete record_; }
 
 void GenerationPublisher::publish(std::shared_ptr<const LoadedGeneration> next) noexcept {
-  // A generation may hold hundreds of megabytes: the loader frees the old
-  // one, not the reader that happens to let go of it last.
-  generation().publishFreeingHere(std::move(next), std::exchange(record_, nullptr), std::chrono::seconds(1));
+  // A generation may hold hundreds of megabytes: no reader that happens to
+  // let go of the old one last pays for freeing it.
+  generation().publishFreeingAwayFromReaders(std::move(next), std::exchange(record_, nullptr));
 }
 
 }  // namespace ttservice

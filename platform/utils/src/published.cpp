@@ -2,7 +2,7 @@
 
 #include <pthread.h>
 
-#include <chrono>
+#include <condition_variable>
 #include <thread>
 #include <utility>
 
@@ -35,11 +35,77 @@ RetiredList& retired() {
   return *instance;
 }
 
-// A child forked while another thread held the list's lock would wait for
-// it forever: a fork waits until the lock is free, and holds it across.
+// Frees the values handed to it, on a thread of its own, started when first
+// needed. Never destroyed: values may be handed over while the process exits.
+struct Reaper {
+  std::mutex mutex;
+  std::condition_variable* wake = new std::condition_variable;  // a child of a fork makes its own
+  Retired* head = nullptr;                                      // guarded by mutex
+  bool running = false;                                         // guarded by mutex
+};
+
+Reaper& reaper() {
+  static Reaper* const instance = new Reaper;
+  return *instance;
+}
+
+[[noreturn]] void reap() {
+  Reaper& r = reaper();
+  for (;;) {
+    Retired* freed = nullptr;
+    {
+      std::unique_lock<std::mutex> lock(r.mutex);
+      r.wake->wait(lock, [&] { return r.head != nullptr; });
+      freed = std::exchange(r.head, nullptr);
+    }
+    while (freed != nullptr) delete std::exchange(freed, freed->next);
+  }
+}
+
+// Hands the chain `records` to the reaper; frees them here when no thread
+// can be started for it.
+void handToReaper(Retired* records) noexcept {
+  Reaper& r = reaper();
+  {
+    std::lock_guard<std::mutex> lock(r.mutex);
+    if (!r.running) {
+      try {
+        std::thread(reap).detach();
+        r.running = true;
+      } catch (...) {
+        while (records != nullptr) delete std::exchange(records, records->next);
+        return;
+      }
+    }
+    while (records != nullptr) {
+      Retired* const record = std::exchange(records, records->next);
+      record->next = r.head;
+      r.head = record;
+    }
+  }
+  r.wake->notify_one();
+}
+
+// A child forked while another thread held the list's or the reaper's lock
+// would wait for it forever: a fork waits until both are free, and holds
+// them across. The child has no reaper thread: it starts its own.
 RetiredList& makeRetiredList() {
   auto* list = new RetiredList;
-  pthread_atfork([] { retired().mutex.lock(); }, [] { retired().mutex.unlock(); }, [] { retired().mutex.unlock(); });
+  pthread_atfork(
+      [] {
+        retired().mutex.lock();
+        reaper().mutex.lock();
+      },
+      [] {
+        reaper().mutex.unlock();
+        retired().mutex.unlock();
+      },
+      [] {
+        reaper().wake = new std::condition_variable;
+        reaper().running = false;
+        reaper().mutex.unlock();
+        retired().mutex.unlock();
+      });
   return *list;
 }
 
@@ -125,28 +191,18 @@ void retire(Retired* record, std::shared_ptr<const void> value) noexcept {
   reclaim();
 }
 
-void retireOnThisThread(Retired* record, std::shared_ptr<const void> value,
-                        std::chrono::milliseconds patience) noexcept {
-  const void* const retiring = value.get();
-  const auto giveUp = std::chrono::steady_clock::now() + patience;
-  // Readers' pins last a call: the value is nearly always let go in time,
-  // and then no reader pays for freeing it.
-  for (int round = 0; retiring != nullptr && heldNow(retiring); ++round) {
-    if (std::chrono::steady_clock::now() >= giveUp) {
-      retire(record, std::move(value));  // the last Pin to let go frees it
-      return;
-    }
-    if (round < 64) {
-      std::this_thread::yield();
-    } else {
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+void retireAwayFromReaders(Retired* record, std::shared_ptr<const void> value) noexcept {
+  if (value == nullptr || !heldNow(value.get())) {
+    delete record;
+    return;  // `value` is freed here, by the publisher
   }
-  delete record;
-}  // `value` is freed here
+  record->reaped = true;
+  retire(record, std::move(value));
+}
 
 void reclaim() noexcept {
   Retired* freed = nullptr;
+  Retired* reaped = nullptr;
   {
     RetiredList& list = retired();
     std::lock_guard<std::mutex> lock(list.mutex);
@@ -157,12 +213,14 @@ void reclaim() noexcept {
         continue;
       }
       *link = record->next;
-      record->next = freed;
-      freed = record;
+      Retired*& chain = record->reaped ? reaped : freed;
+      record->next = chain;
+      chain = record;
     }
   }
   // The values' destructors run outside the lock: they may publish in turn.
   while (freed != nullptr) delete std::exchange(freed, freed->next);
+  if (reaped != nullptr) handToReaper(reaped);
 }
 
 }  // namespace published_detail

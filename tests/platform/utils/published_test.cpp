@@ -75,34 +75,41 @@ TEST_F(PublishedTest, APinHeldOnAnotherThreadFreesTheValueWhenItGoes) {
 
 // A value whose destructor says on which thread it ran.
 struct Freed {
-  explicit Freed(std::thread::id* on) : on(on) {}
-  ~Freed() { *on = std::this_thread::get_id(); }
-  std::thread::id* on;
+  explicit Freed(std::atomic<std::thread::id>* on) : on(on) {}
+  ~Freed() { on->store(std::this_thread::get_id()); }
+  std::atomic<std::thread::id>* on;
 };
 
-// A publish that frees here waits for a reader's short pin and frees the old
-// value itself; past its patience the last pin frees it, as any publish.
-TEST_F(PublishedTest, APublishFreeingHereFreesOnThePublishersThreadWhenReadersLetGoInTime) {
-  for (const auto& [patience, freedByPublisher] :
-       {std::pair{std::chrono::milliseconds(10000), true}, std::pair{std::chrono::milliseconds(0), false}}) {
-    std::thread::id freedOn;
-    Published<Freed> published(std::make_shared<const Freed>(&freedOn));
-    std::atomic<int> step{0};
-    std::thread reader([&] {
-      const auto pin = published.read();
-      step = 1;
-      while (step.load() != 2) std::this_thread::yield();
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    });
-    while (step.load() != 1) std::this_thread::yield();
-    const std::thread::id readerId = reader.get_id();
-    step = 2;
-    std::thread::id unused;
-    published.publishFreeingHere(std::make_shared<const Freed>(&unused), published_detail::newRetired(), patience);
-    reader.join();
-    EXPECT_EQ(freedOn, freedByPublisher ? std::this_thread::get_id() : readerId)
-        << "patience " << patience.count() << " ms";
+// A value that takes long to free is never freed by a reader: by the
+// publisher when no reader holds it, else by the reaper thread once the last
+// reader lets go, and the publisher waits for no reader.
+TEST_F(PublishedTest, APublishFreeingAwayFromReadersNeverLetsAReaderFreeTheValue) {
+  std::atomic<std::thread::id> freedOn;
+  std::atomic<std::thread::id> unused;
+  Published<Freed> published(std::make_shared<const Freed>(&freedOn));
+  published.publishFreeingAwayFromReaders(std::make_shared<const Freed>(&unused), published_detail::newRetired());
+  EXPECT_EQ(freedOn.load(), std::this_thread::get_id()) << "not held: the publisher frees it";
+
+  std::atomic<std::thread::id> heldFreedOn;
+  Published<Freed> held(std::make_shared<const Freed>(&heldFreedOn));
+  std::atomic<int> step{0};
+  std::thread reader([&] {
+    const auto pin = held.read();
+    step = 1;
+    while (step.load() != 2) std::this_thread::yield();
+  });
+  while (step.load() != 1) std::this_thread::yield();
+  const std::thread::id readerId = reader.get_id();
+  held.publishFreeingAwayFromReaders(std::make_shared<const Freed>(&unused), published_detail::newRetired());
+  EXPECT_EQ(heldFreedOn.load(), std::thread::id()) << "freed while a reader held it";
+  step = 2;
+  reader.join();
+  for (int i = 0; i < 5000 && heldFreedOn.load() == std::thread::id(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  EXPECT_NE(heldFreedOn.load(), std::thread::id()) << "never freed";
+  EXPECT_NE(heldFreedOn.load(), readerId) << "the reader freed it";
+  EXPECT_NE(heldFreedOn.load(), std::this_thread::get_id()) << "the publisher waited for the reader";
 }
 
 TEST_F(PublishedTest, PinsOutliveTheObjectTheyWereReadFrom) {

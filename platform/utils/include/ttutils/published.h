@@ -2,7 +2,6 @@
 #define TTUTILS_PUBLISHED_H_
 
 #include <atomic>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -62,6 +61,7 @@ __attribute__((visibility("default"))) std::size_t threadSlotRecords();
 struct Retired {
   std::shared_ptr<const void> value;
   Retired* next = nullptr;
+  bool reaped = false;  // freed by the process's reaper thread, never by a reader
 };
 
 // The record for a value a publish will hand over, made before anything
@@ -73,11 +73,12 @@ __attribute__((visibility("default"))) Retired* newRetired();
 // slot that holds it lets it go.
 __attribute__((visibility("default"))) void retire(Retired* record, std::shared_ptr<const void> value) noexcept;
 
-// As retire, but frees the value on the calling thread once no slot holds
-// it, waiting up to `patience` for that; after it, the last slot to let go
-// frees it. For values whose freeing takes long: the writer pays, not a reader.
-__attribute__((visibility("default"))) void retireOnThisThread(Retired* record, std::shared_ptr<const void> value,
-                                                               std::chrono::milliseconds patience) noexcept;
+// As retire, for values whose freeing takes long: freed on the calling
+// thread now when no slot holds it, else, once the last slot lets it go, on
+// a thread of its own (the process's reaper), so that no reader's call pays
+// for it and the publisher waits for no reader.
+__attribute__((visibility("default"))) void retireAwayFromReaders(Retired* record,
+                                                                  std::shared_ptr<const void> value) noexcept;
 
 // Frees the retired values that no slot holds any more.
 __attribute__((visibility("default"))) void reclaim() noexcept;
@@ -164,11 +165,10 @@ class Published {
     published_detail::retire(record, swap(std::move(value)));
   }
 
-  // The same, the old value freed on the calling thread when its readers let
-  // it go within `patience` (see published_detail::retireOnThisThread).
-  void publishFreeingHere(std::shared_ptr<const T> value, published_detail::Retired* record,
-                          std::chrono::milliseconds patience) noexcept {
-    published_detail::retireOnThisThread(record, swap(std::move(value)), patience);
+  // The same, the old value never freed by a reader (see
+  // published_detail::retireAwayFromReaders): for values that take long to free.
+  void publishFreeingAwayFromReaders(std::shared_ptr<const T> value, published_detail::Retired* record) noexcept {
+    published_detail::retireAwayFromReaders(record, swap(std::move(value)));
   }
 
   // The current value, taken under the lock: for writers and rare readers.
