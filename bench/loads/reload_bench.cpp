@@ -116,6 +116,9 @@ int main(int argc, char** argv) {
       if (!ttservice::loadDataFolder(data).isSuccess()) std::abort();
     }
   });
+  const double rightAfter = liveBytes() - before;
+  // The generation a reader held last is freed by the reaper thread: let it run.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   const double after = liveBytes() - before;
   {
     std::lock_guard<std::mutex> lock(mutex);
@@ -127,7 +130,9 @@ int main(int argc, char** argv) {
 
   std::printf("| %d instruments, 16 threads (8 asking, 8 idle) | figure |\n|---|---|\n", kInstruments);
   std::printf("| heap of one load | %.1f MB |\n", copy / 1e6);
-  std::printf("| heap in use after %d reloads | %.1f MB, %.2f copies |\n", reloads, after / 1e6, after / copy);
+  std::printf("| heap in use right after %d reloads | %.1f MB, %.2f copies |\n", reloads, rightAfter / 1e6,
+              rightAfter / copy);
+  std::printf("| heap in use half a second later | %.1f MB, %.2f copies |\n", after / 1e6, after / copy);
   std::printf("| a reader's worst call, no load running (2 s) | %.1f us |\n", static_cast<double>(quiet) / 1e3);
   std::printf("| a reader's worst call during the %d reloads | %.1f us, %.2fx |\n", reloads,
               static_cast<double>(loading) / 1e3, static_cast<double>(loading) / static_cast<double>(quiet));
