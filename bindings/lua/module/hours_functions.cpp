@@ -72,7 +72,7 @@ Instrument instrumentArguments(Arguments& args) { return {args.string(1, "market
 // "YYYY-MM-DD HH:MM:SS" in a plain buffer: nothing with a destructor may be
 // alive while Lua pushes (a memory error raises past it).
 struct MomentChars {
-  char text[32] = {0};
+  char text[80] = {0};  // room for any int the format is given, as the compiler counts
 };
 MomentChars momentChars(std::int64_t moment) {
   MomentChars chars;
