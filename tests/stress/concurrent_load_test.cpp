@@ -271,12 +271,17 @@ TEST(ConcurrentLoads, EveryAnswerBesideAlternatingReloadsIsOneFoldersWhole) {
 // waits for the load lock and the publishing machinery's, and holds them
 // across.
 TEST(ConcurrentLoads, AChildForkedDuringALoadLoadsAndAnswers) {
+#ifdef TTSERVICE_TESTS_SANITIZED
+  // The sanitizers' own allocators may be locked by another thread at the
+  // fork (their runtime's limit, seen as a child waiting inside operator new).
+  GTEST_SKIP() << "a fork beside allocating threads and a sanitizer do not mix";
+#endif
   const DataFolder folders[2] = {testing_folders::writeFolder(false), testing_folders::writeFolder(true)};
   std::atomic<bool> done{false};
   std::thread loader([&] {
     for (int i = 0; !done.load(); ++i) loadDataFolder(folders[i % 2]);
   });
-  for (int run = 0; run < 40 / testing_stress::kSoakDivisor; ++run) {
+  for (int run = 0; run < 40; ++run) {
     std::this_thread::sleep_for(std::chrono::microseconds(300 * (run % 7)));
     const pid_t child = fork();
     ASSERT_NE(child, -1);

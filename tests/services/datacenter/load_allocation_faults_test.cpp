@@ -19,7 +19,7 @@ namespace {
 thread_local long allocationsBeforeFailure = -1;
 thread_local bool failed = false;
 
-void* allocate(std::size_t size) {
+[[maybe_unused]] void* allocate(std::size_t size) {
   if (allocationsBeforeFailure == 0) {
     allocationsBeforeFailure = -1;
     failed = true;
@@ -32,12 +32,16 @@ void* allocate(std::size_t size) {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define TTSERVICE_SANITIZED_ALLOCATOR 1  // the sanitizer's operator new stays: memory it made is freed by it
+#else
 void* operator new(std::size_t size) { return allocate(size); }
 void* operator new[](std::size_t size) { return allocate(size); }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete[](void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+#endif
 
 namespace ttservice {
 namespace {
@@ -45,6 +49,9 @@ namespace {
 using testing_folders::Answers;
 
 TEST(LoadAllocationFaults, EachFailedAllocationLeavesTheEarlierLoadWhole) {
+#ifdef TTSERVICE_SANITIZED_ALLOCATOR
+  GTEST_SKIP() << "the sanitizer's allocator cannot be replaced";
+#endif
   const DataFolder a = testing_folders::writeFolder(false);
   const DataFolder b = testing_folders::writeFolder(true);
   ASSERT_TRUE(loadDataFolder(b).isSuccess());
