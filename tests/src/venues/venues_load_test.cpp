@@ -14,6 +14,14 @@
 namespace ttservice {
 namespace {
 
+// The sanitizers' shadow memory grows the resident set whatever the code
+// does: the bounds on it hold where the code's own memory is what counts.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 const char kVenues[] =
     "# venues\n"
     "venue,title,markets,first_day,calendar,night_rule,source\n"
@@ -135,7 +143,7 @@ TEST_F(VenuesLoad, ACalendarOfThousandsOfYearsKeepsTheVenuesSmallAndAnswersAlike
                                                      "V0,metals,cu,day,continuous auction,09:00,10:15,,,rules\n"),
                            calendar, loaded)
                   .isSuccess());
-  EXPECT_LT(peakResidentKb() - before, 100 * 1024) << "kB";
+  if (!kSanitized) EXPECT_LT(peakResidentKb() - before, 100 * 1024) << "kB";
   const Listing copper = loaded->listing("M0", "cu1501");
   for (const char* day : {"1500-01-05", "9000-01-06"}) {
     SCOPED_TRACE(day);
@@ -163,7 +171,7 @@ TEST_F(VenuesLoad, ManyVenuesTakeNoMoreTablesThanTheirBoundAndAnswerAlike) {
   const long before = peakResidentKb();
   std::shared_ptr<const Venues> loaded;
   ASSERT_TRUE(Venues::load(write("venues.csv", venues), write("sessions.csv", sessions), calendar, loaded).isSuccess());
-  EXPECT_LT(peakResidentKb() - before, 100 * 1024) << "kB";
+  if (!kSanitized) EXPECT_LT(peakResidentKb() - before, 100 * 1024) << "kB";
   const std::int64_t moment = beijingMoment(*CalendarDay::fromIso("2024-03-12"), std::int64_t{9} * 3600 + 1800);
   for (const char* market : {"M0", "M299"}) {
     SCOPED_TRACE(market);
