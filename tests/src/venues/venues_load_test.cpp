@@ -143,7 +143,9 @@ TEST_F(VenuesLoad, ACalendarOfThousandsOfYearsKeepsTheVenuesSmallAndAnswersAlike
                                                      "V0,metals,cu,day,continuous auction,09:00,10:15,,,rules\n"),
                            calendar, loaded)
                   .isSuccess());
-  if (!kSanitized) EXPECT_LT(peakResidentKb() - before, 100 * 1024) << "kB";
+  if (!kSanitized) {
+    EXPECT_LT(peakResidentKb() - before, 100 * 1024) << "kB";
+  }
   const Listing copper = loaded->listing("M0", "cu1501");
   for (const char* day : {"1500-01-05", "9000-01-06"}) {
     SCOPED_TRACE(day);
@@ -171,7 +173,9 @@ TEST_F(VenuesLoad, ManyVenuesTakeNoMoreTablesThanTheirBoundAndAnswerAlike) {
   const long before = peakResidentKb();
   std::shared_ptr<const Venues> loaded;
   ASSERT_TRUE(Venues::load(write("venues.csv", venues), write("sessions.csv", sessions), calendar, loaded).isSuccess());
-  if (!kSanitized) EXPECT_LT(peakResidentKb() - before, 100 * 1024) << "kB";
+  if (!kSanitized) {
+    EXPECT_LT(peakResidentKb() - before, 100 * 1024) << "kB";
+  }
   const std::int64_t moment = beijingMoment(*CalendarDay::fromIso("2024-03-12"), std::int64_t{9} * 3600 + 1800);
   for (const char* market : {"M0", "M299"}) {
     SCOPED_TRACE(market);
