@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/venue_cases.h"
 #include "bundled_venues.h"
 
 namespace ttservice {
@@ -19,20 +20,9 @@ struct VenueCase {
 };
 
 std::vector<VenueCase> readCases() {
-  std::ifstream in(TTSERVICE_VENUE_CASES);
   std::vector<VenueCase> cases;
-  std::string line;
-  bool header = false;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    if (!std::exchange(header, true)) continue;
-    std::vector<std::string> fields;
-    std::stringstream row(line);
-    for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
-    while (fields.size() < 9) fields.emplace_back();
-    cases.push_back(
-        {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6], fields[7], fields[8]});
-  }
+  for (const std::vector<std::string>& f : testing_venues::venueCaseRows(TTSERVICE_VENUE_CASES))
+    cases.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8]});
   return cases;
 }
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../support/venue_cases.h"
 #include "bindings/lua/module/rules_module.h"
 
 namespace ttservice {
@@ -33,22 +34,7 @@ std::string run(lua_State* L, const std::string& chunk) {
   return answer;
 }
 
-std::vector<std::vector<std::string>> caseRows() {
-  std::ifstream in(TTSERVICE_VENUE_CASES);
-  std::vector<std::vector<std::string>> rows;
-  std::string line;
-  bool header = false;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    if (!std::exchange(header, true)) continue;
-    std::vector<std::string> fields;
-    std::stringstream row(line);
-    for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
-    fields.resize(9);
-    rows.push_back(fields);
-  }
-  return rows;
-}
+std::vector<std::vector<std::string>> caseRows() { return testing_venues::venueCaseRows(TTSERVICE_VENUE_CASES); }
 
 // 2024-03-12 as the module writes trade dates: 20240312.
 std::string compact(std::string iso) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "../../support/venue_cases.h"
 #include "tool_process.h"
 
 namespace {
@@ -20,20 +21,7 @@ ToolResult runOnBundledData(std::vector<std::string> args, const std::string& in
 }
 
 std::vector<std::vector<std::string>> caseRows() {
-  std::ifstream in(TTSERVICE_VENUE_CASES);
-  std::vector<std::vector<std::string>> rows;
-  std::string line;
-  bool header = false;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    if (!std::exchange(header, true)) continue;
-    std::vector<std::string> fields;
-    std::stringstream row(line);
-    for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
-    fields.resize(9);
-    rows.push_back(fields);
-  }
-  return rows;
+  return ttservice::testing_venues::venueCaseRows(TTSERVICE_VENUE_CASES);
 }
 
 std::string text(const Json& value) { return value.is_null() ? std::string() : value.get<std::string>(); }
